@@ -1,0 +1,1 @@
+"""Builds content/ into the given folder."""

@@ -117,8 +117,6 @@ std::string DecimalNumber::IntegerDigits(int minDigits) const {
     return text;
 }
 
-int DecimalNumber::FractionDigitCount() const {
-    return std::max(0, static_cast<int>(digits.size()) - point);
-}
+int DecimalNumber::FractionDigitCount() const { return std::max(0, static_cast<int>(digits.size()) - point); }
 
 }  // namespace base

@@ -20,7 +20,8 @@ std::optional<int> ReadNumber(std::string_view text, size_t& i) {
     size_t start = i;
     while (i < text.size() && IsDigit(text[i])) ++i;
     int value = 0;
-    if (i == start || std::from_chars(text.data() + start, text.data() + i, value).ec != std::errc()) return std::nullopt;
+    if (i == start || std::from_chars(text.data() + start, text.data() + i, value).ec != std::errc())
+        return std::nullopt;
     return value;
 }
 
@@ -98,8 +99,8 @@ std::string FormatPatternArgs(std::string_view pattern, std::span<const FormatAr
         }
         std::optional<std::string> item = FillItem(pattern.substr(i + 1, end - i - 1), args);
         if (!item) {
-            Error("bad pattern \"{}\": cannot fill \"{}\" from {} argument(s)", pattern,
-                  pattern.substr(i, end - i + 1), args.size());
+            Error("bad pattern \"{}\": cannot fill \"{}\" from {} argument(s)", pattern, pattern.substr(i, end - i + 1),
+                  args.size());
             return std::string(pattern);
         }
         text += *item;

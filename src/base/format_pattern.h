@@ -15,8 +15,8 @@ namespace base {
 class FormatArg {
 public:
     template <class T>
-        requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
-    FormatArg(T value) : m_number(value) {}  // NOLINT: converting on purpose
+    requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)FormatArg(T value)
+        : m_number(value) {}  // NOLINT: converting on purpose
     FormatArg(bool value) : m_number(0), m_text(value ? "True" : "False"), m_isText(true) {}  // NOLINT
     FormatArg(std::string_view text) : m_number(0), m_text(text), m_isText(true) {}           // NOLINT
     FormatArg(const std::string& text) : FormatArg(std::string_view(text)) {}                 // NOLINT

@@ -80,7 +80,8 @@ bool JsonReader::Read(std::int64_t& value) const {
     }
     // A whole number written with a fraction or exponent (3.0, 1e3), within range.
     std::optional<double> number = NumberOf(node);
-    if (!number || *number != std::trunc(*number) || *number < -9.2233720368547758e18 || *number >= 9.2233720368547758e18)
+    if (!number || *number != std::trunc(*number) || *number < -9.2233720368547758e18 ||
+        *number >= 9.2233720368547758e18)
         return false;
     value = static_cast<std::int64_t>(*number);
     return true;
@@ -120,9 +121,12 @@ bool JsonReader::Read(bool& value) const {
     }
     if (node.is_string()) {
         const std::string& text = node.get_ref<const std::string&>();
-        if (text == "true" || text == "True") value = true;
-        else if (text == "false" || text == "False") value = false;
-        else return false;
+        if (text == "true" || text == "True")
+            value = true;
+        else if (text == "false" || text == "False")
+            value = false;
+        else
+            return false;
         return true;
     }
     return false;
@@ -144,8 +148,6 @@ std::string JsonReader::CellText() const {
 
 std::optional<double> JsonReader::CellNumber() const { return NumberOf(Node(m_node)); }
 
-std::string JsonReader::Dump() const {
-    return Node(m_node).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string JsonReader::Dump() const { return Node(m_node).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace base

@@ -76,7 +76,8 @@ void WriteJson(JsonWriter& writer, const T& value) {
         for (const auto& element : value) WriteJson(writer, static_cast<const typename T::value_type&>(element));
         writer.End();
     } else {
-        static_assert(boost::describe::has_describe_members<T>::value, "describe the record with BOOST_DESCRIBE_STRUCT");
+        static_assert(boost::describe::has_describe_members<T>::value,
+                      "describe the record with BOOST_DESCRIBE_STRUCT");
         writer.BeginObject();
         boost::mp11::mp_for_each<Members<T>>([&](auto member) {
             writer.Key(member.name);
@@ -136,7 +137,8 @@ bool ReadJson(JsonReader reader, T& value, std::string& error, const std::string
         }
         return true;
     } else {
-        static_assert(boost::describe::has_describe_members<T>::value, "describe the record with BOOST_DESCRIBE_STRUCT");
+        static_assert(boost::describe::has_describe_members<T>::value,
+                      "describe the record with BOOST_DESCRIBE_STRUCT");
         if (!reader.IsObject()) return fail("an object");
         bool ok = true;
         boost::mp11::mp_for_each<Members<T>>([&](auto member) {

@@ -202,9 +202,9 @@ std::optional<std::string> Custom(const Number& value, std::string_view format) 
     int decimals = std::max(minDecimals, std::min(maxDecimals, number.FractionDigitCount()));
 
     std::string text = number.negative && !number.IsZero() ? "-" : "";
-    int placeIndex = 0;   // integer places met so far
-    int emitted = 0;      // integer digits written so far
-    int fraction = 0;     // fraction places met so far
+    int placeIndex = 0;  // integer places met so far
+    int emitted = 0;     // integer digits written so far
+    int fraction = 0;    // fraction places met so far
     bool afterPoint = false;
     auto emitDigit = [&](char digit) {
         text += digit;
@@ -248,7 +248,8 @@ std::optional<std::string> TryFormatNumber(const Number& value, std::string_view
     char letter = format[0];
     if ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) {
         std::string_view rest = format.substr(1);
-        bool standard = rest.size() <= 2 && std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+        bool standard =
+            rest.size() <= 2 && std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (standard) {
             int precision = -1;
             if (!rest.empty()) std::from_chars(rest.data(), rest.data() + rest.size(), precision);

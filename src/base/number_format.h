@@ -15,8 +15,7 @@ namespace base {
 class Number {
 public:
     template <class T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-    Number(T value) {  // NOLINT: converting on purpose
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)Number(T value) {  // NOLINT: converting on purpose
         if constexpr (std::is_signed_v<T>)
             m_value = static_cast<std::int64_t>(value);
         else

@@ -16,9 +16,9 @@ std::string Map(std::string_view text, int options) {
     valid.reserve(text.size());
     for (char32_t c : CodePoints(text)) AppendUtf8(valid, c);
     utf8proc_uint8_t* mapped = nullptr;
-    utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()),
-                                           static_cast<utf8proc_ssize_t>(valid.size()), &mapped,
-                                           static_cast<utf8proc_option_t>(options));
+    utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()),
+                     static_cast<utf8proc_ssize_t>(valid.size()), &mapped, static_cast<utf8proc_option_t>(options));
     std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(mapped, &std::free);
     if (length < 0) return valid;
     return std::string(reinterpret_cast<const char*>(mapped), static_cast<size_t>(length));

@@ -136,11 +136,15 @@ bool ZipArchive::ExtractTo(const std::filesystem::path& folder, std::string* err
         std::filesystem::path target = folder / name;
         if (name.back() == '/') {
             std::filesystem::create_directories(target, code);
-            if (code) return Fail(error, fmt::format("cannot make {} from zip archive {}: {}", target.string(), m_name, code.message()));
+            if (code)
+                return Fail(error, fmt::format("cannot make {} from zip archive {}: {}", target.string(), m_name,
+                                               code.message()));
             continue;
         }
         std::filesystem::create_directories(target.parent_path(), code);
-        if (code) return Fail(error, fmt::format("cannot make {} from zip archive {}: {}", target.parent_path().string(), m_name, code.message()));
+        if (code)
+            return Fail(error, fmt::format("cannot make {} from zip archive {}: {}", target.parent_path().string(),
+                                           m_name, code.message()));
         std::optional<std::vector<std::byte>> bytes = Read(name, error);
         if (!bytes) return false;
         std::ofstream out(target, std::ios::binary | std::ios::trunc);

@@ -1,7 +1,7 @@
 #include "base/enum_names.h"
 
-#include <boost/describe/enum.hpp>
 #include <gtest/gtest.h>
+#include <boost/describe/enum.hpp>
 
 namespace {
 

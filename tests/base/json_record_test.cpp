@@ -45,9 +45,10 @@ TEST(JsonRecord, WritesFieldsInOrderAndReadsThemBack) {
     hero.stats = {{"atk", 12.5}, {"def", -3}};
     hero.slots = {1, 2, 3};
     std::string text = base::ToJson(hero);
-    EXPECT_EQ(text,
-              R"({"id":7,"name":"Rurik \"the\" Bold","gold":9007199254740993,"level":200,"speed":0.1,"awake":true,)"
-              R"("grade":5,"stats":[{"name":"atk","value":12.5},{"name":"def","value":-3.0}],"slots":[1,2,3],"pet":null})");
+    EXPECT_EQ(
+        text,
+        R"({"id":7,"name":"Rurik \"the\" Bold","gold":9007199254740993,"level":200,"speed":0.1,"awake":true,)"
+        R"("grade":5,"stats":[{"name":"atk","value":12.5},{"name":"def","value":-3.0}],"slots":[1,2,3],"pet":null})");
 
     std::optional<Hero> back = base::FromJson<Hero>(text);
     ASSERT_TRUE(back);

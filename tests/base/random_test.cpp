@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cfloat>
+#include <climits>
 #include <set>
 #include <vector>
 

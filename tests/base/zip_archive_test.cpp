@@ -69,7 +69,8 @@ TEST_F(ZipArchiveTest, RejectsUnsafeNamesBeforeWritingAnything) {
         EXPECT_NE(error.find("hostile.zip"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(m_folder / "x" / "fine.txt"));
     }
-    for (const char* name : {"a.txt", "a/b/c.json", "..a/b..", "a/./b"}) EXPECT_TRUE(base::ZipArchive::IsSafeEntryName(name)) << name;
+    for (const char* name : {"a.txt", "a/b/c.json", "..a/b..", "a/./b"})
+        EXPECT_TRUE(base::ZipArchive::IsSafeEntryName(name)) << name;
 }
 
 TEST_F(ZipArchiveTest, BadArchivesNameThemselves) {

@@ -52,7 +52,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 void StartCurl() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("The HTTP library could not start");
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw std::runtime_error("The HTTP library could not start");
     });
 }
 
@@ -223,8 +224,6 @@ bool CurlHttpClient::Drain(double seconds) {
     return m_impl->transfers.empty();
 }
 
-bool CurlHttpClient::IsReachable(std::string_view url) const {
-    return IsLoopbackAddress(url) || HasNetworkInterface();
-}
+bool CurlHttpClient::IsReachable(std::string_view url) const { return IsLoopbackAddress(url) || HasNetworkInterface(); }
 
 }  // namespace engine

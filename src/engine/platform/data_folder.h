@@ -22,6 +22,10 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
 
+    /// Where the stores live inside the folder.
+    std::filesystem::path PreferencesFile() const { return m_path / "preferences.db"; }
+    std::filesystem::path KeyFile() const { return m_path / "secret.key"; }
+
 private:
     DataFolder(std::filesystem::path path, int lockFd) : m_path(std::move(path)), m_lockFd(lockFd) {}
 

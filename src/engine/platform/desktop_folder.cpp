@@ -20,8 +20,8 @@ bool IsFolder(const std::filesystem::path& path) {
 // starts with $HOME.
 std::optional<std::filesystem::path> FromUserDirs(const std::string& home) {
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path config = configHome && *configHome == '/' ? std::filesystem::path(configHome)
-                                                                    : std::filesystem::path(home) / ".config";
+    std::filesystem::path config =
+        configHome && *configHome == '/' ? std::filesystem::path(configHome) : std::filesystem::path(home) / ".config";
     std::ifstream in(config / "user-dirs.dirs");
     std::string line;
     const std::string prefix = "XDG_DESKTOP_DIR=\"";

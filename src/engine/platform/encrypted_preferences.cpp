@@ -49,7 +49,7 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
 std::string ReadKeyFile(const std::filesystem::path& path, std::span<unsigned char> key) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return std::strerror(errno);
-    struct stat info{};
+    struct stat info {};
     std::string problem;
     if (::fstat(fd, &info) != 0) {
         problem = std::strerror(errno);
@@ -87,20 +87,21 @@ bool CreateKeyFile(const std::filesystem::path& path, std::span<unsigned char> k
 
 }  // namespace
 
-EncryptedPreferences::EncryptedPreferences(Preferences& store, const std::filesystem::path& keyFile)
-    : m_store(store) {
+EncryptedPreferences::EncryptedPreferences(Preferences& store, const std::filesystem::path& keyFile) : m_store(store) {
     if (sodium_init() < 0) throw std::runtime_error("The cryptography library could not start");
     std::error_code code;
     if (std::filesystem::exists(std::filesystem::symlink_status(keyFile, code))) {
         std::string problem = ReadKeyFile(keyFile, m_key);
         if (problem.empty()) return;
         std::optional<std::filesystem::path> moved = SetAside(keyFile, "rejected");
-        if (!moved) throw std::runtime_error(fmt::format("The key file {} is unusable ({})", keyFile.string(), problem));
+        if (!moved)
+            throw std::runtime_error(fmt::format("The key file {} is unusable ({})", keyFile.string(), problem));
         base::Error("The key file {} was unusable ({}); kept as {}. Values encrypted under it can't be read",
                     keyFile.string(), problem, moved->filename().string());
     }
     if (!CreateKeyFile(keyFile, m_key)) {
-        throw std::runtime_error(fmt::format("The key file {} can't be created: {}", keyFile.string(), std::strerror(errno)));
+        throw std::runtime_error(
+            fmt::format("The key file {} can't be created: {}", keyFile.string(), std::strerror(errno)));
     }
     base::Log("Made a new key file {}", keyFile.string());
 }
@@ -112,8 +113,8 @@ std::string EncryptedPreferences::Seal(std::string_view key, std::string_view va
     std::string plain = fmt::format("{}{}{}", key, '\0', value);
     std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
     randombytes_buf(box.data(), crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
-                          plain.size(), box.data(), m_key.data());
+    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), box.data(), m_key.data());
     sodium_memzero(plain.data(), plain.size());
     std::string text(sodium_base64_ENCODED_LEN(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(text.data(), text.size(), box.data(), box.size(), sodium_base64_VARIANT_ORIGINAL);
@@ -130,11 +131,13 @@ bool EncryptedPreferences::Open(std::string_view key, std::string_view sealed, s
         return false;
     }
     std::string plain(boxSize - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), box.data() + crypto_secretbox_NONCEBYTES,
-                                   boxSize - crypto_secretbox_NONCEBYTES, box.data(), m_key.data()) != 0) {
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+                                   box.data() + crypto_secretbox_NONCEBYTES, boxSize - crypto_secretbox_NONCEBYTES,
+                                   box.data(), m_key.data()) != 0) {
         return false;
     }
-    if (plain.size() <= key.size() || std::string_view(plain).substr(0, key.size()) != key || plain[key.size()] != '\0') {
+    if (plain.size() <= key.size() || std::string_view(plain).substr(0, key.size()) != key ||
+        plain[key.size()] != '\0') {
         sodium_memzero(plain.data(), plain.size());
         return false;
     }

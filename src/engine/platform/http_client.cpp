@@ -13,7 +13,8 @@ namespace engine {
 
 bool IsLoopbackAddress(std::string_view url) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK) {
+    if (!parsed ||
+        curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK) {
         return false;
     }
     char* hostText = nullptr;
@@ -27,7 +28,8 @@ bool IsLoopbackAddress(std::string_view url) {
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
         host = host.substr(1, host.size() - 2);
         in6_addr address{};
-        return inet_pton(AF_INET6, host.c_str(), &address) == 1 && std::memcmp(&address, &in6addr_loopback, sizeof address) == 0;
+        return inet_pton(AF_INET6, host.c_str(), &address) == 1 &&
+               std::memcmp(&address, &in6addr_loopback, sizeof address) == 0;
     }
     in_addr address{};
     return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;

@@ -15,7 +15,7 @@ struct HttpRequest {
     std::string method = "GET";
     std::string url;
     HttpHeaders headers;
-    std::string body;  // sent as it is
+    std::string body;                      // sent as it is
     std::optional<double> timeoutSeconds;  // for the whole exchange; none waits as long as it takes
 };
 

@@ -102,17 +102,21 @@ struct Preferences::Impl {
     void Store(std::string_view key, Value value) {
         auto found = values.find(key);
         if (found != values.end() && found->second == value) return;  // a frame may set the same value again
-        Write(key, "INSERT INTO preferences (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-              [&](SQLite::Statement& s) {
-                  s.bind(1, std::string(key));
-                  std::visit([&](const auto& v) {
-                      if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
-                          s.bind(2, static_cast<double>(v));
-                      } else {
-                          s.bind(2, v);
-                      }
-                  }, value);
-              });
+        Write(
+            key,
+            "INSERT INTO preferences (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+            [&](SQLite::Statement& s) {
+                s.bind(1, std::string(key));
+                std::visit(
+                    [&](const auto& v) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+                            s.bind(2, static_cast<double>(v));
+                        } else {
+                            s.bind(2, v);
+                        }
+                    },
+                    value);
+            });
         if (found != values.end()) {
             found->second = std::move(value);
         } else {
@@ -174,7 +178,8 @@ void Preferences::DeleteKey(std::string_view key) {
     auto found = m_impl->values.find(key);
     if (found == m_impl->values.end()) return;
     m_impl->values.erase(found);
-    m_impl->Write(key, "DELETE FROM preferences WHERE key = ?", [&](SQLite::Statement& s) { s.bind(1, std::string(key)); });
+    m_impl->Write(key, "DELETE FROM preferences WHERE key = ?",
+                  [&](SQLite::Statement& s) { s.bind(1, std::string(key)); });
 }
 
 void Preferences::DeleteAll() {

@@ -14,6 +14,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -169,7 +170,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::SetInt(std::string_view key, int value) { m_impl->Store(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { m_impl->Store(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+    // SQLite keeps NaN as NULL, which would read back as nothing at all.
+    if (std::isnan(value)) {
+        base::Error("Preference {} not saved: its value is not a number", key);
+        return;
+    }
+    m_impl->Store(key, value);
+}
 void Preferences::SetString(std::string_view key, std::string_view value) { m_impl->Store(key, std::string(value)); }
 
 bool Preferences::HasKey(std::string_view key) const { return m_impl->values.contains(key); }

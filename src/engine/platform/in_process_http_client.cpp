@@ -1,0 +1,60 @@
+// Answers HTTP requests with a function in the same process, one Poll after they were sent.
+
+#include "engine/platform/in_process_http_client.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+
+namespace engine {
+
+HttpHandle InProcessHttpClient::Send(HttpRequest request, HttpCallback done) {
+    uint64_t id = m_nextId++;
+    m_queue.push_back({id, std::move(request), std::move(done)});
+    return HttpHandle{id};
+}
+
+bool InProcessHttpClient::Abort(HttpHandle handle) {
+    auto found = std::find_if(m_queue.begin(), m_queue.end(), [&](const Pending& p) { return p.id == handle.id; });
+    if (found == m_queue.end()) return false;
+    m_queue.erase(found);
+    return true;
+}
+
+void InProcessHttpClient::Poll() {
+    if (m_polling) return;
+    m_polling = true;
+    uint64_t lastDue = m_nextId - 1;  // requests sent from the callbacks below wait for the next Poll
+    while (!m_queue.empty() && m_queue.front().id <= lastDue) {
+        Pending pending = std::move(m_queue.front());
+        m_queue.pop_front();
+        HttpResult result;
+        if (!m_online) {
+            result.error = "offline";
+        } else {
+            try {
+                result = m_handler(pending.request);
+            } catch (const std::exception& e) {
+                base::Error("In-process handler for {} failed: {}", pending.request.url, e.what());
+                result = HttpResult{.outcome = HttpOutcome::ConnectionFailed, .error = e.what()};
+            }
+        }
+        if (!pending.done) continue;
+        try {
+            pending.done(std::move(result));
+        } catch (const std::exception& e) {
+            base::Error("HTTP callback for {} failed: {}", pending.request.url, e.what());
+        } catch (...) {
+            base::Error("HTTP callback for {} failed", pending.request.url);
+        }
+    }
+    m_polling = false;
+}
+
+bool InProcessHttpClient::Drain(double) {
+    // Answers come at once here, so only follow-up requests sent from callbacks need more passes.
+    for (int pass = 0; pass < 100 && !m_queue.empty(); ++pass) Poll();
+    return m_queue.empty();
+}
+
+}  // namespace engine

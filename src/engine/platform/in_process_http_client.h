@@ -1,0 +1,43 @@
+#pragma once
+// Answers HTTP requests with a function in the same process, one Poll after they were sent.
+
+#include <deque>
+#include <functional>
+
+#include "engine/platform/http_client.h"
+
+namespace engine {
+
+/// For tests and played scenarios: no sockets, so stepped time causes no false time-outs. A request is answered
+/// at the first Poll that begins after it was sent; one sent from a callback waits for the next.
+class InProcessHttpClient final : public HttpClient {
+public:
+    using Handler = std::function<HttpResult(const HttpRequest&)>;
+
+    explicit InProcessHttpClient(Handler handler) : m_handler(std::move(handler)) {}
+
+    HttpHandle Send(HttpRequest request, HttpCallback done) override;
+    bool Abort(HttpHandle handle) override;
+    void Poll() override;
+    size_t InFlight() const override { return m_queue.size(); }
+    bool Drain(double seconds) override;
+    bool IsReachable(std::string_view url) const override { return m_online || IsLoopbackAddress(url); }
+
+    /// Offline, every request fails to connect and only loopback addresses count as reachable.
+    void SetOnline(bool online) { m_online = online; }
+
+private:
+    struct Pending {
+        uint64_t id;
+        HttpRequest request;
+        HttpCallback done;
+    };
+
+    Handler m_handler;
+    std::deque<Pending> m_queue;
+    uint64_t m_nextId = 1;
+    bool m_online = true;
+    bool m_polling = false;
+};
+
+}  // namespace engine

@@ -21,8 +21,8 @@ WORKERS = 3
 class Job:
     """One step with its stamp: what it is called, the key of its inputs, and how to run it."""
 
-    def __init__(self, label, key, run):
-        self.label, self.key, self.run = label, key, run
+    def __init__(self, label, key, source, run):
+        self.label, self.key, self.source, self.run = label, key, source, run
 
 
 def source_jobs(unit, stamps):
@@ -31,7 +31,7 @@ def source_jobs(unit, stamps):
         inputs = svgs + [p for p in [os.path.join(folder, "atlas.json")] if os.path.exists(p)]
         work = os.path.join(unit.work, "atlas", name)
         key = stamps.key(atlas.STEP, [atlas.__file__] + inputs, [name])
-        jobs.append(Job(f"atlas {unit.name}/{name}", key,
+        jobs.append(Job(f"atlas {unit.name}/{name}", key, folder,
                         lambda name=name, folder=folder, svgs=svgs, work=work: atlas.build(name, folder, svgs, work)))
     for source in unit.sounds:
         stem, ext = os.path.splitext(os.path.basename(source))
@@ -46,7 +46,7 @@ def source_jobs(unit, stamps):
             os.replace(out + ".tmp.wav", out)
             return [out]
 
-        jobs.append(Job(f"sound {unit.name}/{stem}", key, run))
+        jobs.append(Job(f"sound {unit.name}/{stem}", key, source, run))
     return jobs
 
 
@@ -68,22 +68,24 @@ def run_all(pool, jobs, stamps):
             errors.append(str(e))
             continue
         except OSError as e:
-            errors.append(f"{display(e.filename or '')}: {e.strerror} while running {job.label}")
+            errors.append(f"{display(job.source)}: {e.strerror}: {display(e.filename or '')} ({job.label})")
+            continue
+        except Exception as e:  # a source shaped in a way no check foresaw still names its file
+            errors.append(f"{display(job.source)}: {type(e).__name__}: {e} ({job.label})")
             continue
         stamps.mark(job.label, job.key, products[job.label])
         print(f"content: built {job.label}", flush=True)
     return products, errors
 
 
-def prune(out_dir, found):
-    """Removes packages whose source folder is gone."""
-    bundle = os.path.join(out_dir, "AssetBundle")
-    targets = {u.target for u in found if u.zipped}
-    for folder, _, files in os.walk(bundle):
-        for f in files:
-            path = os.path.join(folder, f)
-            if path not in targets:
-                os.remove(path)
+def prune(out_dir, made):
+    """Removes packages and loose files whose sources are gone."""
+    for kind in ("AssetBundle", "Resources", "LocalChart"):
+        for folder, _, files in os.walk(os.path.join(out_dir, kind)):
+            for f in files:
+                path = os.path.join(folder, f)
+                if path not in made:
+                    os.remove(path)
 
 
 def build(out_dir, source_root):
@@ -106,11 +108,11 @@ def build(out_dir, source_root):
             made = sorted(p for j in per_unit[unit.name] for p in products[j.label])
             key = stamps.key(package.STEP, [package.__file__] + unit.files,
                              [unit.target] + [j.label + "=" + j.key for j in per_unit[unit.name]])
-            package_jobs.append(Job(f"package {unit.name}", key,
+            package_jobs.append(Job(f"package {unit.name}", key, unit.folder,
                                     lambda unit=unit, made=made: package.build(unit, made)))
-        _, errors = run_all(pool, package_jobs, stamps)
+        made, errors = run_all(pool, package_jobs, stamps)
     if not errors:
-        prune(out_dir, found)
+        prune(out_dir, {path for paths in made.values() for path in paths})
     stamps.save()
     return errors
 

@@ -251,9 +251,12 @@ def build():
     body += '<rect x="3" y="0" width="18" height="2" fill="#d9c9a0"/>\n'
     svg("Tooltip_Tail", 24, 16, body, pivot="0.5 1")
 
-    body = f'<rect x="0" y="3" width="128" height="2" fill="{GOLD_DEEP}" opacity="0.7"/><rect x="16" y="2" width="96" height="3" fill="{GOLD_TRIM}"/>'
-    body += f'<path d="M64 0 L68 4 L64 8 L60 4 Z" fill="{GOLD_TRIM}"/>\n'
-    svg("Divider", 128, 8, body, border="40 0 40 0")
+    # A gold rule that stretches between two diamond ends; the ends stay in the fixed border columns.
+    body = f'<rect x="8" y="2" width="112" height="4" fill="{INK}"/><rect x="8" y="3" width="112" height="2" fill="{GOLD_TRIM}"/>'
+    for cx in (6, 122):
+        body += f'<path d="M{cx} 0 L{cx + 4} 4 L{cx} 8 L{cx - 4} 4 Z" fill="{GOLD_TRIM}" stroke="{INK}" stroke-width="1"/>'
+    body += "\n"
+    svg("Divider", 128, 8, body, border="16 0 16 0")
 
     # Additive light: a round glow and a diagonal shine streak.
     defs = ('<defs><radialGradient id="g"><stop offset="0" stop-color="#fff" stop-opacity="1"/>'

@@ -187,6 +187,11 @@ def settings(folder):
                 values.update(json.load(f))
         except ValueError as e:
             raise ContentError(path, f"not valid JSON ({e})") from None
+    for key in DEFAULTS:
+        if not isinstance(values[key], (int, float)) or isinstance(values[key], bool) or values[key] <= 0:
+            raise ContentError(path, f"{key} must be a positive number")
+    if values["padding"] != int(values["padding"]):
+        raise ContentError(path, "padding must be a whole number of pixels")
     return values
 
 

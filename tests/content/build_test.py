@@ -180,9 +180,12 @@ class BuildTest(unittest.TestCase):
         with self.bundle() as z:
             self.assertEqual(json.loads(z.read("Frames.atlas.json"))["sprites"]["Panel"]["rect"][2:], [96, 80])
 
-        # A deleted output is made again.
+        # A deleted output is made again, and the output of a deleted source goes.
         os.remove(os.path.join(self.out, "LocalChart", "Strings.json"))
         self.assertEqual(self.built(self.run_build()), ["package LocalChart"])
+        os.remove(os.path.join(self.src, "resources", "Intro", "Intro.xml"))
+        self.assertEqual(self.built(self.run_build()), [])
+        self.assertFalse(os.path.exists(os.path.join(self.out, "Resources", "Intro", "Intro.xml")))
 
     def test_broken_sources_fail_with_one_line_naming_the_file(self):
         cases = [
@@ -192,6 +195,7 @@ class BuildTest(unittest.TestCase):
              "data-pivot"),
             ("atlas/Icons/Red.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='50%' height='8'/>", "pixel"),
             ("atlas/Frames/Green.svg", sprite(8, 8, "#00ff00"), "sprite Green is in both"),
+            ("atlas/Icons/atlas.json", '{"scale": "x"}', "scale must be a positive number"),
             ("Window.xml", "<Object><Image></Object>", "not well-formed XML"),
             ("Prices.json", "[{\"ID\": 1,}]", "not valid JSON"),
             ("sound/Blip.sox", "synth 0.1 sine 440 nosucheffect\n", "sox on line 1 failed"),

@@ -280,9 +280,19 @@ def build():
             '<stop offset="1" stop-color="#050a1e" stop-opacity="0.85"/></radialGradient></defs>')
     svg("Vignette", 256, 144, defs + '<rect width="256" height="144" fill="url(#v)"/>\n')
 
+    # Item and skill slots: a rimmed well, and a gold selection ring that lies over any slot or card.
+    body = rect(0, 0, 80, 80, 14, INK) + rect(3, 3, 74, 74, 11, "#3866b8") + rect(3, 3, 74, 72, 11, "#29509a")
+    body += rect(7, 7, 66, 66, 8, "#0f2049") + rect(7, 13, 66, 60, 8, "#162d62")
+    svg("Slot_Frame", 80, 80, body, border="24 24 24 24")
+    body = (f'<rect x="2" y="2" width="76" height="76" rx="14" fill="none" stroke="{INK}" stroke-width="6"/>'
+            f'<rect x="2" y="2" width="76" height="76" rx="14" fill="none" stroke="#ffd45a" stroke-width="3"/>'
+            f'<rect x="5.5" y="5.5" width="69" height="69" rx="11" fill="none" stroke="#fff1b8" stroke-width="1.5" opacity="0.8"/>\n')
+    svg("Frame_Select", 80, 80, body, border="24 24 24 24")
+
     svg("Pixel_White", 8, 8, '<rect width="8" height="8" fill="#fff"/>\n')
 
     icons()
+    lock()
 
 
 def icons():
@@ -340,6 +350,16 @@ def icons():
     b += '<path d="M32 14 L37 26 L50 27 L40 35 L32 33 Z" fill="#e0fbff"/>'
     b += '<path d="M13 24 A21 21 0 0 1 26 11" fill="none" stroke="#c8fbf8" stroke-width="4" stroke-linecap="round"/>\n'
     svg("Icon_Exp", 64, 64, b)
+
+
+def lock():
+    """A padlock for locked slots and features."""
+    b = '<path d="M15 22 V16 A9 9 0 0 1 33 16 V22" fill="none" stroke="#0b1430" stroke-width="10"/>'
+    b += '<path d="M15 22 V16 A9 9 0 0 1 33 16 V22" fill="none" stroke="#b3bacb" stroke-width="4.5"/>'
+    b += rect(6, 20, 36, 24, 6, "#4a2a06") + rect(9, 23, 30, 18, 4, "#c47a12") + rect(9, 23, 30, 14, 4, "#f4b02c")
+    b += rect(12, 25, 24, 4, 2, "#ffe07a")
+    b += '<circle cx="24" cy="31" r="3.5" fill="#4a2a06"/><rect x="22.5" y="31" width="3" height="6" rx="1.5" fill="#4a2a06"/>\n'
+    svg("Icon_Lock", 48, 48, b)
 
 
 def main():

@@ -14,11 +14,12 @@ XLINK = "http://www.w3.org/1999/xlink"
 ET.register_namespace("", SVG)
 ET.register_namespace("xlink", XLINK)
 
-# Bump when the output of this step changes for the same sources.
+# Names the step in its stamps; the stamps hash this file's code as well.
 STEP = "atlas 3 rsvg-convert png"
 MAX_SIDE = 2048
 PADDING = 2
 DEFAULTS = {"scale": 2, "ppu": 100, "padding": PADDING}
+OWN_ATTRIBUTES = {"x", "y", "width", "height", "viewBox", "preserveAspectRatio", "overflow", "version"}
 
 
 class Sprite:
@@ -40,7 +41,6 @@ class Sprite:
             raise ContentError(path, "data-border insets are larger than the picture")
         self.border = [_whole(b * scale, path, "data-border") for b in border]
         self.ppu = self._numbers("data-ppu", 1, [None])[0]
-        self.x = self.y = 0
 
     def _size(self):
         view = self.root.get("viewBox")
@@ -49,6 +49,8 @@ class Sprite:
             if not view:
                 raise ContentError(self.path, "the <svg> needs width and height or a viewBox")
             parts = view.replace(",", " ").split()
+            if len(parts) != 4:
+                raise ContentError(self.path, f"viewBox={view!r} needs four numbers")
             w, h = parts[2], parts[3]
         try:
             return float(w.removesuffix("px")), float(h.removesuffix("px"))
@@ -228,6 +230,10 @@ def build(name, folder, svgs, work):
                 "x": _fmt(x / scale), "y": _fmt(y / scale), "width": _fmt(s.width), "height": _fmt(s.height),
                 "viewBox": view, "preserveAspectRatio": s.root.get("preserveAspectRatio", "none"),
                 "overflow": "hidden"})
+            # Presentation attributes on the sprite's root (fill, style, class...) still apply to its shapes.
+            for key, value in s.root.attrib.items():
+                if key not in OWN_ATTRIBUTES and not key.startswith("data-"):
+                    inner.set(key, value)
             for child in s.root:
                 inner.append(copy.deepcopy(child))
             _prefix_ids(inner, f"s{index}_")

@@ -12,6 +12,7 @@ from .errors import ContentError
 MUSIC_PEAK = -14
 EFFECT_PEAK = -6
 RATE = 44100
+# Step names for the stamps, which hash this file's code as well.
 STEP_MUSIC = f"music 2 abc2midi fluidsynth TimGM6mb rate {RATE} peak {MUSIC_PEAK} trim -60dB"
 STEP_EFFECT = f"effect 2 sox rate {RATE} peak {EFFECT_PEAK}"
 # Effects that read or write files other than the ones this step names.

@@ -174,9 +174,15 @@ def build():
     body = rect(0, 0, 96, 24, 12, INK) + rect(3, 3, 90, 18, 9, "#0f2049") + rect(3, 3, 90, 5, 2.5, "#081233")
     svg("Gauge_Frame", 96, 24, body, border="12 0 12 0")
     for colour, look in GAUGES.items():
+        if colour == "Exp":
+            continue
         body = rect(0, 0, 96, 18, 9, look["shadow"]) + rect(0, 0, 96, 13, 6.5, look["body"])
         body += rect(5, 2, 86, 5, 2.5, look["light"])
         svg(f"Gauge_Fill_{colour}", 96, 18, body, border="9 0 9 0")
+    look = GAUGES["Exp"]
+    body = rect(0, 0, 96, 10, 5, look["shadow"]) + rect(0, 0, 96, 7, 3.5, look["body"])
+    body += rect(4, 1, 88, 3, 1.5, look["light"])
+    svg("Gauge_Fill_Exp", 96, 10, body, border="5 0 5 0")
     # The experience bar is thinner, with a gold rim.
     body = rect(0, 0, 96, 16, 8, INK) + rect(2, 2, 92, 12, 6, GOLD_DEEP) + rect(3, 3, 90, 10, 5, "#0f2049")
     svg("Gauge_Exp_Frame", 96, 16, body, border="8 0 8 0")

@@ -1,6 +1,9 @@
 #include "engine/core/application.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -12,10 +15,18 @@ thread_local Application* g_current = nullptr;
 constexpr int kStartRounds = 64;  // starts that start more objects settle within a frame
 }  // namespace
 
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+
 void ReportFailure(const char* what, const Object& where, std::exception_ptr failure) {
     std::string place = where.Name();
     if (auto* component = dynamic_cast<const Component*>(&where))
-        place = component->Owner().Path() + " (" + typeid(*component).name() + ")";
+        place = component->Owner().Path() + " (" + TypeName(typeid(*component)) + ")";
     else if (auto* object = dynamic_cast<const GameObject*>(&where))
         place = object->Path();
     try {
@@ -33,6 +44,10 @@ Application::~Application() {
     Shutdown();
     m_routines.StopAll();
     m_roots.clear();
+    while (!m_services.empty()) {
+        ServiceSlot last = std::move(m_services.back());
+        m_services.pop_back();
+    }
     g_current = m_previous;
 }
 

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/bus.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/routine.h"
 #include "engine/core/step_list.h"
 #include "engine/core/time.h"
@@ -67,6 +69,22 @@ public:
     SystemId AddSystem(Phase phase, std::function<void()> system);
     void RemoveSystem(SystemId id);
 
+    /// An engine service that lives as long as this application (physics, audio): made on first use
+    /// from the application, and freed after the last object, newest first.
+    template <class T>
+    T& Service();
+    /// The service when it has been made or provided, else null.
+    template <class T>
+    T* FindService() const;
+    /// Installs a service made elsewhere, such as the clock, the random source or the HTTP client that
+    /// a test injects. It replaces one of the same type.
+    template <class T>
+    void ProvideService(std::shared_ptr<T> service);
+
+    /// The first component of the type among the roots, in tree order.
+    template <class T>
+    T* FindComponent(bool includeHidden = false) const;
+
     Time& GetTime() { return m_time; }
     const Time& GetTime() const { return m_time; }
     Bus& GetBus() { return m_bus; }
@@ -119,6 +137,11 @@ private:
     };
     std::vector<System> m_systems[static_cast<int>(Phase::Count)];
     SystemId m_nextSystem = 1;
+    struct ServiceSlot {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+    std::vector<ServiceSlot> m_services;
     double m_fixedAccumulator = 0.0;
     std::size_t m_objectCount = 0;
     bool m_paused = false;
@@ -128,17 +151,33 @@ private:
     Application* m_previous = nullptr;
 };
 
-/// Logs an exception that ended a hook, routine or callback of the given object.
-void ReportFailure(const char* what, const Object& where, std::exception_ptr failure);
+template <class T>
+T& Application::Service() {
+    if (T* found = FindService<T>()) return *found;
+    auto made = std::make_shared<T>(*this);
+    T& service = *made;
+    m_services.push_back({std::type_index(typeid(T)), std::move(made)});
+    return service;
+}
 
-/// Runs a hook or callback, logging an exception in place of letting it end the frame.
-template <class Call>
-void Guarded(const char* what, const Object& where, Call&& call) {
-    try {
-        call();
-    } catch (...) {
-        ReportFailure(what, where, std::current_exception());
-    }
+template <class T>
+T* Application::FindService() const {
+    for (const ServiceSlot& slot : m_services)
+        if (slot.type == std::type_index(typeid(T))) return static_cast<T*>(slot.object.get());
+    return nullptr;
+}
+
+template <class T>
+void Application::ProvideService(std::shared_ptr<T> service) {
+    std::erase_if(m_services, [](const ServiceSlot& slot) { return slot.type == std::type_index(typeid(T)); });
+    m_services.push_back({std::type_index(typeid(T)), std::move(service)});
+}
+
+template <class T>
+T* Application::FindComponent(bool includeHidden) const {
+    for (const auto& root : m_roots)
+        if (T* found = root->GetComponentInChildren<T>(includeHidden)) return found;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The typed message bus: handlers per record type and optional message name, delivered
-// synchronously in subscription order over a snapshot. Sending with no listener does nothing.
+// synchronously in subscription order over a snapshot. Sending with no listener does nothing; a null
+// or duplicate handler is logged and raised to the caller.
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -14,20 +16,30 @@ namespace engine {
 class Bus {
 public:
     template <class T, class Owner>
-    void AddListener(Owner* owner, void (Owner::*method)(const T&)) {
-        Channel<T>({}).Add(owner, method);
+    void AddListener(Owner* owner, void (std::type_identity_t<Owner>::*method)(const T&)) {
+        AddListener<T, Owner>({}, owner, method);
     }
     template <class T, class Owner>
-    void AddListener(std::string_view name, Owner* owner, void (Owner::*method)(const T&)) {
-        Channel<T>(name).Add(owner, method);
+    void AddListener(std::string_view name, Owner* owner, void (std::type_identity_t<Owner>::*method)(const T&)) {
+        if (!Channel<T>(name).Add(owner, method))
+            throw std::invalid_argument("a null or duplicate message handler was refused");
+    }
+    /// A function as handler, living as long as its owner; remove it with the id.
+    template <class T, class Function>
+    ListenerId AddListener(std::string_view name, const Object& owner, Function&& function) {
+        return Channel<T>(name).Add(owner, std::forward<Function>(function));
     }
     template <class T, class Owner>
-    void RemoveListener(Owner* owner, void (Owner::*method)(const T&)) {
-        if (auto* channel = Existing<T>({})) channel->Remove(owner, method);
+    void RemoveListener(Owner* owner, void (std::type_identity_t<Owner>::*method)(const T&)) {
+        RemoveListener<T, Owner>({}, owner, method);
     }
     template <class T, class Owner>
-    void RemoveListener(std::string_view name, Owner* owner, void (Owner::*method)(const T&)) {
+    void RemoveListener(std::string_view name, Owner* owner, void (std::type_identity_t<Owner>::*method)(const T&)) {
         if (auto* channel = Existing<T>(name)) channel->Remove(owner, method);
+    }
+    template <class T>
+    void RemoveListener(std::string_view name, ListenerId id) {
+        if (auto* channel = Existing<T>(name)) channel->Remove(id);
     }
 
     template <class T>

@@ -1,23 +1,26 @@
 #pragma once
-// A synchronous event: handlers are an owner plus a method, called in subscription order over a
-// snapshot of the list, so that a handler may subscribe, unsubscribe or raise the event again.
-// A handler whose owner is gone is skipped.
+// A synchronous event: handlers belong to an owner, and are called in subscription order over a
+// snapshot of the list, so that a handler may subscribe, unsubscribe or raise the event again. A
+// handler whose owner is gone is skipped, and one that throws ends only itself.
 
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/log.h"
+#include "engine/core/guarded.h"
 #include "engine/core/object.h"
 
 namespace engine {
 
-/// Identifies a handler by its owner and the bytes of its member pointer.
+/// Identifies a method handler by its owner and the bytes of its member pointer.
 struct HandlerKey {
     const void* owner = nullptr;
     unsigned char method[2 * sizeof(void*)] = {};
+    std::uint64_t closure = 0;  ///< non-zero for a closure: its listener id
 
     template <class Method>
     static HandlerKey Of(const void* owner, Method method) {
@@ -28,40 +31,66 @@ struct HandlerKey {
         return key;
     }
     friend bool operator==(const HandlerKey& a, const HandlerKey& b) {
-        return a.owner == b.owner && std::memcmp(a.method, b.method, sizeof(a.method)) == 0;
+        return a.owner == b.owner && a.closure == b.closure && std::memcmp(a.method, b.method, sizeof(a.method)) == 0;
     }
 };
+
+/// Names a closure handler, to remove it again.
+using ListenerId = std::uint64_t;
+
+namespace detail {
+ListenerId NextListenerId();
+}
 
 template <class... Args>
 class Event {
 public:
+    /// Adds a method of an engine object. A null or duplicate handler is logged and refused.
     template <class Owner>
-    void Add(Owner* owner, void (Owner::*method)(Args...)) {
+    bool Add(Owner* owner, void (std::type_identity_t<Owner>::*method)(Args...)) {
         static_assert(std::is_base_of_v<Object, Owner>, "an event handler's owner must be an engine object");
         if (!owner || !method) {
-            base::Error("an event handler without owner or method was not added");
-            return;
+            base::Error("an event handler without owner or method was refused");
+            return false;
         }
-        HandlerKey key = HandlerKey::Of(owner, method);
+        HandlerKey key = HandlerKey::Of(static_cast<const Object*>(owner), method);
         for (const auto& handler : *m_handlers)
             if (handler.key == key) {
-                base::Error("a handler of {} was added twice", owner->Name());
-                return;
+                base::Error("a handler of {} was added twice and refused", owner->Name());
+                return false;
             }
-        Mutable().push_back({key, owner->Life(), [owner, method](Args... args) { (owner->*method)(args...); }});
+        Mutable().push_back({key, owner, owner->Life(), [owner, method](Args... args) { (owner->*method)(args...); }});
+        return true;
+    }
+
+    /// Adds a function that lives as long as its owner (a close action, a callback with bound values).
+    template <class Function>
+    requires std::is_invocable_v<Function&, Args...> ListenerId Add(const Object& owner, Function&& function) {
+        HandlerKey key;
+        key.owner = &owner;
+        key.closure = detail::NextListenerId();
+        Mutable().push_back(
+            {key, &owner, owner.Life(), std::function<void(Args...)>(std::forward<Function>(function))});
+        return key.closure;
     }
 
     template <class Owner>
-    void Remove(Owner* owner, void (Owner::*method)(Args...)) {
-        HandlerKey key = HandlerKey::Of(owner, method);
-        auto& handlers = Mutable();
-        std::erase_if(handlers, [&](const Handler& handler) { return handler.key == key; });
+    void Remove(Owner* owner, void (std::type_identity_t<Owner>::*method)(Args...)) {
+        HandlerKey key = HandlerKey::Of(static_cast<const Object*>(owner), method);
+        std::erase_if(Mutable(), [&](const Handler& handler) { return handler.key == key; });
+    }
+
+    void Remove(ListenerId id) {
+        if (id == 0) return;
+        std::erase_if(Mutable(), [&](const Handler& handler) { return handler.key.closure == id; });
     }
 
     /// Removes every handler of an owner.
-    void RemoveOwner(const void* owner) {
-        std::erase_if(Mutable(), [&](const Handler& handler) { return handler.key.owner == owner; });
+    void RemoveOwner(const Object& owner) {
+        std::erase_if(Mutable(), [&](const Handler& handler) { return handler.key.owner == &owner; });
     }
+
+    void Clear() { m_handlers = std::make_shared<std::vector<Handler>>(); }
 
     void Invoke(Args... args) const {
         // The list is copied on write, so holding it is the snapshot.
@@ -69,7 +98,7 @@ public:
         for (const Handler& handler : *snapshot) {
             auto life = handler.life.lock();
             if (!life || !life->alive) continue;
-            handler.call(args...);
+            Guarded("a handler", *handler.owner, [&] { handler.call(args...); });
         }
     }
 
@@ -79,6 +108,7 @@ public:
 private:
     struct Handler {
         HandlerKey key;
+        const Object* owner;
         std::weak_ptr<LifeToken> life;
         std::function<void(Args...)> call;
     };

@@ -123,19 +123,28 @@ void GameObject::DetachChild(GameObject& child, std::unique_ptr<GameObject>& out
     siblings.erase(it);
 }
 
-void GameObject::SetParent(GameObject* parent) {
+void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     if (parent == m_parent) return;
     for (GameObject* p = parent; p; p = p->m_parent)
         if (p == this) {
             base::Error("{} can't become a child of its own descendant", Path());
             return;
         }
+    glm::vec3 position = m_transform.Position(), euler = m_transform.EulerAngles(), scale = m_transform.LossyScale();
     std::unique_ptr<GameObject> self;
     DetachChild(*this, self);
     if (!self) return;
     m_parent = parent;
     (parent ? parent->m_children : m_app.m_roots).push_back(std::move(self));
     m_transform.MarkDirty();
+    if (keepWorldPose) {
+        glm::vec3 parentScale = parent ? parent->m_transform.LossyScale() : glm::vec3(1.0f);
+        for (int i = 0; i < 3; ++i)
+            if (parentScale[i] != 0.0f) scale[i] /= parentScale[i];
+        m_transform.SetLocalScale(scale);
+        m_transform.SetEulerAngles(euler);
+        m_transform.SetPosition(position);
+    }
     RefreshActive(parent ? parent->m_activeInHierarchy : true);
 }
 

@@ -42,8 +42,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_children; }
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
-    /// Moves the object under another parent (null: to the roots) at the end of its children.
-    void SetParent(GameObject* parent);
+    /// Moves the object under another parent (null: to the roots) at the end of its children. With
+    /// `keepWorldPose` the local values change so that it stays where it is on screen.
+    void SetParent(GameObject* parent, bool keepWorldPose = false);
 
     /// Makes a child at the end of this object's children; active unless told otherwise.
     GameObject& CreateChild(std::string_view name);

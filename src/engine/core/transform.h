@@ -23,6 +23,12 @@ public:
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
 
+    /// World Euler angles in degrees (the parents' rotations composed), and setting them.
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    /// The world scale, ignoring the shear that rotated non-uniform parents give.
+    glm::vec3 LossyScale() const;
+
     /// Local to world; rotation applied Z, then X, then Y, as the content expects.
     const glm::mat4& LocalToWorld() const;
     /// The matrix projected onto the screen plane: columns x, y and the translation.

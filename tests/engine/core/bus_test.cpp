@@ -70,7 +70,8 @@ TEST_F(BusTest, DuplicateAndDeadHandlers) {
     Listener& a = Make("a");
     int sink = base::AddLogSink([](base::LogLevel, std::string_view) {});
     bus.AddListener<PingMsg>(&a, &Listener::OnPing);
-    bus.AddListener<PingMsg>(&a, &Listener::OnPing);  // an error, ignored
+    EXPECT_THROW(bus.AddListener<PingMsg>(&a, &Listener::OnPing), std::invalid_argument);
+    EXPECT_THROW(bus.AddListener<PingMsg>(static_cast<Listener*>(nullptr), &Listener::OnPing), std::invalid_argument);
     base::RemoveLogSink(sink);
     EXPECT_EQ(bus.ListenerCount<PingMsg>(), 1u);
     a.Owner().Destroy();
@@ -78,6 +79,36 @@ TEST_F(BusTest, DuplicateAndDeadHandlers) {
     bus.Send(PingMsg{1});
     EXPECT_TRUE(log.empty());
     bus.RemoveListener<PingMsg>(&a, &Listener::OnPing);  // unknown now: nothing happens
+}
+
+TEST_F(BusTest, ClosuresLiveWithTheirOwnerAndFailuresEndOnlyThemselves) {
+    Listener& owner = Make("o");
+    Listener& after = Make("after");
+    ListenerId id = bus.AddListener<PingMsg>("", owner, [&](const PingMsg& msg) {
+        log.push_back("closure" + std::to_string(msg.value));
+        throw std::runtime_error("handler failed");
+    });
+    bus.AddListener<PingMsg>(&after, &Listener::OnPing);
+    int sink = base::AddLogSink([](base::LogLevel, std::string_view) {});
+    bus.Send(PingMsg{1});
+    base::RemoveLogSink(sink);
+    EXPECT_EQ(log, (std::vector<std::string>{"closure1", "after1"}));
+    bus.RemoveListener<PingMsg>("", id);
+    bus.Send(PingMsg{2});
+    EXPECT_EQ(log.back(), "after2");
+    EXPECT_EQ(bus.ListenerCount<PingMsg>(), 1u);
+}
+
+/// A handler declared on a base class can be added for a derived owner.
+class DerivedListener : public Listener {};
+
+TEST_F(BusTest, InheritedHandlers) {
+    auto& derived = app.CreateObject("d").AddComponent<DerivedListener>();
+    derived.log = &log;
+    derived.tag = "d";
+    bus.AddListener<PingMsg>(&derived, &Listener::OnPing);
+    bus.Send(PingMsg{5});
+    EXPECT_EQ(log, (std::vector<std::string>{"d5"}));
 }
 
 }  // namespace

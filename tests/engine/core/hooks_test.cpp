@@ -177,3 +177,45 @@ TEST_F(CoreTest, ShutdownTearsDownPersistentObjectsLastNewestFirst) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TransformTest, WorldPoseAndMirror) {
+    Application app;
+    GameObject& parent = app.CreateObject("P");
+    parent.GetTransform().SetLocalPosition({2, 1, 0});
+    parent.GetTransform().SetLocalEulerAngles({0, 180, 0});  // a mirror on screen
+    GameObject& child = parent.CreateChild("C");
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(child.GetTransform().Position().x, 1.0f, 1e-5f);
+    EXPECT_TRUE(child.GetTransform().IsMirrored());
+    child.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    glm::vec3 world = child.GetTransform().EulerAngles();
+    EXPECT_NEAR(world.y, 180.0f, 1e-3f);
+
+    GameObject& other = app.CreateObject("O");
+    other.GetTransform().SetLocalScale({2, 2, 1});
+    glm::vec3 before = child.GetTransform().Position();
+    child.SetParent(&other, true);
+    EXPECT_NEAR(glm::distance(child.GetTransform().Position(), before), 0.0f, 1e-4f);
+    EXPECT_NEAR(child.GetTransform().LocalScale().x, 0.5f, 1e-5f);
+}
+
+TEST(ServiceTest, MadeOnceProvidedOrFound) {
+    struct Counter {
+        explicit Counter(Application&) {}
+        int value = 0;
+    };
+    Application app;
+    EXPECT_EQ(app.FindService<Counter>(), nullptr);
+    app.Service<Counter>().value = 3;
+    EXPECT_EQ(app.Service<Counter>().value, 3);
+    auto injected = std::make_shared<Counter>(app);
+    injected->value = 7;
+    app.ProvideService(injected);
+    EXPECT_EQ(app.FindService<Counter>()->value, 7);
+}
+
+}  // namespace
+}  // namespace engine

@@ -89,7 +89,7 @@ private:
     void Remove(Body& body);
     void MoveBodies();
     void FindContacts();
-    void Tell(const Contact& contact, bool enter);
+    void TellExit(const Contact& contact);
     std::vector<PairKey> OverlappingPairs(std::vector<Aabb>& bounds) const;
 
     Application& m_app;

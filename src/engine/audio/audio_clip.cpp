@@ -34,7 +34,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view name, std::span<c
     if (AudioDevice::Get().Open()) {
         Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
         if (!chunk) throw AudioError(fmt::format("sound '{}' is not a playable WAV: {}", name, Mix_GetError()));
-        clip->m_samples = std::shared_ptr<void>(chunk, [](void* samples) { Mix_FreeChunk(static_cast<Mix_Chunk*>(samples)); });
+        clip->m_samples =
+            std::shared_ptr<void>(chunk, [](void* samples) { Mix_FreeChunk(static_cast<Mix_Chunk*>(samples)); });
         int frequency = 0;
         Uint16 format = 0;
         int channels = 0;

@@ -2,6 +2,9 @@
 // The triggers and bodies of one application: it moves bodies and reports trigger contacts in each
 // fixed step, keeps the layer names and the layer collision matrix, and answers box queries.
 //
+// Any two enabled triggers on active objects of different objects touch when their boxes overlap and
+// their layers collide; no body is needed. Listeners are the components of the trigger's own object.
+//
 // Contact order, in each fixed step's contact pass:
 //  1. exits of contacts that ended because a trigger was disabled, hidden or destroyed since the last
 //     pass, in the order those triggers left;

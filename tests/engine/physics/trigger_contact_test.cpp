@@ -199,8 +199,8 @@ TEST_F(TriggerTest, ChangesDuringCallbacksAreSafeAndCountFromTheNextPass) {
     GameObject* made = nullptr;
     a.GetComponent<Listener>()->onEnter = [&](BoxTrigger& other) {
         if (other.Owner().Name() != "B") return;
-        c.SetActive(false);   // C's contacts in this pass are dropped before they are told
-        b.Destroy();          // B stays until the end of the frame
+        c.SetActive(false);  // C's contacts in this pass are dropped before they are told
+        b.Destroy();         // B stays until the end of the frame
         a.GetTransform().SetLocalPosition({0.1f, 0, 0});
         if (!made) made = &Make("D", {0, 0});
     };

@@ -51,6 +51,7 @@ private:
         std::string file;
         int index = 0;
     };
+    Font() = default;
     static std::optional<Location> Find(Language language, bool bold, std::string& error);
     void CloseAll();
 

@@ -41,8 +41,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// One glyph in layout order: its code point, colour, and pen position in pixels from the top-left of
-/// the box (y down, on the baseline).
+/// One visible glyph in layout order: its code point, colour, and pen position in physical pixels from the
+/// top-left corner of the box (x to the right, y down to the top of its line).
 struct PlacedGlyph {
     char32_t code = 0;
     glm::vec4 colour{1.0f};
@@ -67,11 +67,18 @@ public:
     const std::vector<PlacedGlyph>& Glyphs() const { return glyphs_; }
 
     /// Draws the text in `box` (canvas units, bottom-left origin) with the batch renderer in canvas space.
+    /// Call Update first in the same frame (it costs nothing when nothing changed), with the atlas's font.
     void Draw(BatchRenderer& renderer, GlyphAtlas& atlas, const Rect& box, float alpha = 1) const;
 
 private:
-    struct Run;
-    bool LayOut(Font& font, int pixelSize, bool measureOnly);
+    struct Line {
+        int start = 0;
+        int end = 0;
+        int width = 0;
+    };
+    void LayOut(Font& font, int pixelSize);
+    void AppendQuads(GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 shift, int outline, bool useOwnColour,
+                     glm::vec4 colour, float alpha) const;
 
     std::string text_;
     TextStyle style_;
@@ -88,8 +95,9 @@ private:
     int lines_ = 0;
     std::string shown_;
     std::vector<PlacedGlyph> glyphs_;
-    std::vector<std::uint32_t> decoded_;  // scratch
+    std::vector<char32_t> decoded_;  // scratch, the shown code points
     std::vector<glm::vec4> colours_;      // scratch, one a code point
+    std::vector<Line> lineSpans_;         // scratch
     mutable std::vector<Vertex> vertices_;  // scratch for drawing
     mutable std::vector<int> indices_;
 };

@@ -93,6 +93,7 @@ void TextLayout::LayOut(Font& font, int pixelSize) {
                 break;
             }
             const int step = advance(prev, c);
+            if (c != U' ' && i > start && CanBreakBetween(codes[size_t(i - 1)], c)) lastBreak = i;
             if (c != U' ' && float(x + step) > wrapWidth && i > start) {
                 if (lastBreak > start) {
                     end = next = lastBreak;
@@ -105,7 +106,6 @@ void TextLayout::LayOut(Font& font, int pixelSize) {
                 break;
             }
             if (c == U' ') lastBreak = i + 1;
-            else if (i > start && CanBreakBetween(codes[size_t(i - 1)], c)) lastBreak = i;
             x += step;
             prev = c;
         }

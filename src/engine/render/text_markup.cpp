@@ -1,7 +1,7 @@
 // Turns a label's UTF-8 text into code points, each with its colour from the colour markup.
 #include "engine/render/text_markup.h"
 
-#include <utf8proc.h>
+#include "base/utf8.h"
 
 #include <optional>
 
@@ -40,7 +40,7 @@ bool ParseMarkup(std::string_view text, bool literal, glm::vec4 colour, std::vec
     codes.clear();
     colours.clear();
     std::vector<glm::vec4> stack;
-    bool valid = true;
+    const bool valid = base::IsValidUtf8(text);
     size_t i = 0;
     while (i < text.size()) {
         if (!literal && text[i] == '<') {
@@ -56,17 +56,10 @@ bool ParseMarkup(std::string_view text, bool literal, glm::vec4 colour, std::vec
                 continue;
             }
         }
-        utf8proc_int32_t code = 0;
-        auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
-                                       utf8proc_ssize_t(text.size() - i), &code);
-        if (length <= 0) {
-            valid = false;
-            code = 0xFFFD;
-            length = 1;
-        }
-        i += size_t(length);
+        char32_t code = 0;
+        i += base::DecodeUtf8(text, i, code);
         if (code == '\r') continue;
-        codes.push_back(code == '\t' ? U' ' : char32_t(code));
+        codes.push_back(code == U'\t' ? U' ' : code);
         colours.push_back(stack.empty() ? colour : stack.back());
     }
     return valid;
@@ -75,11 +68,7 @@ bool ParseMarkup(std::string_view text, bool literal, glm::vec4 colour, std::vec
 std::string EncodeUtf8(const std::vector<char32_t>& codes) {
     std::string out;
     out.reserve(codes.size());
-    utf8proc_uint8_t buffer[4];
-    for (char32_t c : codes) {
-        auto n = utf8proc_encode_char(utf8proc_int32_t(c), buffer);
-        out.append(reinterpret_cast<const char*>(buffer), size_t(n));
-    }
+    for (char32_t c : codes) base::AppendUtf8(out, c);
     return out;
 }
 

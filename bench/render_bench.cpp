@@ -99,9 +99,7 @@ void OneCallPerSprite(benchmark::State& state) {
             const float u0 = s.rect.x / 256.0f, u1 = s.rect.Right() / 256.0f;
             const float angle = 0.1f * float(i % 7), c = std::cos(angle), sn = std::sin(angle);
             const glm::vec2 p = scene.positions[i];
-            auto at = [&](float x, float y) {
-                return SDL_FPoint{p.x + x * c - y * sn, 720 - (p.y + x * sn + y * c)};
-            };
+            auto at = [&](float x, float y) { return SDL_FPoint{p.x + x * c - y * sn, 720 - (p.y + x * sn + y * c)}; };
             const SDL_Vertex v[4] = {{at(-8, 0), {255, 255, 255, 255}, {u0, 1}},
                                      {at(-8, 16), {255, 255, 255, 255}, {u0, 0}},
                                      {at(8, 16), {255, 255, 255, 255}, {u1, 0}},

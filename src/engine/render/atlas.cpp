@@ -67,7 +67,8 @@ std::unique_ptr<Atlas> Atlas::Load(SDL_Renderer* renderer, std::string_view name
         return nullptr;
     }
 
-    atlas->texture_ = Texture::FromPng(renderer, png, fmt::format("atlas {} ({})", name, atlas->textureFile_), true, error);
+    atlas->texture_ =
+        Texture::FromPng(renderer, png, fmt::format("atlas {} ({})", name, atlas->textureFile_), true, error);
     if (!atlas->texture_) return nullptr;
     const float width = float(atlas->texture_->Width()), height = float(atlas->texture_->Height());
 
@@ -93,8 +94,8 @@ std::unique_ptr<Atlas> Atlas::Load(SDL_Renderer* renderer, std::string_view name
         }
         if (std::optional<JsonReader> border = value.Member("border")) {
             auto b = Numbers<4>(*border);
-            if (!b || (*b)[0] < 0 || (*b)[1] < 0 || (*b)[2] < 0 || (*b)[3] < 0 ||
-                (*b)[0] + (*b)[2] > sprite.rect.w || (*b)[1] + (*b)[3] > sprite.rect.h)
+            if (!b || (*b)[0] < 0 || (*b)[1] < 0 || (*b)[2] < 0 || (*b)[3] < 0 || (*b)[0] + (*b)[2] > sprite.rect.w ||
+                (*b)[1] + (*b)[3] > sprite.rect.h)
                 return fail("\"border\" must be four insets [left, bottom, right, top] inside the rect");
             sprite.border = {(*b)[0], (*b)[1], (*b)[2], (*b)[3]};
         }

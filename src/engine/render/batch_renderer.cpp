@@ -24,13 +24,9 @@ struct BatchRenderer::Buffers {
 
 namespace {
 
-SDL_BlendMode ToSdl(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
+SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-Uint8 Channel(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
@@ -148,8 +144,8 @@ void BatchRenderer::Flush() {
     b.indices.clear();
 }
 
-void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend,
-                         std::span<const Vertex> vertices, std::span<const int> indices) {
+void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
+                         std::span<const int> indices) {
     Buffers& b = *buffers_;
     if (b.clipEmpty || vertices.empty() || indices.empty()) return;
     if (indices.size() % 3 != 0 || vertices.size() > size_t(INT32_MAX / 2)) {
@@ -176,10 +172,10 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
     for (const Vertex& v : vertices) {
         glm::vec2 p = ToPixels(v.position);
         glm::vec2 uv = v.texel * toUv;
-        b.vertices.push_back(SDL_Vertex{{p.x, p.y},
-                                        {Channel(v.colour.r), Channel(v.colour.g), Channel(v.colour.b),
-                                         Channel(v.colour.a * alpha)},
-                                        {uv.x, uv.y}});
+        b.vertices.push_back(
+            SDL_Vertex{{p.x, p.y},
+                       {Channel(v.colour.r), Channel(v.colour.g), Channel(v.colour.b), Channel(v.colour.a * alpha)},
+                       {uv.x, uv.y}});
     }
     for (int i : indices) b.indices.push_back(base + i);
     stats_.vertices += int(vertices.size());
@@ -290,11 +286,15 @@ void BatchRenderer::DrawFilled(const Sprite& sprite, const Rect& rect, const Fil
     if (fill.method != FillMethod::Radial360 || amount >= 1) {
         glm::vec2 lo{0.0f}, hi{1.0f};
         if (fill.method == FillMethod::Horizontal) {
-            if (fill.origin == FillOrigin::Right) lo.x = 1 - amount;
-            else hi.x = amount;
+            if (fill.origin == FillOrigin::Right)
+                lo.x = 1 - amount;
+            else
+                hi.x = amount;
         } else if (fill.method == FillMethod::Vertical) {
-            if (fill.origin == FillOrigin::Top) lo.y = 1 - amount;
-            else hi.y = amount;
+            if (fill.origin == FillOrigin::Top)
+                lo.y = 1 - amount;
+            else
+                hi.y = amount;
         }
         const Vertex quad[4] = {at(lo), at({lo.x, hi.y}), at(hi), at({hi.x, lo.y})};
         DrawTriangles(sprite.texture.get(), blend, quad, kQuad);
@@ -302,10 +302,10 @@ void BatchRenderer::DrawFilled(const Sprite& sprite, const Rect& rect, const Fil
     }
     // A fan from the centre over the part of the square's outline the sweep passes.
     constexpr float kTau = 6.28318530718f;
-    const float start = fill.origin == FillOrigin::Right    ? 0.0f
-                        : fill.origin == FillOrigin::Top    ? kTau * 0.25f
-                        : fill.origin == FillOrigin::Left   ? kTau * 0.5f
-                                                            : kTau * 0.75f;
+    const float start = fill.origin == FillOrigin::Right  ? 0.0f
+                        : fill.origin == FillOrigin::Top  ? kTau * 0.25f
+                        : fill.origin == FillOrigin::Left ? kTau * 0.5f
+                                                          : kTau * 0.75f;
     const float sign = fill.clockwise ? -1.0f : 1.0f;
     const float sweep = amount * kTau;
     auto edge = [](float angle) {
@@ -334,7 +334,8 @@ void BatchRenderer::DrawFilled(const Sprite& sprite, const Rect& rect, const Fil
         indices[m++] = k;
         indices[m++] = k + 1;
     }
-    DrawTriangles(sprite.texture.get(), blend, std::span<const Vertex>(fan, size_t(n)), std::span<const int>(indices, size_t(m)));
+    DrawTriangles(sprite.texture.get(), blend, std::span<const Vertex>(fan, size_t(n)),
+                  std::span<const int>(indices, size_t(m)));
 }
 
 }  // namespace engine

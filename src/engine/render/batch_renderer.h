@@ -95,8 +95,8 @@ public:
     void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                        std::span<const int> indices);
     /// The same with an SDL texture and its size (for the glyph atlas).
-    void DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend,
-                       std::span<const Vertex> vertices, std::span<const int> indices);
+    void DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
 
     /// A solid rectangle.
     void DrawRect(const Rect& rect, glm::vec4 colour, BlendMode blend = BlendMode::Alpha);
@@ -124,8 +124,8 @@ private:
     std::unique_ptr<Buffers> buffers_;
     Viewport viewport_;
     RenderStats stats_;
-    glm::vec2 origin_{0.0f};  // pixel position of the space's origin
-    glm::vec2 axis_{1.0f};    // pixels per unit along x and y (y negative: up on screen)
+    glm::vec2 origin_{0.0f};   // pixel position of the space's origin
+    glm::vec2 axis_{1.0f};     // pixels per unit along x and y (y negative: up on screen)
     float unitPerCanvas_ = 1;  // space units per canvas unit, for sprite natural sizes
     bool world_ = false;
 };

@@ -14,11 +14,11 @@ namespace {
 /// Every face of the collection covers all five languages; they differ in the shapes of shared characters.
 const char* Family(Language language) {
     switch (language) {
-    case Language::Korean: return "Noto Sans CJK KR";
-    case Language::TraditionalChinese: return "Noto Sans CJK TC";
-    case Language::Japanese:
-    case Language::English:
-    case Language::Portuguese: break;
+        case Language::Korean: return "Noto Sans CJK KR";
+        case Language::TraditionalChinese: return "Noto Sans CJK TC";
+        case Language::Japanese:
+        case Language::English:
+        case Language::Portuguese: break;
     }
     return "Noto Sans CJK JP";
 }

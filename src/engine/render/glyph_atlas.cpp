@@ -16,8 +16,7 @@ namespace {
 constexpr int kPadding = 1;  // transparent texels around each glyph, so that filtering never bleeds
 
 std::uint64_t GlyphKey(char32_t c, int pixelSize, bool bold, int outline) {
-    return std::uint64_t(c) | std::uint64_t(pixelSize) << 21 | std::uint64_t(bold) << 31 |
-           std::uint64_t(outline) << 32;
+    return std::uint64_t(c) | std::uint64_t(pixelSize) << 21 | std::uint64_t(bold) << 31 | std::uint64_t(outline) << 32;
 }
 
 struct SurfaceDeleter {
@@ -93,7 +92,8 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t c, int pixelSize, bool bold, int outl
     // Keep only the inked part; the surface spans the whole line height.
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
     for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + std::ptrdiff_t(y) * argb->pitch);
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + std::ptrdiff_t(y) * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             if (row[x] >> 24) {
                 x0 = std::min(x0, x);

@@ -15,9 +15,9 @@ namespace engine {
 
 /// Where a glyph's picture is, and how it sits on the pen position (pixels, y down from the baseline).
 struct AtlasGlyph {
-    Rect texels;           // in the atlas texture; empty for spaces
-    int offsetX = 0;       // left of the picture from the pen
-    int offsetY = 0;       // top of the picture below the line's ascent line
+    Rect texels;      // in the atlas texture; empty for spaces
+    int offsetX = 0;  // left of the picture from the pen
+    int offsetY = 0;  // top of the picture below the line's ascent line
 };
 
 class GlyphAtlas {

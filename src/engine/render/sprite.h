@@ -13,11 +13,11 @@ namespace engine {
 
 struct Sprite {
     std::shared_ptr<const Texture> texture;
-    Rect rect;                      // in texture pixels, from the texture's top-left corner
-    glm::vec2 pivot{0.5f, 0.5f};    // a fraction of the rectangle from its bottom-left corner
-    glm::vec4 border{0.0f};         // nine-slice insets in texture pixels: left, bottom, right, top
-    float ppu = 100;                // texture pixels per world unit
-    float scale = 1;                // texture pixels per canvas unit
+    Rect rect;                    // in texture pixels, from the texture's top-left corner
+    glm::vec2 pivot{0.5f, 0.5f};  // a fraction of the rectangle from its bottom-left corner
+    glm::vec4 border{0.0f};       // nine-slice insets in texture pixels: left, bottom, right, top
+    float ppu = 100;              // texture pixels per world unit
+    float scale = 1;              // texture pixels per canvas unit
 
     explicit operator bool() const { return texture != nullptr; }
     /// The natural size on the canvas and in the world.

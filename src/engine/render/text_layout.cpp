@@ -53,7 +53,7 @@ bool TextLayout::Update(Font& font, std::string_view text, const TextStyle& styl
             }
         }
     }
-    LayOut(font, chosen);
+    if (chosen != pixelSize_ || !style.shrink) LayOut(font, chosen);
     return true;
 }
 
@@ -65,7 +65,8 @@ void TextLayout::LayOut(Font& font, int pixelSize) {
     const std::vector<char32_t>& codes = decoded_;
     const int n = int(codes.size());
     pixelSize_ = pixelSize;
-    outlinePixels_ = std::isfinite(style_.outline) ? int(std::clamp(std::round(style_.outline * scale), 0.0f, 64.0f)) : 0;
+    outlinePixels_ =
+        std::isfinite(style_.outline) ? int(std::clamp(std::round(style_.outline * scale), 0.0f, 64.0f)) : 0;
     usedSize_ = float(pixelSize) / scale;
     glyphs_.clear();
     lineSpans_.clear();
@@ -119,11 +120,14 @@ void TextLayout::LayOut(Font& font, int pixelSize) {
         if (start >= n && !hard) break;
     }
 
-    const float lineStep = float(font.LineHeight(pixelSize, bold)) * (std::isfinite(style_.lineSpacing) ? style_.lineSpacing : 1.0f);
+    const float lineStep =
+        float(font.LineHeight(pixelSize, bold)) * (std::isfinite(style_.lineSpacing) ? style_.lineSpacing : 1.0f);
     const float height = float(lineSpans_.size() - 1) * lineStep + float(font.LineHeight(pixelSize, bold));
     float top = 0;
-    if (style_.vAlign == VAlign::Middle) top = std::round((boxH - height) * 0.5f);
-    else if (style_.vAlign == VAlign::Bottom) top = std::round(boxH - height);
+    if (style_.vAlign == VAlign::Middle)
+        top = std::round((boxH - height) * 0.5f);
+    else if (style_.vAlign == VAlign::Bottom)
+        top = std::round(boxH - height);
     int widest = 0;
     for (size_t k = 0; k < lineSpans_.size(); ++k) {
         Line& line = lineSpans_[k];
@@ -143,8 +147,10 @@ void TextLayout::LayOut(Font& font, int pixelSize) {
         line.width = x;
         widest = std::max(widest, x);
         float left = 0;
-        if (style_.hAlign == HAlign::Centre) left = std::round((boxW - float(x)) * 0.5f);
-        else if (style_.hAlign == HAlign::Right) left = std::round(boxW - float(x));
+        if (style_.hAlign == HAlign::Centre)
+            left = std::round((boxW - float(x)) * 0.5f);
+        else if (style_.hAlign == HAlign::Right)
+            left = std::round(boxW - float(x));
         const float lineTop = std::round(top + float(k) * lineStep);
         for (size_t g = first; g < glyphs_.size(); ++g) glyphs_[g].pen += glm::vec2{left, lineTop};
     }
@@ -188,7 +194,8 @@ void TextLayout::Draw(BatchRenderer& renderer, GlyphAtlas& atlas, const Rect& bo
             glm::vec2 shift = glm::round(style_.shadowOffset * scale);
             AppendQuads(atlas, origin, shift, outlinePixels_, false, style_.shadowColour, alpha);
         }
-        if (outlinePixels_ > 0) AppendQuads(atlas, origin, {0.0f, 0.0f}, outlinePixels_, false, style_.outlineColour, alpha);
+        if (outlinePixels_ > 0)
+            AppendQuads(atlas, origin, {0.0f, 0.0f}, outlinePixels_, false, style_.outlineColour, alpha);
         AppendQuads(atlas, origin, {0.0f, 0.0f}, 0, true, {}, alpha);
         if (atlas.Generation() == generation) break;
     }

@@ -95,9 +95,9 @@ private:
     int lines_ = 0;
     std::string shown_;
     std::vector<PlacedGlyph> glyphs_;
-    std::vector<char32_t> decoded_;  // scratch, the shown code points
-    std::vector<glm::vec4> colours_;      // scratch, one a code point
-    std::vector<Line> lineSpans_;         // scratch
+    std::vector<char32_t> decoded_;         // scratch, the shown code points
+    std::vector<glm::vec4> colours_;        // scratch, one a code point
+    std::vector<Line> lineSpans_;           // scratch
     mutable std::vector<Vertex> vertices_;  // scratch for drawing
     mutable std::vector<int> indices_;
 };

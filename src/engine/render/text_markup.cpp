@@ -73,17 +73,18 @@ std::string EncodeUtf8(const std::vector<char32_t>& codes) {
 }
 
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x312F) ||   // radicals, CJK punctuation, kana, bopomofo
-           (c >= 0x3190 && c <= 0x9FFF) ||   // kanbun to unified ideographs (Hangul jamo are below)
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFE30 && c <= 0xFE4F) ||   // compatibility forms
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-           (c >= 0x20000 && c <= 0x3FFFF);   // supplementary ideographs
+    return (c >= 0x2E80 && c <= 0x312F) ||  // radicals, CJK punctuation, kana, bopomofo
+           (c >= 0x3190 && c <= 0x9FFF) ||  // kanbun to unified ideographs (Hangul jamo are below)
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||  // compatibility forms
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+           (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
 bool IsClosingPunctuation(char32_t c) {
     static constexpr std::u32string_view kClosing =
-        U",.!?:;%)]}»、。，．！？：；）］｝」』】〕〉》〗〙〛・ー…‥ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ’”";
+        U",.!?:;%)]}"
+        U"»、。，．！？：；）］｝」』】〕〉》〗〙〛・ー…‥ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ’”";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 

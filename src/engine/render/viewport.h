@@ -18,7 +18,7 @@ struct Viewport {
     static Viewport Fit(glm::ivec2 drawablePixels);
 
     glm::ivec2 pixels{1280, 720};
-    float scale = 1;                  // physical pixels per canvas unit
+    float scale = 1;                    // physical pixels per canvas unit
     glm::vec2 canvas{1280.0f, 720.0f};  // canvas size in canvas units
 
     glm::vec2 CanvasToPixels(glm::vec2 p) const { return {p.x * scale, float(pixels.y) - p.y * scale}; }

@@ -19,11 +19,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = std::max(1, options.size.x), h = std::max(1, options.size.y);
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window->window_) {
         // Some video drivers offer no OpenGL; the software renderer still works there.
         flags &= ~Uint32(SDL_WINDOW_OPENGL);
-        window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        window->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     }
     if (!window->window_) {
         error = fmt::format("Cannot open a window ({}): set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one",
@@ -77,8 +79,6 @@ void Window::SetFullscreen(bool on) {
         base::Warn("Cannot switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());
 }
 
-void Window::Present() {
-    SDL_RenderPresent(renderer_);
-}
+void Window::Present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Draw calls are joined and split where they should be, and the quads land on the right pixels.
-#include "engine/render/atlas.h"
 #include "engine/render/batch_renderer.h"
+#include "engine/render/atlas.h"
 
 #include "render_fixture.h"
 
@@ -37,7 +37,11 @@ TEST_F(BatchRendererTest, OneDrawCallForEachRunOfTextureBlendAndClip) {
         int drawCalls;
     };
     const Case cases[] = {
-        {"one texture", [&](BatchRenderer& r) { for (int i = 0; i < 50; ++i) r.DrawSprite(sa, {.position = {float(i), 0}}); }, 1},
+        {"one texture",
+         [&](BatchRenderer& r) {
+             for (int i = 0; i < 50; ++i) r.DrawSprite(sa, {.position = {float(i), 0}});
+         },
+         1},
         {"interleaved textures",
          [&](BatchRenderer& r) {
              r.DrawSprite(sa, {});
@@ -64,14 +68,21 @@ TEST_F(BatchRendererTest, OneDrawCallForEachRunOfTextureBlendAndClip) {
              r.DrawSprite(sa, {});
          },
          3},
-        {"empty clip drops", [&](BatchRenderer& r) {
+        {"empty clip drops",
+         [&](BatchRenderer& r) {
              r.PushClip({0, 0, 100, 100});
              r.PushClip({200, 200, 10, 10});
              r.DrawSprite(sa, {});
              r.PopClip();
              r.PopClip();
-         }, 0},
-        {"plain colour", [&](BatchRenderer& r) { r.DrawRect({0, 0, 5, 5}, {1, 1, 1, 1}); r.DrawRect({9, 0, 5, 5}, {1, 0, 1, 1}); }, 1},
+         },
+         0},
+        {"plain colour",
+         [&](BatchRenderer& r) {
+             r.DrawRect({0, 0, 5, 5}, {1, 1, 1, 1});
+             r.DrawRect({9, 0, 5, 5}, {1, 0, 1, 1});
+         },
+         1},
     };
     for (const Case& c : cases) {
         renderer->BeginFrame(Frame());
@@ -93,13 +104,13 @@ TEST_F(BatchRendererTest, SpritesSitOnTheirPivotAndMirrorAroundIt) {
     renderer->DrawSprite(s, {.position = {300, 100}, .mirrorX = true});
     renderer->DrawSprite(s, {.position = {500, 100}, .rotation = 1.5707964f, .scale = {2, 2}});
     renderer->EndFrame();
-    EXPECT_TRUE(Near(PixelAt({105, 110}), kRed));     // left half of the picture, right of and above the pivot
+    EXPECT_TRUE(Near(PixelAt({105, 110}), kRed));  // left half of the picture, right of and above the pivot
     EXPECT_TRUE(Near(PixelAt({135, 110}), kGreen));
-    EXPECT_TRUE(Near(PixelAt({95, 110}), kBlack));    // nothing left of the pivot
-    EXPECT_TRUE(Near(PixelAt({295, 110}), kRed));     // mirrored: to the left of the pivot
+    EXPECT_TRUE(Near(PixelAt({95, 110}), kBlack));  // nothing left of the pivot
+    EXPECT_TRUE(Near(PixelAt({295, 110}), kRed));   // mirrored: to the left of the pivot
     EXPECT_TRUE(Near(PixelAt({265, 110}), kGreen));
     EXPECT_TRUE(Near(PixelAt({305, 110}), kBlack));
-    EXPECT_TRUE(Near(PixelAt({480, 110}), kRed));     // a quarter turn: along +y, 40 wide now
+    EXPECT_TRUE(Near(PixelAt({480, 110}), kRed));  // a quarter turn: along +y, 40 wide now
     EXPECT_TRUE(Near(PixelAt({480, 170}), kGreen));
 }
 
@@ -109,7 +120,8 @@ TEST_F(BatchRendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
         int edges = (x < 8 || x >= 16) + (y < 8 || y >= 16);
         return edges == 2 ? kRed : edges == 1 ? kGreen : kBlue;
     });
-    auto atlas = LoadAtlas("N", R"({"texture": "n.png", "sprites": {"S": {"rect": [0, 0, 24, 24], "border": [8, 8, 8, 8]}}})", png);
+    auto atlas = LoadAtlas(
+        "N", R"({"texture": "n.png", "sprites": {"S": {"rect": [0, 0, 24, 24], "border": [8, 8, 8, 8]}}})", png);
     renderer->BeginFrame(Frame());
     renderer->DrawNineSlice(*atlas->Find("S"), {100, 100, 200, 80});
     EXPECT_EQ(renderer->Stats().vertices, 16);
@@ -152,7 +164,8 @@ TEST_F(BatchRendererTest, FillsShowTheirPart) {
         renderer->DrawFilled(s, box, c.fill);
         renderer->EndFrame();
         auto lit = [&](glm::vec2 p) { return Near(PixelAt(p), kWhite); };
-        std::string name = fmt::format("method {} origin {} amount {}", int(c.fill.method), int(c.fill.origin), c.fill.amount);
+        std::string name =
+            fmt::format("method {} origin {} amount {}", int(c.fill.method), int(c.fill.origin), c.fill.amount);
         EXPECT_EQ(lit({125, 125}), c.bottomLeft) << name;
         EXPECT_EQ(lit({175, 125}), c.bottomRight) << name;
         EXPECT_EQ(lit({125, 175}), c.topLeft) << name;

@@ -1,8 +1,8 @@
 // Labels wrap, shrink, colour, align and report overflow as the UI expects.
+#include "engine/render/text_layout.h"
 #include "base/log.h"
 #include "engine/render/font.h"
 #include "engine/render/glyph_atlas.h"
-#include "engine/render/text_layout.h"
 #include "engine/render/text_markup.h"
 
 #include "render_fixture.h"
@@ -59,10 +59,25 @@ TEST_F(TextLayoutTest, WrapsShrinksAndReportsOverflow) {
         {"too many lines for the box", "The quick brown fox jumps over the lazy dog", {}, {200, 40}, 3, true},
         {"no wrap is too wide", "The quick brown fox jumps", {.wrap = false}, {100, 40}, 1, true},
         {"a long word is cut", "Supercalifragilisticexpialidocious", {}, {120, 400}, 4, false},
-        {"Japanese wraps between characters", "今日はとても良い天気ですね。散歩に行きましょう。", {}, {200, 400}, 3, false},
+        {"Japanese wraps between characters",
+         "今日はとても良い天気ですね。散歩に行きましょう。",
+         {},
+         {200, 400},
+         3,
+         false},
         {"Korean wraps at spaces", "오늘은 날씨가 정말 좋네요 산책하러 갑시다", {}, {200, 400}, 3, false},
-        {"shrinks onto the box", "The quick brown fox jumps over the lazy dog", {.size = 40, .shrink = true, .minSize = 8}, {200, 60}, 3, false},
-        {"shrinking stops at the minimum", "The quick brown fox jumps over the lazy dog again and again", {.size = 40, .shrink = true, .minSize = 20}, {200, 40}, 3, true},
+        {"shrinks onto the box",
+         "The quick brown fox jumps over the lazy dog",
+         {.size = 40, .shrink = true, .minSize = 8},
+         {200, 60},
+         3,
+         false},
+        {"shrinking stops at the minimum",
+         "The quick brown fox jumps over the lazy dog again and again",
+         {.size = 40, .shrink = true, .minSize = 20},
+         {200, 40},
+         3,
+         true},
         {"empty", "", {}, {10, 10}, 0, false},
     };
     for (const Case& c : cases) {
@@ -115,9 +130,9 @@ TEST_F(TextLayoutTest, MarkupColoursAndLiteralText) {
     const Case cases[] = {
         {"a<#FF0000>b</color>c", false, "abc", {white, red, white}},
         {"<#00FF0080>a<#FF0000FF>b</color>c</color>d", false, "abcd", {halfGreen, red, halfGreen, white}},
-        {"<#FF0000>ab", false, "ab", {red, red}},             // an unclosed colour runs to the end
-        {"a</color>", false, "a</color>", {}},                // a close with nothing open is text
-        {"<#GG0000>x", false, "<#GG0000>x", {}},              // not a colour: text
+        {"<#FF0000>ab", false, "ab", {red, red}},                // an unclosed colour runs to the end
+        {"a</color>", false, "a</color>", {}},                   // a close with nothing open is text
+        {"<#GG0000>x", false, "<#GG0000>x", {}},                 // not a colour: text
         {"<#FF0000>b</color>", true, "<#FF0000>b</color>", {}},  // a literal label shows its markup
     };
     for (const Case& c : cases) {
@@ -127,7 +142,8 @@ TEST_F(TextLayoutTest, MarkupColoursAndLiteralText) {
         if (c.colours.empty()) continue;
         ASSERT_EQ(layout.Glyphs().size(), c.colours.size()) << c.text;
         for (size_t i = 0; i < c.colours.size(); ++i) {
-            for (int k = 0; k < 4; ++k) EXPECT_NEAR(layout.Glyphs()[i].colour[k], c.colours[i][k], 1e-6) << c.text << " glyph " << i;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(layout.Glyphs()[i].colour[k], c.colours[i][k], 1e-6) << c.text << " glyph " << i;
         }
     }
 }
@@ -174,9 +190,14 @@ TEST_F(TextLayoutTest, InvalidUtf8ShowsReplacementCharacters) {
     TextLayout layout;
     std::vector<std::string> logs;
     int sink = base::AddLogSink([&](base::LogLevel, std::string_view line) { logs.emplace_back(line); });
-    layout.Update(*font, "a\xff\xfe" "b\xe3\x81", {}, {400, 40}, 1.0f);
+    layout.Update(*font,
+                  "a\xff\xfe"
+                  "b\xe3\x81",
+                  {}, {400, 40}, 1.0f);
     base::RemoveLogSink(sink);
-    EXPECT_EQ(layout.Shown(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(layout.Shown(),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(logs.size(), 1u);
 }
 

@@ -1,6 +1,6 @@
 // The canvas fits any window shape at physical pixels.
-#include "engine/render/camera.h"
 #include "engine/render/viewport.h"
+#include "engine/render/camera.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ TEST(Viewport, ScalesByTheTighterAxisAndGrowsAlongTheOther) {
     };
     const Case cases[] = {
         {{1280, 720}, 1.0f, {1280, 720}},
-        {{2560, 1440}, 2.0f, {1280, 720}},        // high DPI: same canvas, twice the pixels
-        {{2520, 1080}, 1.5f, {1680, 720}},        // 21:9 is wider
-        {{1024, 768}, 0.8f, {1280, 960}},         // 4:3 is taller
+        {{2560, 1440}, 2.0f, {1280, 720}},  // high DPI: same canvas, twice the pixels
+        {{2520, 1080}, 1.5f, {1680, 720}},  // 21:9 is wider
+        {{1024, 768}, 0.8f, {1280, 960}},   // 4:3 is taller
     };
     for (const Case& c : cases) {
         Viewport v = Viewport::Fit(c.pixels);

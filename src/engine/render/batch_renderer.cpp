@@ -1,0 +1,341 @@
+// Collects textured triangles and draws each run of equal texture, blend and clip in one call.
+#include "engine/render/batch_renderer.h"
+
+#include "base/log.h"
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+struct BatchRenderer::Buffers {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<Rect> clips;  // canvas rectangles, each already intersected with the one below
+    std::vector<float> alphas;
+    bool clipEmpty = false;
+    bool warnedIndices = false;
+};
+
+namespace {
+
+SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+BatchRenderer::BatchRenderer(SDL_Renderer* renderer) : renderer_(renderer), buffers_(std::make_unique<Buffers>()) {
+    buffers_->vertices.reserve(4096);
+    buffers_->indices.reserve(6144);
+    buffers_->clips.reserve(16);
+    buffers_->alphas.reserve(16);
+}
+
+BatchRenderer::~BatchRenderer() = default;
+
+void BatchRenderer::BeginFrame(const Viewport& viewport, glm::vec4 clear) {
+    viewport_ = viewport;
+    stats_ = {};
+    buffers_->clips.clear();
+    buffers_->alphas.clear();
+    buffers_->clipEmpty = false;
+    buffers_->vertices.clear();
+    buffers_->indices.clear();
+    SetCanvasSpace();
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void BatchRenderer::EndFrame() {
+    if (!renderer_) return;
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void BatchRenderer::SetCanvasSpace() {
+    world_ = false;
+    unitPerCanvas_ = 1;
+    origin_ = {0.0f, float(viewport_.pixels.y)};
+    axis_ = {viewport_.scale, -viewport_.scale};
+}
+
+void BatchRenderer::SetWorldSpace(const Camera& camera) {
+    world_ = true;
+    unitPerCanvas_ = 1.0f / Camera::kCanvasPerUnit;
+    glm::vec2 originCanvas = camera.WorldToCanvas(viewport_, {0.0f, 0.0f});
+    origin_ = viewport_.CanvasToPixels(originCanvas);
+    float pixelsPerUnit = Camera::kCanvasPerUnit * viewport_.scale;
+    axis_ = {pixelsPerUnit, -pixelsPerUnit};
+}
+
+void BatchRenderer::PushClip(const Rect& canvasRect) {
+    Buffers& b = *buffers_;
+    Rect clip = b.clips.empty() ? canvasRect : b.clips.back().Intersect(canvasRect);
+    b.clips.push_back(clip);
+    if (!renderer_) return;
+    Flush();
+    b.clipEmpty = clip.Empty();
+    if (b.clipEmpty) return;
+    Rect px = viewport_.CanvasRectToPixels(clip);
+    SDL_Rect r{int(std::lround(px.x)), int(std::lround(px.y)), 0, 0};
+    r.w = int(std::lround(px.x + px.w)) - r.x;
+    r.h = int(std::lround(px.y + px.h)) - r.y;
+    b.clipEmpty = r.w <= 0 || r.h <= 0;
+    if (!b.clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void BatchRenderer::PopClip() {
+    Buffers& b = *buffers_;
+    if (b.clips.empty()) {
+        base::Warn("BatchRenderer: clip popped with none pushed");
+        return;
+    }
+    b.clips.pop_back();
+    if (!renderer_) return;
+    Flush();
+    b.clipEmpty = false;
+    if (b.clips.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Re-apply the one below without pushing it twice.
+    Rect below = b.clips.back();
+    b.clips.pop_back();
+    PushClip(below);
+}
+
+void BatchRenderer::PushAlpha(float alpha) {
+    float below = buffers_->alphas.empty() ? 1.0f : buffers_->alphas.back();
+    buffers_->alphas.push_back(below * std::clamp(alpha, 0.0f, 1.0f));
+}
+
+void BatchRenderer::PopAlpha() {
+    if (buffers_->alphas.empty()) {
+        base::Warn("BatchRenderer: alpha popped with none pushed");
+        return;
+    }
+    buffers_->alphas.pop_back();
+}
+
+void BatchRenderer::Flush() {
+    Buffers& b = *buffers_;
+    if (b.indices.empty()) return;
+    if (b.texture) {
+        SDL_SetTextureBlendMode(b.texture, b.blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, b.blend);
+    }
+    if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+                           int(b.indices.size())) != 0)
+        base::Warn("Drawing {} triangles failed: {}", b.indices.size() / 3, SDL_GetError());
+    ++stats_.drawCalls;
+    b.vertices.clear();
+    b.indices.clear();
+}
+
+void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
+                         std::span<const int> indices) {
+    Buffers& b = *buffers_;
+    if (b.clipEmpty || vertices.empty() || indices.empty()) return;
+    if (indices.size() % 3 != 0 || vertices.size() > size_t(INT32_MAX / 2)) {
+        if (!b.warnedIndices) base::Warn("BatchRenderer: {} indices do not make whole triangles", indices.size());
+        b.warnedIndices = true;
+        return;
+    }
+    for (int i : indices) {
+        if (i < 0 || size_t(i) >= vertices.size()) {
+            if (!b.warnedIndices) base::Warn("BatchRenderer: index {} outside {} vertices", i, vertices.size());
+            b.warnedIndices = true;
+            return;
+        }
+    }
+    SDL_BlendMode mode = ToSdl(blend);
+    if (texture != b.texture || mode != b.blend) {
+        Flush();
+        b.texture = texture;
+        b.blend = mode;
+    }
+    const float alpha = b.alphas.empty() ? 1.0f : b.alphas.back();
+    const glm::vec2 toUv = texture ? 1.0f / glm::max(textureSize, glm::vec2(1.0f)) : glm::vec2(0.0f);
+    const int base = int(b.vertices.size());
+    for (const Vertex& v : vertices) {
+        glm::vec2 p = ToPixels(v.position);
+        glm::vec2 uv = v.texel * toUv;
+        b.vertices.push_back(
+            SDL_Vertex{{p.x, p.y},
+                       {Channel(v.colour.r), Channel(v.colour.g), Channel(v.colour.b), Channel(v.colour.a * alpha)},
+                       {uv.x, uv.y}});
+    }
+    for (int i : indices) b.indices.push_back(base + i);
+    stats_.vertices += int(vertices.size());
+    stats_.indices += int(indices.size());
+}
+
+void BatchRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
+    if (!renderer_) return;
+    SDL_Texture* handle = nullptr;
+    glm::vec2 size{1.0f};
+    if (texture) {
+        // A texture without a white twin draws its own colours in the flat look.
+        handle = blend == BlendMode::Flat && texture->Silhouette() ? texture->Silhouette() : texture->Handle();
+        size = {float(texture->Width()), float(texture->Height())};
+        if (!handle) return;
+    }
+    Emit(handle, size, blend, vertices, indices);
+}
+
+void BatchRenderer::DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend,
+                                  std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (!renderer_) return;
+    Emit(texture, textureSize, blend, vertices, indices);
+}
+
+void BatchRenderer::DrawRect(const Rect& rect, glm::vec4 colour, BlendMode blend) {
+    if (!renderer_) return;
+    const Vertex quad[4] = {{{rect.x, rect.y}, colour},
+                            {{rect.x, rect.Top()}, colour},
+                            {{rect.Right(), rect.Top()}, colour},
+                            {{rect.Right(), rect.y}, colour}};
+    Emit(nullptr, {1.0f, 1.0f}, blend, quad, kQuad);
+}
+
+void BatchRenderer::DrawSprite(const Sprite& sprite, const SpritePlacement& at) {
+    if (!renderer_ || !sprite) return;
+    const glm::vec2 size = world_ ? sprite.WorldSize() : sprite.CanvasSize();
+    const glm::vec2 low = -sprite.pivot * size, high = (1.0f - sprite.pivot) * size;
+    const glm::vec2 flip{at.mirrorX ? -1.0f : 1.0f, at.mirrorY ? -1.0f : 1.0f};
+    const float c = std::cos(at.rotation), s = std::sin(at.rotation);
+    auto place = [&](glm::vec2 local) {
+        glm::vec2 p = local * at.scale * flip;
+        return at.position + glm::vec2{p.x * c - p.y * s, p.x * s + p.y * c};
+    };
+    const Rect& r = sprite.rect;
+    const Vertex quad[4] = {{place({low.x, low.y}), at.tint, {r.x, r.Top()}},
+                            {place({low.x, high.y}), at.tint, {r.x, r.y}},
+                            {place({high.x, high.y}), at.tint, {r.Right(), r.y}},
+                            {place({high.x, low.y}), at.tint, {r.Right(), r.Top()}}};
+    DrawTriangles(sprite.texture.get(), at.blend, quad, kQuad);
+}
+
+void BatchRenderer::DrawSpriteRect(const Sprite& sprite, const Rect& rect, glm::vec4 tint, BlendMode blend) {
+    if (!renderer_ || !sprite) return;
+    const Rect& r = sprite.rect;
+    const Vertex quad[4] = {{{rect.x, rect.y}, tint, {r.x, r.Top()}},
+                            {{rect.x, rect.Top()}, tint, {r.x, r.y}},
+                            {{rect.Right(), rect.Top()}, tint, {r.Right(), r.y}},
+                            {{rect.Right(), rect.y}, tint, {r.Right(), r.Top()}}};
+    DrawTriangles(sprite.texture.get(), blend, quad, kQuad);
+}
+
+void BatchRenderer::DrawNineSlice(const Sprite& sprite, const Rect& rect, glm::vec4 tint, BlendMode blend) {
+    if (!renderer_ || !sprite) return;
+    const float unitPerTexel = world_ ? 1.0f / sprite.ppu : 1.0f / sprite.scale;
+    // Borders in this space: left, bottom, right, top; shrunk together when the rectangle is too small.
+    glm::vec4 b = sprite.border * unitPerTexel;
+    if (b.x + b.z > rect.w && b.x + b.z > 0) {
+        float k = std::max(rect.w, 0.0f) / (b.x + b.z);
+        b.x *= k;
+        b.z *= k;
+    }
+    if (b.y + b.w > rect.h && b.y + b.w > 0) {
+        float k = std::max(rect.h, 0.0f) / (b.y + b.w);
+        b.y *= k;
+        b.w *= k;
+    }
+    const Rect& r = sprite.rect;
+    const float xs[4] = {rect.x, rect.x + b.x, rect.Right() - b.z, rect.Right()};
+    const float ys[4] = {rect.y, rect.y + b.y, rect.Top() - b.w, rect.Top()};
+    const float us[4] = {r.x, r.x + sprite.border.x, r.Right() - sprite.border.z, r.Right()};
+    const float vs[4] = {r.Top(), r.Top() - sprite.border.y, r.y + sprite.border.w, r.y};
+    Vertex grid[16];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) grid[row * 4 + col] = {{xs[col], ys[row]}, tint, {us[col], vs[row]}};
+    int indices[54];
+    int n = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            int v = row * 4 + col;
+            for (int k : {v, v + 4, v + 5, v, v + 5, v + 1}) indices[n++] = k;
+        }
+    }
+    DrawTriangles(sprite.texture.get(), blend, grid, indices);
+}
+
+void BatchRenderer::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, glm::vec4 tint,
+                               BlendMode blend) {
+    if (!renderer_ || !sprite) return;
+    const float amount = std::isfinite(fill.amount) ? std::clamp(fill.amount, 0.0f, 1.0f) : 0.0f;
+    if (amount <= 0) return;
+    const Rect& r = sprite.rect;
+    // Maps a point of the unit square (0..1 from the bottom-left) onto the rectangle and the texture.
+    auto at = [&](glm::vec2 f) {
+        return Vertex{{rect.x + f.x * rect.w, rect.y + f.y * rect.h}, tint, {r.x + f.x * r.w, r.Top() - f.y * r.h}};
+    };
+    if (fill.method != FillMethod::Radial360 || amount >= 1) {
+        glm::vec2 lo{0.0f}, hi{1.0f};
+        if (fill.method == FillMethod::Horizontal) {
+            if (fill.origin == FillOrigin::Right)
+                lo.x = 1 - amount;
+            else
+                hi.x = amount;
+        } else if (fill.method == FillMethod::Vertical) {
+            if (fill.origin == FillOrigin::Top)
+                lo.y = 1 - amount;
+            else
+                hi.y = amount;
+        }
+        const Vertex quad[4] = {at(lo), at({lo.x, hi.y}), at(hi), at({hi.x, lo.y})};
+        DrawTriangles(sprite.texture.get(), blend, quad, kQuad);
+        return;
+    }
+    // A fan from the centre over the part of the square's outline the sweep passes.
+    constexpr float kTau = 6.28318530718f;
+    const float start = fill.origin == FillOrigin::Right  ? 0.0f
+                        : fill.origin == FillOrigin::Top  ? kTau * 0.25f
+                        : fill.origin == FillOrigin::Left ? kTau * 0.5f
+                                                          : kTau * 0.75f;
+    const float sign = fill.clockwise ? -1.0f : 1.0f;
+    const float sweep = amount * kTau;
+    auto edge = [](float angle) {
+        glm::vec2 d{std::cos(angle), std::sin(angle)};
+        d /= std::max(std::abs(d.x), std::abs(d.y));
+        return d * 0.5f + 0.5f;
+    };
+    float corners[4];
+    int cornerCount = 0;
+    for (int k = 0; k < 4; ++k) {
+        float angle = kTau * (0.125f + 0.25f * float(k));
+        float travel = std::fmod(sign * (angle - start) + 2 * kTau, kTau);
+        if (travel > 0 && travel < sweep) corners[cornerCount++] = travel;
+    }
+    std::sort(corners, corners + cornerCount);
+    Vertex fan[7];
+    int n = 0;
+    fan[n++] = at({0.5f, 0.5f});
+    fan[n++] = at(edge(start));
+    for (int k = 0; k < cornerCount; ++k) fan[n++] = at(edge(start + sign * corners[k]));
+    fan[n++] = at(edge(start + sign * sweep));
+    int indices[18];
+    int m = 0;
+    for (int k = 1; k + 1 < n; ++k) {
+        indices[m++] = 0;
+        indices[m++] = k;
+        indices[m++] = k + 1;
+    }
+    DrawTriangles(sprite.texture.get(), blend, std::span<const Vertex>(fan, size_t(n)),
+                  std::span<const int>(indices, size_t(m)));
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// One texture that holds every glyph drawn so far, rendered white at its physical pixel size.
+
+#include "engine/render/font.h"
+#include "engine/render/rect.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Where a glyph's picture is, and how it sits on the pen position (pixels, y down from the baseline).
+struct AtlasGlyph {
+    Rect texels;      // in the atlas texture; empty for spaces
+    int offsetX = 0;  // left of the picture from the pen
+    int offsetY = 0;  // top of the picture below the line's ascent line
+};
+
+class GlyphAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    /// With a null renderer nothing is rendered and Get gives empty glyphs.
+    GlyphAtlas(SDL_Renderer* renderer, Font& font);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    /// The glyph, rendered on first use. When the texture is full it is cleared and Generation changes.
+    const AtlasGlyph& Get(char32_t c, int pixelSize, bool bold, int outline);
+    /// Changes whenever earlier glyph positions stop being valid (texture cleared, language switched).
+    std::uint32_t Generation() const { return generation_ + std::uint32_t(font_.Generation()) * 65536u; }
+    SDL_Texture* Handle() const { return texture_; }
+    Font& GetFont() { return font_; }
+
+private:
+    void Clear();
+    bool Place(int w, int h, int& x, int& y);
+
+    SDL_Renderer* renderer_ = nullptr;
+    Font& font_;
+    SDL_Texture* texture_ = nullptr;
+    std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
+    int fontGeneration_ = 0;
+    std::uint32_t generation_ = 0;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+};
+
+}  // namespace engine

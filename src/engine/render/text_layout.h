@@ -1,0 +1,105 @@
+#pragma once
+// A label's text broken into lines and placed glyphs, redone only when its inputs change.
+
+#include "engine/render/batch_renderer.h"
+#include "engine/render/rect.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Font;
+class GlyphAtlas;
+
+enum class HAlign : std::uint8_t { Left, Centre, Right };
+enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+
+/// Sizes and offsets are in canvas units.
+struct TextStyle {
+    float size = 24;  // the size used, or the largest size tried when shrinking
+    bool bold = false;
+    glm::vec4 colour{1.0f};
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    float lineSpacing = 1;  // a multiple of the font's line height
+    bool wrap = true;       // break lines inside the box width
+    bool shrink = false;    // best fit between minSize and size
+    float minSize = 10;
+    bool literal = false;  // show markup as written
+    float outline = 0;     // outline width; 0 for none
+    glm::vec4 outlineColour{0, 0, 0, 1};
+    bool shadow = false;
+    glm::vec2 shadowOffset{2, -2};
+    glm::vec4 shadowColour{0, 0, 0, 0.5f};
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// One visible glyph in layout order: its code point, colour, and pen position in physical pixels from the
+/// top-left corner of the box (x to the right, y down to the top of its line).
+struct PlacedGlyph {
+    char32_t code = 0;
+    glm::vec4 colour{1.0f};
+    glm::vec2 pen{0.0f};
+};
+
+class TextLayout {
+public:
+    /// Lays the text out for a box of `boxSize` canvas units at `pixelScale` physical pixels a canvas
+    /// unit. Does nothing and returns false when text, style, box, scale and font are unchanged.
+    bool Update(Font& font, std::string_view text, const TextStyle& style, glm::vec2 boxSize, float pixelScale);
+
+    /// The laid-out text's size in canvas units.
+    glm::vec2 Size() const { return size_; }
+    /// True when the text does not fit its box at the size used.
+    bool Overflows() const { return overflows_; }
+    /// The size in canvas units that was used (below style.size after shrinking).
+    float UsedSize() const { return usedSize_; }
+    int Lines() const { return lines_; }
+    /// The text without markup, as shown.
+    const std::string& Shown() const { return shown_; }
+    const std::vector<PlacedGlyph>& Glyphs() const { return glyphs_; }
+
+    /// Draws the text in `box` (canvas units, bottom-left origin) with the batch renderer in canvas space.
+    /// Call Update first in the same frame (it costs nothing when nothing changed), with the atlas's font.
+    void Draw(BatchRenderer& renderer, GlyphAtlas& atlas, const Rect& box, float alpha = 1) const;
+
+private:
+    struct Line {
+        int start = 0;
+        int end = 0;
+        int width = 0;
+    };
+    void LayOut(Font& font, int pixelSize);
+    void AppendQuads(GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 shift, int outline, bool useOwnColour,
+                     glm::vec4 colour, float alpha) const;
+
+    std::string text_;
+    TextStyle style_;
+    glm::vec2 box_{-1.0f};
+    float pixelScale_ = 0;
+    const Font* font_ = nullptr;
+    int fontGeneration_ = -1;
+
+    int pixelSize_ = 0;
+    int outlinePixels_ = 0;
+    glm::vec2 size_{0.0f};
+    bool overflows_ = false;
+    float usedSize_ = 0;
+    int lines_ = 0;
+    std::string shown_;
+    std::vector<PlacedGlyph> glyphs_;
+    std::vector<char32_t> decoded_;         // scratch, the shown code points
+    std::vector<glm::vec4> colours_;        // scratch, one a code point
+    std::vector<Line> lineSpans_;           // scratch
+    mutable std::vector<Vertex> vertices_;  // scratch for drawing
+    mutable std::vector<int> indices_;
+};
+
+}  // namespace engine

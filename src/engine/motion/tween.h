@@ -31,8 +31,6 @@ public:
     virtual void Rewind();
     /// Delay plus every loop; infinite when looping for ever.
     double TotalDuration() const;
-    /// The end of the last loop, or of the current one when looping for ever.
-    double EndPoint() const;
     bool OwnerGone() const;
     void Kill(bool complete);
 

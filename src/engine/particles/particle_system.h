@@ -95,6 +95,7 @@ private:
     void Spawn(const glm::mat3& emitterToSpace);
     void EmitOver(float from, float to);
     void Age(float dt);
+    void Advance(float dt);
     void CheckStopped();
 
     std::vector<Particle> m_particles;  ///< capacity fixed at maxParticles

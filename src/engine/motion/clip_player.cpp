@@ -74,8 +74,8 @@ void ClipPlayer::Remember(GameObject& object) {
     for (const SetupPose& pose : m_setup)
         if (pose.object.Address() == &object) return;
     const Transform& t = object.GetTransform();
-    m_setup.push_back({Ref<GameObject>(object), t.LocalPosition(), t.LocalEulerAngles(), t.LocalScale(),
-                       object.ActiveSelf()});
+    m_setup.push_back(
+        {Ref<GameObject>(object), t.LocalPosition(), t.LocalEulerAngles(), t.LocalScale(), object.ActiveSelf()});
 }
 
 void ClipPlayer::ResetToSetupPose() {

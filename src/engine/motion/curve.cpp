@@ -60,8 +60,8 @@ float Curve::Evaluate(float time) const {
     if (time <= start) return m_keys.front().value;
     if (time >= end) return m_keys.back().value;
 
-    auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                 [](float t, const CurveKey& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const CurveKey& k) { return t < k.time; });
     const CurveKey& b = *next;
     const CurveKey& a = *(next - 1);
     if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;

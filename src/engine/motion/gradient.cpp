@@ -33,8 +33,7 @@ auto Lookup(const std::vector<Key>& keys, float time, GradientMode mode, Get get
     if (keys.empty()) return Value(1.0f);
     if (time <= keys.front().time) return get(keys.front());
     if (time >= keys.back().time) return get(keys.back());
-    auto next = std::lower_bound(keys.begin(), keys.end(), time,
-                                 [](const Key& key, float t) { return key.time < t; });
+    auto next = std::lower_bound(keys.begin(), keys.end(), time, [](const Key& key, float t) { return key.time < t; });
     if (mode == GradientMode::Fixed || next->time == time) return get(*next);
     const Key& a = *(next - 1);
     float s = (time - a.time) / (next->time - a.time);

@@ -49,7 +49,8 @@ std::vector<float> Numbers(const Json& value, std::size_t components, const std:
     if (value.is_number()) {
         numbers.push_back(Number(value, where));
     } else if (value.is_array() && !value.empty() && value.size() <= components) {
-        for (std::size_t i = 0; i < value.size(); ++i) numbers.push_back(Number(value[i], fmt::format("{}[{}]", where, i)));
+        for (std::size_t i = 0; i < value.size(); ++i)
+            numbers.push_back(Number(value[i], fmt::format("{}[{}]", where, i)));
     } else {
         Fail(fmt::format("{} must be a number or a list of 1 to {} numbers", where, components));
     }
@@ -83,7 +84,8 @@ void ReadCurveTrack(const Json& keys, ClipTrack& track, const std::string& where
         float time = Number(key["time"], at + " time");
         std::vector<float> values = Numbers(key["value"], components, at + " value");
         if (k == 0) used = values.size();
-        if (values.size() != used) Fail(fmt::format("{} has {} values where the first key has {}", at, values.size(), used));
+        if (values.size() != used)
+            Fail(fmt::format("{} has {} values where the first key has {}", at, values.size(), used));
         std::vector<float> in, out;
         bool hold = key.value("hold", false);
         if (key.contains("in")) in = Numbers(key["in"], components, at + " in");

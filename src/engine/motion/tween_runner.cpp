@@ -148,8 +148,8 @@ Tween TweenRunner::Scale(Transform& transform, glm::vec3 end, double duration) {
 
 Tween TweenRunner::Rotate(Transform& transform, glm::vec3 end, double duration) {
     Transform* t = &transform;
-    return To<glm::vec3>([t] { return t->LocalEulerAngles(); }, [t](glm::vec3 v) { t->SetLocalEulerAngles(v); },
-                         end, duration)
+    return To<glm::vec3>([t] { return t->LocalEulerAngles(); }, [t](glm::vec3 v) { t->SetLocalEulerAngles(v); }, end,
+                         duration)
         .SetOwner(transform.Owner());
 }
 

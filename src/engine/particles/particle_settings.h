@@ -51,12 +51,12 @@ enum class ParticleShapeKind : std::uint8_t { Point, Circle, Box, Cone };
 /// Where particles are born and which way they go. Angles in degrees, 0 along +x, counter-clockwise.
 struct ParticleShape {
     ParticleShapeKind kind = ParticleShapeKind::Point;
-    float radius = 0.0f;        ///< circle and cone base
-    bool fromEdge = false;      ///< circle: born on the rim only
-    float arc = 360.0f;         ///< circle: the part of the circle used, from angle 0
-    glm::vec2 size{1.0f};       ///< box
-    float angle = 25.0f;        ///< cone: half the opening
-    float direction = 90.0f;    ///< cone and box: the way particles go (up by default)
+    float radius = 0.0f;      ///< circle and cone base
+    bool fromEdge = false;    ///< circle: born on the rim only
+    float arc = 360.0f;       ///< circle: the part of the circle used, from angle 0
+    glm::vec2 size{1.0f};     ///< box
+    float angle = 25.0f;      ///< cone: half the opening
+    float direction = 90.0f;  ///< cone and box: the way particles go (up by default)
 };
 
 enum class ParticleSpace : std::uint8_t { Local, World };

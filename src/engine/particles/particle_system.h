@@ -23,8 +23,8 @@ enum class StopBehaviour : std::uint8_t { StopEmitting, StopEmittingAndClear };
 struct Particle {
     glm::vec2 position{0.0f};  ///< in the system's simulation space
     glm::vec2 velocity{0.0f};
-    float rotation = 0.0f;      ///< degrees
-    float spin = 0.0f;          ///< degrees a second
+    float rotation = 0.0f;  ///< degrees
+    float spin = 0.0f;      ///< degrees a second
     float size = 1.0f;
     glm::vec4 colour{1.0f};
     float age = 0.0f;
@@ -104,7 +104,7 @@ private:
     std::size_t m_vertexCount = 0;
     std::size_t m_indexCount = 0;
     std::shared_ptr<ParticleRandom> m_random;
-    float m_time = 0.0f;      ///< into the current cycle
+    float m_time = 0.0f;  ///< into the current cycle
     float m_delayLeft = 0.0f;
     float m_rateDebt = 0.0f;  ///< fractional particles owed by the rate
     bool m_playing = false;

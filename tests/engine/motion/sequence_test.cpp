@@ -46,8 +46,8 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbacksInTimeOrder) {
     app.Frame(0.49);
     EXPECT_EQ(log.size(), 4u);
     app.Frame(0.02);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "b done", "at 0.75", "a done", "after interval",
-                                             "sequence done"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"begin", "b done", "at 0.75", "a done", "after interval", "sequence done"}));
     EXPECT_EQ(Tweens().Count(), 0u);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/motion/clip_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/core/application.h"
@@ -51,6 +52,7 @@ bool ClipPlayer::Play(std::string_view name) {
         return false;
     }
     m_current = std::move(found);
+    m_queued.clear();
     Bind();
     m_time = 0.0f;
     m_playing = true;
@@ -59,7 +61,17 @@ bool ClipPlayer::Play(std::string_view name) {
     return true;
 }
 
-void ClipPlayer::Stop() { m_playing = false; }
+void ClipPlayer::Queue(std::string_view name) {
+    if (m_playing)
+        m_queued = name;
+    else
+        Play(name);
+}
+
+void ClipPlayer::Stop() {
+    m_playing = false;
+    m_queued.clear();
+}
 
 void ClipPlayer::Seek(float time) {
     if (!m_current) return;
@@ -192,7 +204,9 @@ void ClipPlayer::Advance(double seconds) {
         if (interrupted()) return;
         m_fresh = false;
         m_playing = false;
+        std::string next = std::exchange(m_queued, {});
         onFinished.Invoke();
+        if (!next.empty() && !m_playing && IsAlive()) Play(next);
         return;
     }
     m_time = to;

@@ -26,6 +26,8 @@ public:
     /// Starts a clip from its beginning; an event at time 0 is raised on the next step. False (and
     /// logged) when no clip has that name.
     bool Play(std::string_view name);
+    /// Plays `name` once the current clip ends (a looping clip never does); a new Play forgets it.
+    void Queue(std::string_view name);
     /// Stops where it is; the pose stays.
     void Stop();
     /// Jumps to a time of the current clip and shows it; no event between is raised.
@@ -67,6 +69,7 @@ private:
 
     std::vector<std::shared_ptr<const KeyframeClip>> m_clips;
     std::shared_ptr<const KeyframeClip> m_current;
+    std::string m_queued;
     std::vector<Binding> m_bindings;  ///< one a track of the current clip
     std::vector<SetupPose> m_setup;
     float m_time = 0.0f;

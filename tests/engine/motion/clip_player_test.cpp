@@ -112,6 +112,20 @@ TEST_F(ClipTest, SpeedSeekAndAClipThatEnds) {
     EXPECT_EQ(listener.heard, std::vector<std::string>{"Last"});
 }
 
+TEST_F(ClipTest, QueuedClipFollowsTheEndOfTheCurrentOne) {
+    std::string error;
+    auto attack = KeyframeClip::FromJson(
+        R"({"name": "Attack", "length": 0.5, "events": [{"time": 0.25, "name": "ATK"}]})", "attack.json", error);
+    ASSERT_TRUE(attack) << error;
+    player.AddClip(attack);
+    player.Play("Attack");
+    player.Queue("Swing");
+    player.Advance(0.5);
+    EXPECT_EQ(player.Current()->name, "Swing");
+    player.Advance(0.1);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"ATK", "Begin"}));
+}
+
 TEST_F(ClipTest, RunsInTheFrameStep) {
     app.GetTime().maximumDeltaTime = 10.0;
     player.Play("Swing");

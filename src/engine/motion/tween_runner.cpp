@@ -65,7 +65,6 @@ void TweenRunner::Step(double scaled, double unscaled) {
     // Tweens made during this step take their first step in the next frame.
     m_tweens.insert(m_tweens.end(), m_added.begin(), m_added.end());
     m_added.clear();
-    m_stepping = true;
     for (std::size_t i = 0; i < m_tweens.size(); ++i) {
         std::shared_ptr<detail::TweenState> tween = m_tweens[i];
         if (tween->killed || tween->inSequence || tween->OwnerGone()) continue;
@@ -77,7 +76,6 @@ void TweenRunner::Step(double scaled, double unscaled) {
         }
         if (tween->complete && tween->autoKill) tween->killed = true;
     }
-    m_stepping = false;
     std::erase_if(m_tweens, [](const auto& tween) { return tween->killed || tween->inSequence || tween->OwnerGone(); });
 }
 

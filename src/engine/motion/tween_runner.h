@@ -64,7 +64,6 @@ private:
     std::vector<std::shared_ptr<detail::TweenState>> m_tweens;
     std::vector<std::shared_ptr<detail::TweenState>> m_added;
     Application::SystemId m_system = 0;
-    bool m_stepping = false;
 };
 
 /// The runner of the current application.

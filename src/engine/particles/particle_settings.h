@@ -61,7 +61,7 @@ struct ParticleShape {
 
 enum class ParticleSpace : std::uint8_t { Local, World };
 
-/// A frame animation from a list of sprites, run once (or `cycles` times) over each lifetime.
+/// A frame animation from sprites of one atlas, run once (or `cycles` times) over each lifetime.
 struct ParticleSheet {
     std::vector<Sprite> frames;
     float cycles = 1.0f;

@@ -1,53 +1,20 @@
-// The tween runner: one a running application, on a persistent object of its own.
+// The tween runner: one a running application.
 
 #include "engine/motion/tween_runner.h"
 
 #include <algorithm>
 
 #include "base/log.h"
-#include "engine/core/game_object.h"
 
 namespace engine {
-namespace {
-
-constexpr std::string_view kRunnerObject = "TweenRunner";
-
-// A cache of the last runner found; the Ref tests false once that application's tree is gone.
-thread_local const Application* t_cachedApp = nullptr;
-thread_local Ref<TweenRunner> t_cachedRunner;
-
-}  // namespace
-
-TweenRunner& TweenRunner::Of(Application& app) {
-    if (t_cachedApp == &app)
-        if (TweenRunner* runner = t_cachedRunner.GetIfAlive()) return *runner;
-    TweenRunner* found = nullptr;
-    for (const auto& root : app.Roots())
-        if (root->Name() == kRunnerObject && !root->DestroyPending())
-            if ((found = root->GetComponent<TweenRunner>())) break;
-    if (!found) {
-        GameObject& object = app.CreateObject(kRunnerObject);
-        object.SetPersistent();
-        found = &object.AddComponent<TweenRunner>();
-    }
-    t_cachedApp = &app;
-    t_cachedRunner = Ref<TweenRunner>(found);
-    return *found;
-}
-
-void TweenRunner::Awake() {
-    m_system = App().AddSystem(Phase::Tweens, [this] {
-        const Time& time = App().GetTime();
+TweenRunner::TweenRunner(Application& app) : m_app(app) {
+    m_system = m_app.AddSystem(Phase::Tweens, [this] {
+        const Time& time = m_app.GetTime();
         Step(time.deltaTime, time.unscaledDeltaTime);
     });
 }
 
-void TweenRunner::OnDestroy() {
-    if (m_system) App().RemoveSystem(m_system);
-    m_system = 0;
-    m_tweens.clear();
-    m_added.clear();
-}
+TweenRunner::~TweenRunner() { m_app.RemoveSystem(m_system); }
 
 Tween TweenRunner::Add(std::shared_ptr<detail::TweenState> state, double duration) {
     state->duration = std::max(duration, 0.0);

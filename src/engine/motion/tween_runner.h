@@ -1,6 +1,6 @@
 #pragma once
-// Owns and advances the tweens of one application, after the routines of each frame. It lives on a
-// persistent object that is made the first time it is asked for.
+// Owns and advances the tweens of one application, after the routines of each frame. It is a service
+// of the application, made the first time it is asked for.
 
 #include <functional>
 #include <memory>
@@ -9,7 +9,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/application.h"
-#include "engine/core/component.h"
 #include "engine/core/transform.h"
 #include "engine/motion/sequence.h"
 #include "engine/motion/tween.h"
@@ -17,10 +16,15 @@
 
 namespace engine {
 
-class TweenRunner : public Component {
+class TweenRunner {
 public:
+    explicit TweenRunner(Application& app);
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
     /// The runner of an application, made on first use.
-    static TweenRunner& Of(Application& app);
+    static TweenRunner& Of(Application& app) { return app.Service<TweenRunner>(); }
 
     /// Tweens a value from its current one (read when the delay has passed) to `end`.
     template <class T>
@@ -52,9 +56,6 @@ public:
     std::size_t Count() const;
     std::size_t Count(const Object& owner) const;
 
-    void Awake() override;
-    void OnDestroy() override;
-
     /// Advances every tween by the frame's scaled or real time.
     void Step(double scaled, double unscaled);
 
@@ -63,6 +64,7 @@ private:
 
     std::vector<std::shared_ptr<detail::TweenState>> m_tweens;
     std::vector<std::shared_ptr<detail::TweenState>> m_added;
+    Application& m_app;
     Application::SystemId m_system = 0;
 };
 

@@ -8,14 +8,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "base/random.h"
 #include "engine/motion/curve.h"
 #include "engine/motion/gradient.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
-
-class ParticleRandom;
 
 /// A number that is constant or drawn between two bounds for each particle.
 struct RandomRange {
@@ -24,7 +23,7 @@ struct RandomRange {
     RandomRange() = default;
     RandomRange(float value) : min(value), max(value) {}
     RandomRange(float low, float high) : min(low), max(high) {}
-    float Draw(ParticleRandom& random) const;
+    float Draw(base::Random& random) const;
 };
 
 /// A colour that is constant or mixed at random between two.
@@ -34,7 +33,7 @@ struct RandomColour {
     RandomColour() = default;
     RandomColour(glm::vec4 colour) : min(colour), max(colour) {}
     RandomColour(glm::vec4 low, glm::vec4 high) : min(low), max(high) {}
-    glm::vec4 Draw(ParticleRandom& random) const;
+    glm::vec4 Draw(base::Random& random) const;
 };
 
 /// `count` particles at `time` seconds into each cycle of the system, repeated `cycles` times
@@ -85,6 +84,7 @@ struct ParticleSettings {
     ParticleSpace space = ParticleSpace::Local;
     float simulationSpeed = 1.0f;
     int maxParticles = 1000;
+    std::uint32_t randomSeed = 1;  ///< for the system's own random source, unless one is set
 
     std::optional<Curve> sizeOverLifetime;       ///< a factor over the normalised age 0..1
     std::optional<Gradient> colourOverLifetime;  ///< multiplied with the start colour

@@ -20,13 +20,13 @@ glm::vec2 Direction(float degrees) { return {std::cos(degrees * kDegrees), std::
 
 }  // namespace
 
-void ParticleSystem::Awake() {
-    if (!m_random) m_random = std::make_shared<SeededParticleRandom>();
-    Reserve();
-}
+void ParticleSystem::Awake() { Reserve(); }
 
-void ParticleSystem::SetRandom(std::shared_ptr<ParticleRandom> random) {
-    m_random = random ? std::move(random) : std::make_shared<SeededParticleRandom>();
+void ParticleSystem::SetRandom(std::shared_ptr<base::Random> random) { m_random = std::move(random); }
+
+base::Random& ParticleSystem::RandomSource() {
+    if (!m_random) m_random = std::make_shared<base::SeededRandom>(settings.randomSeed);
+    return *m_random;
 }
 
 void ParticleSystem::Reserve() {
@@ -64,14 +64,13 @@ void ParticleSystem::Update() { Simulate(App().GetTime().deltaTime); }
 
 void ParticleSystem::Play() {
     if (m_playing && m_emitting) return;
-    if (!m_random) m_random = std::make_shared<SeededParticleRandom>();
     Reserve();
     m_playing = true;
     m_emitting = true;
     m_stopReported = false;
     m_time = 0.0f;
     m_rateDebt = 0.0f;
-    m_delayLeft = std::max(settings.startDelay.Draw(*m_random), 0.0f);
+    m_delayLeft = std::max(settings.startDelay.Draw(RandomSource()), 0.0f);
     if (settings.prewarm && settings.looping && settings.duration > 0.0f) {
         float delay = m_delayLeft;
         m_delayLeft = 0.0f;
@@ -90,7 +89,6 @@ void ParticleSystem::Stop(StopBehaviour behaviour) {
 void ParticleSystem::Clear() { m_particles.clear(); }
 
 void ParticleSystem::Emit(int count) {
-    if (!m_random) m_random = std::make_shared<SeededParticleRandom>();
     Reserve();
     glm::mat3 emitterToSpace =
         settings.space == ParticleSpace::World ? GetTransform().LocalToWorld2D() : glm::mat3(1.0f);
@@ -99,7 +97,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Spawn(const glm::mat3& emitterToSpace) {
     if (m_particles.size() >= static_cast<std::size_t>(std::max(settings.maxParticles, 0))) return;
-    ParticleRandom& random = *m_random;
+    base::Random& random = RandomSource();
     const ParticleShape& shape = settings.shape;
     glm::vec2 position{0.0f};
     glm::vec2 direction{0.0f, 1.0f};

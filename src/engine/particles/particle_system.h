@@ -9,9 +9,9 @@
 
 #include <glm/glm.hpp>
 
+#include "base/random.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/particles/particle_random.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/render/batch_renderer.h"
 
@@ -59,7 +59,8 @@ public:
 
     void SetSimulationSpeed(float speed) { settings.simulationSpeed = speed; }
     float SimulationSpeed() const { return settings.simulationSpeed; }
-    void SetRandom(std::shared_ptr<ParticleRandom> random);
+    /// Replaces the system's own seeded source (null: back to one seeded from the settings).
+    void SetRandom(std::shared_ptr<base::Random> random);
 
     /// Emits `count` particles now, within the limit.
     void Emit(int count);
@@ -97,13 +98,14 @@ private:
     void Age(float dt);
     void Advance(float dt);
     void CheckStopped();
+    base::Random& RandomSource();
 
     std::vector<Particle> m_particles;  ///< capacity fixed at maxParticles
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::size_t m_vertexCount = 0;
     std::size_t m_indexCount = 0;
-    std::shared_ptr<ParticleRandom> m_random;
+    std::shared_ptr<base::Random> m_random;
     float m_time = 0.0f;  ///< into the current cycle
     float m_delayLeft = 0.0f;
     float m_rateDebt = 0.0f;  ///< fractional particles owed by the rate

@@ -149,7 +149,7 @@ TEST_F(ParticleTest, SameSeedSameEffectAndAQuadAParticle) {
     s.startSpeed = {1.0f, 3.0f};
     s.shape.kind = ParticleShapeKind::Cone;
     ParticleSystem& first = Make(s);
-    first.SetRandom(std::make_shared<SeededParticleRandom>(7));
+    first.SetRandom(std::make_shared<base::SeededRandom>(7));
     first.Simulate(0.125);
     std::vector<glm::vec2> positions;
     for (const Particle& p : first.Particles()) positions.push_back(p.position);
@@ -158,7 +158,7 @@ TEST_F(ParticleTest, SameSeedSameEffectAndAQuadAParticle) {
     other.SetActive(false);
     ParticleSystem& second = other.AddComponent<ParticleSystem>();
     second.settings = s;
-    second.SetRandom(std::make_shared<SeededParticleRandom>(7));
+    second.SetRandom(std::make_shared<base::SeededRandom>(7));
     other.SetActive(true);
     second.Simulate(0.125);
     ASSERT_EQ(second.ParticleCount(), 20u);

@@ -118,4 +118,10 @@ Tween TweenRunner::Rotate(Transform& transform, glm::vec3 end, double duration) 
         .SetOwner(transform.Owner());
 }
 
+Tween TweenRunner::RotateWorld(Transform& transform, glm::vec3 end, double duration) {
+    Transform* t = &transform;
+    return To<glm::vec3>([t] { return t->EulerAngles(); }, [t](glm::vec3 v) { t->SetEulerAngles(v); }, end, duration)
+        .SetOwner(transform.Owner());
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
     Tween Scale(Transform& transform, float end, double duration) { return Scale(transform, glm::vec3(end), duration); }
     /// Local Euler angles in degrees.
     Tween Rotate(Transform& transform, glm::vec3 end, double duration);
+    /// World Euler angles in degrees.
+    Tween RotateWorld(Transform& transform, glm::vec3 end, double duration);
 
     /// An empty sequence, played from the next tween step.
     Sequence CreateSequence();

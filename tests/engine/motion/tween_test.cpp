@@ -122,6 +122,18 @@ TEST_F(TweenTest, DiesQuietlyWithItsOwner) {
     EXPECT_EQ(Tweens().Count(), 0u);
 }
 
+TEST_F(TweenTest, WorldTargetsGoThroughTheParent) {
+    GameObject& parent = app.CreateObject("Parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    GameObject& child = parent.CreateChild("Child");
+    Tweens().Move(child.GetTransform(), {12, 0, 0}, 1.0).SetEase(Ease::Linear);
+    Tweens().RotateWorld(child.GetTransform(), {0, 0, 90}, 1.0).SetEase(Ease::Linear);
+    Frames(1, 1.0);
+    EXPECT_NEAR(child.GetTransform().Position().x, 12.0f, 1e-4f);
+    EXPECT_NEAR(child.GetTransform().LocalEulerAngles().z, 60.0f, 1e-3f);
+}
+
 TEST_F(TweenTest, KillByOwnerStopsOnlyItsTweens) {
     GameObject& a = app.CreateObject("A");
     GameObject& b = app.CreateObject("B");

@@ -115,7 +115,7 @@ TEST_F(ClipTest, SpeedSeekAndAClipThatEnds) {
 TEST_F(ClipTest, QueuedClipFollowsTheEndOfTheCurrentOne) {
     std::string error;
     auto attack = KeyframeClip::FromJson(
-        R"({"name": "Attack", "length": 0.5, "events": [{"time": 0.25, "name": "ATK"}]})", "attack.json", error);
+        R"({"name": "Attack", "length": 0.5, "events": [{"time": 0.25, "name": "Strike"}]})", "attack.json", error);
     ASSERT_TRUE(attack) << error;
     player.AddClip(attack);
     player.Play("Attack");
@@ -123,7 +123,7 @@ TEST_F(ClipTest, QueuedClipFollowsTheEndOfTheCurrentOne) {
     player.Advance(0.5);
     EXPECT_EQ(player.Current()->name, "Swing");
     player.Advance(0.1);
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"ATK", "Begin"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Strike", "Begin"}));
 }
 
 TEST_F(ClipTest, RunsInTheFrameStep) {

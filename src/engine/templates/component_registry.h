@@ -1,0 +1,118 @@
+#pragma once
+// The component types that templates can name: a factory and the template fields of each. A type lists
+// its fields once with Boost.Describe (BOOST_DESCRIBE_CLASS inside the class, members of any access;
+// a described base's fields are inherited, which also gets past the 52 members a macro allows), and a
+// .cpp file registers it with VARNHOLT_COMPONENT(Type). Event fields are left out: callbacks are code.
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/templates/field_parser.h"
+
+namespace engine {
+
+/// One template field of a component type.
+struct FieldInfo {
+    std::string name;
+    /// References are filled once the whole tree exists.
+    bool late = false;
+    std::function<bool(Component&, std::string_view text, FieldContext&, std::string& error)> set;
+};
+
+struct ComponentType {
+    std::string name;
+    /// An element tag that makes a child object carrying this component ("Text"); may be empty.
+    std::string shortcut;
+    std::function<Component&(GameObject&)> add;
+    std::vector<FieldInfo> fields;
+
+    const FieldInfo* Field(std::string_view field) const;
+};
+
+/// The template fields of T, from its Boost.Describe members.
+template <class T>
+std::vector<FieldInfo> DescribeFields() {
+    std::vector<FieldInfo> fields;
+    if constexpr (boost::describe::has_describe_members<T>::value) {
+        using Members =
+            boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            using Field = std::remove_cvref_t<decltype(std::declval<T&>().*member.pointer)>;
+            if constexpr (!field::kIsEvent<Field>) {
+                auto pointer = member.pointer;
+                fields.push_back(
+                    {member.name, field::IsLate<Field>(),
+                     [pointer](Component& component, std::string_view text, FieldContext& context, std::string& error) {
+                         return ParseFieldValue(text, static_cast<T&>(component).*pointer, context, error);
+                     }});
+            }
+        });
+    }
+    return fields;
+}
+
+class ComponentRegistry {
+public:
+    /// The process-wide registry: types register from static initialisers.
+    static ComponentRegistry& Instance();
+
+    /// Adds a type; a name or shortcut taken twice keeps the first and logs an error.
+    void Add(ComponentType type);
+
+    /// Registers T under `name`; its shortcut is `shortcut`, else T's `kTemplateShortcut` if it has one.
+    template <class T>
+    void Register(std::string_view name, std::string_view shortcut = {}) {
+        static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
+        if constexpr (requires { std::string_view(T::kTemplateShortcut); })
+            if (shortcut.empty()) shortcut = T::kTemplateShortcut;
+        Add({std::string(name), std::string(shortcut),
+             [](GameObject& object) -> Component& { return object.AddComponent<T>(); }, DescribeFields<T>()});
+    }
+
+    const ComponentType* Find(std::string_view name) const;
+    const ComponentType* FindShortcut(std::string_view tag) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::map<std::string, ComponentType, std::less<>> m_types;
+    std::map<std::string, std::string, std::less<>> m_shortcuts;
+};
+
+namespace detail {
+/// The name a registration macro gives a type: its spelling without namespaces.
+std::string_view UnqualifiedName(std::string_view spelled);
+
+struct ComponentRegistrar {
+    template <class T>
+    ComponentRegistrar(T* /*tag*/, std::string_view spelled, std::string_view shortcut) {
+        ComponentRegistry::Instance().Register<T>(UnqualifiedName(spelled), shortcut);
+    }
+};
+}  // namespace detail
+
+}  // namespace engine
+
+#define VARNHOLT_REGISTRAR_JOIN2(a, b) a##b
+#define VARNHOLT_REGISTRAR_JOIN(a, b) VARNHOLT_REGISTRAR_JOIN2(a, b)
+
+/// Registers a component type with the template loader, under its name; use once, in its .cpp file.
+#define VARNHOLT_COMPONENT(Type)                                                                          \
+    static const ::engine::detail::ComponentRegistrar VARNHOLT_REGISTRAR_JOIN(varnholtComponentRegistrar, \
+                                                                              __COUNTER__) {              \
+        static_cast<Type*>(nullptr), #Type, {}                                                            \
+    }
+
+/// The same, with the element tag that makes a child object carrying it (`<Text .../>`).
+#define VARNHOLT_COMPONENT_SHORTCUT(Type, Tag)                                                            \
+    static const ::engine::detail::ComponentRegistrar VARNHOLT_REGISTRAR_JOIN(varnholtComponentRegistrar, \
+                                                                              __COUNTER__) {              \
+        static_cast<Type*>(nullptr), #Type, Tag                                                           \
+    }

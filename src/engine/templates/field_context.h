@@ -1,0 +1,25 @@
+#pragma once
+// What a template field's text is read against: the sprites of the load and the objects of the tree.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class GameObject;
+
+class FieldContext {
+public:
+    virtual ~FieldContext() = default;
+    /// A sprite by name from the packages of this load; nothing with `error` set when none has it.
+    virtual std::optional<Sprite> FindSprite(std::string_view name, std::string& error) = 0;
+    /// The object at a path relative to the field's object ("View/Close"; "." is the object itself).
+    virtual GameObject* FindObject(std::string_view path, std::string& error) = 0;
+    /// A finding that does not stop the field from being set (an unknown string key).
+    virtual void Note(std::string message) = 0;
+};
+
+}  // namespace engine

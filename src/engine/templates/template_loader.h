@@ -1,0 +1,71 @@
+#pragma once
+// Builds object trees from XML templates in asset packages.
+//
+//   <Object name="GachaDialog" rect="fill">
+//     <GachaDialog dialogView="View" m_gachaDialogExit="View/Close"/>
+//     <Use template="Window" name="View" title="Gacha_UI_Title">
+//       <Text name="Level" style="heading"/>
+//     </Use>
+//   </Object>
+//
+// `<Object>` takes name, active, layer, tag, position ("x y [z]"), rotation ("z" or "x y z" degrees),
+// scale ("s", "x y" or "x y z"), style and the attributes registered with AttributeHandlers. A child
+// element adds an object (`<Object>`, or a registered component's shortcut tag such as `<Text>`, which
+// carries that component and takes its fields as attributes), a component by its registered name, or
+// `<Component type="Name">`. `<Use template="X">` builds the shared piece X (from the same package or a
+// shared one): object attributes apply to the piece's root, the others replace `{name}` in the piece's
+// attribute values, and the children go where the piece has `<Slot/>`. A style fills a component's
+// fields before the element's own attributes: on a component element, or on an object, for the
+// object's component of the style's type.
+//
+// A template is built whole under Application::AwakeHold: fields are filled, then references (paths
+// relative to the component's object), and only then does anything wake. Every unknown component,
+// field, path, sprite, style or template is reported with file and line, and the build goes on.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/application.h"
+#include "engine/templates/template_issue.h"
+#include "engine/templates/theme.h"
+
+namespace engine {
+
+using TemplateParams = std::map<std::string, std::string, std::less<>>;
+
+class TemplateLoader {
+public:
+    TemplateLoader(Application& app, AssetStore& assets);
+
+    /// Packages searched, after the template's own, for pieces and sprites; opened when added.
+    bool AddSharedPackage(std::string_view package);
+    /// Replaces the theme with the styles of an XML asset; false when it cannot be read. Issues are logged.
+    bool LoadTheme(std::string_view package, std::string_view asset);
+    const Theme& GetTheme() const { return m_theme; }
+
+    /// Builds the template `name` of `package` under `parent` (null: a new root) and lets it wake.
+    /// Every issue is logged as an error. Null when the template is missing or malformed.
+    GameObject* Instantiate(std::string_view package, std::string_view name, GameObject* parent = nullptr,
+                            const TemplateParams& params = {});
+    /// The same, handing the issues to the caller in place of logging them.
+    GameObject* Instantiate(std::string_view package, std::string_view name, GameObject* parent,
+                            const TemplateParams& params, std::vector<TemplateIssue>& issues);
+
+    /// Builds the template without letting it wake, collects every issue, and destroys what it built.
+    std::vector<TemplateIssue> Check(std::string_view package, std::string_view name,
+                                     const TemplateParams& params = {});
+
+private:
+    class Build;
+
+    Application& m_app;
+    AssetStore& m_assets;
+    std::vector<std::string> m_shared;
+    Theme m_theme;
+};
+
+}  // namespace engine

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/zip_archive.h"
 #include "engine/assets/xml_asset.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
@@ -50,19 +51,16 @@ public:
     std::shared_ptr<const XmlAsset> Xml(std::string_view asset, std::string& error);
 
 private:
-    struct Entry {
-        std::string file;  ///< the entry's path inside the zip
-        std::int64_t index = 0;
-    };
-    struct Zip;
+    /// An entry's path inside the zip.
+    using Entry = std::string;
 
-    AssetPackage();
+    AssetPackage(base::ZipArchive zip, std::string name, SDL_Renderer* renderer);
     std::optional<std::vector<std::byte>> Read(const Entry& entry, std::string_view asset, std::string& error);
     std::string Fault(std::string_view asset, std::string_view what) const;
 
     std::string m_name;
     SDL_Renderer* m_renderer = nullptr;
-    std::unique_ptr<Zip> m_zip;
+    base::ZipArchive m_zip;
     std::map<std::string, Entry, std::less<>> m_entries;
     std::map<std::string, Entry, std::less<>> m_atlasEntries;
     std::map<std::string, AssetBytes, std::less<>> m_bytes;

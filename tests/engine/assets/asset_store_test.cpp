@@ -20,16 +20,17 @@ std::string AtlasJson(std::string_view texture, std::string_view sprites) {
 class AssetStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.Write("scenes/main",
-                     {{"Templates/Dialog.xml", PackageFolder::Bytes("<Object name=\"Dialog\"/>")},
-                      {"Sounds/Click.wav", PackageFolder::Bytes("RIFF-click")},
-                      {"Tables/Items.json", PackageFolder::Bytes("[1, 2]")},
-                      {"Atlases/UI_Theme.png", test::SolidPng(64, 32, {255, 255, 255, 255})},
-                      {"Atlases/UI_Theme.atlas.json",
-                       PackageFolder::Bytes(AtlasJson("UI_Theme.png", R"("Panel": {"rect": [0, 0, 32, 32]})"))},
-                      {"Atlases/Icons.png", test::SolidPng(16, 16, {255, 0, 0, 255})},
-                      {"Atlases/Icons.atlas.json",
-                       PackageFolder::Bytes(AtlasJson("Icons.png", R"("Coin": {"rect": [0, 0, 16, 16], "ppu": 50})"))}});
+        folder.Write(
+            "scenes/main",
+            {{"Templates/Dialog.xml", PackageFolder::Bytes("<Object name=\"Dialog\"/>")},
+             {"Sounds/Click.wav", PackageFolder::Bytes("RIFF-click")},
+             {"Tables/Items.json", PackageFolder::Bytes("[1, 2]")},
+             {"Atlases/UI_Theme.png", test::SolidPng(64, 32, {255, 255, 255, 255})},
+             {"Atlases/UI_Theme.atlas.json",
+              PackageFolder::Bytes(AtlasJson("UI_Theme.png", R"("Panel": {"rect": [0, 0, 32, 32]})"))},
+             {"Atlases/Icons.png", test::SolidPng(16, 16, {255, 0, 0, 255})},
+             {"Atlases/Icons.atlas.json",
+              PackageFolder::Bytes(AtlasJson("Icons.png", R"("Coin": {"rect": [0, 0, 16, 16], "ppu": 50})"))}});
     }
 
     PackageFolder folder;
@@ -43,8 +44,7 @@ TEST_F(AssetStoreTest, FindsPackagesInLowerCaseAndAssetsByNameAlone) {
     EXPECT_EQ(store.Open("scenes/MAIN", error), package);
     EXPECT_EQ(store.Find("SCENES/main"), package);
     EXPECT_EQ(store.OpenNames(), std::vector<std::string>{"scenes/main"});
-    EXPECT_EQ(package->AssetNames(),
-              (std::vector<std::string>{"Click", "Dialog", "Icons", "Items", "UI_Theme"}));
+    EXPECT_EQ(package->AssetNames(), (std::vector<std::string>{"Click", "Dialog", "Icons", "Items", "UI_Theme"}));
     EXPECT_EQ(package->AtlasNames(), (std::vector<std::string>{"Icons", "UI_Theme"}));
 
     AssetBytes click = package->Bytes("Click", error);
@@ -105,15 +105,17 @@ TEST_F(AssetStoreTest, FaultsNameThePackageAndTheAsset) {
     const std::vector<Case> cases = {
         {"missing package", [&] { return store.Open("Scenes/Nowhere", error) != nullptr; }, {"'scenes/nowhere'"}},
         {"corrupt zip", [&] { return store.Open("Corrupt", error) != nullptr; }, {"'corrupt'", "not a readable"}},
-        {"missing asset", [&] { return main->Bytes("Nothing", error) != nullptr; },
+        {"missing asset",
+         [&] { return main->Bytes("Nothing", error) != nullptr; },
          {"package 'scenes/main'", "asset 'Nothing'"}},
         {"missing template", [&] { return main->Xml("Click2", error) != nullptr; }, {"asset 'Click2'"}},
-        {"malformed picture", [&] { return broken->GetAtlas("Bad", error) != nullptr; },
+        {"malformed picture",
+         [&] { return broken->GetAtlas("Bad", error) != nullptr; },
          {"package 'broken/pictures'", "asset 'Bad'"}},
         {"missing texture", [&] { return broken->GetAtlas("Lost", error) != nullptr; }, {"asset 'Lost'", "'Gone'"}},
-        {"malformed description", [&] { return broken->GetAtlas("Garbled", error) != nullptr; },
-         {"asset 'Garbled'"}},
-        {"malformed XML", [&] { return broken->Xml("Torn", error) != nullptr; },
+        {"malformed description", [&] { return broken->GetAtlas("Garbled", error) != nullptr; }, {"asset 'Garbled'"}},
+        {"malformed XML",
+         [&] { return broken->Xml("Torn", error) != nullptr; },
          {"asset 'Torn'", "broken/pictures/Torn.xml:3"}},
     };
     for (const Case& c : cases) {

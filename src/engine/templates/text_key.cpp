@@ -2,17 +2,29 @@
 
 #include "engine/templates/text_key.h"
 
+#include "engine/core/application.h"
+
 namespace engine {
 
 namespace {
-// Process-wide, like the strings it stands for: labels resolve long after their template was read.
-TextSource& Source() {
-    static TextSource source;
-    return source;
+// Kept by the application, so that a fresh one starts with no strings; labels resolve long after
+// their template was read, through the application of their thread.
+struct TextSourceSlot {
+    explicit TextSourceSlot(Application&) {}
+    TextSource source;
+};
+
+const TextSource& Source() {
+    static const TextSource none;
+    if (!Application::HasCurrent()) return none;
+    const TextSourceSlot* slot = Application::Current().FindService<TextSourceSlot>();
+    return slot ? slot->source : none;
 }
 }  // namespace
 
-void SetTextSource(TextSource source) { Source() = std::move(source); }
+void SetTextSource(TextSource source) {
+    if (Application::HasCurrent()) Application::Current().Service<TextSourceSlot>().source = std::move(source);
+}
 
 bool HasTextSource() { return static_cast<bool>(Source()); }
 

@@ -12,7 +12,8 @@ namespace engine {
 /// Returns the text of a key in the current language, or nothing for an unknown key.
 using TextSource = std::function<std::optional<std::string>(std::string_view key)>;
 
-/// Set by the game once its strings are loaded; an empty source turns resolving off.
+/// Set by the game once its strings are loaded, for the current application; an empty source turns
+/// resolving off.
 void SetTextSource(TextSource source);
 bool HasTextSource();
 /// The text of a key, or the key itself when there is no source or the key is unknown.

@@ -328,17 +328,21 @@ TEST_F(TemplateLoaderTest, APieceThatUsesItselfStops) {
 
 TEST(TextKeys, ResolveThroughTheGamesSourceOrShowAsTheyAre) {
     TextKey key("Gacha_UI_Title");
+    {
+        Application app;
+        EXPECT_EQ(key.Resolve(), "Gacha_UI_Title");
+        EXPECT_TRUE(IsKnownTextKey("anything"));
+        SetTextSource([](std::string_view k) -> std::optional<std::string> {
+            if (k == "Gacha_UI_Title") return "Summon";
+            return std::nullopt;
+        });
+        EXPECT_EQ(key.Resolve(), "Summon");
+        EXPECT_EQ(ResolveText("Other"), "Other");
+        EXPECT_FALSE(IsKnownTextKey("Other"));
+    }
+    Application fresh;
+    EXPECT_FALSE(HasTextSource()) << "the source belongs to the application that was given it";
     EXPECT_EQ(key.Resolve(), "Gacha_UI_Title");
-    EXPECT_TRUE(IsKnownTextKey("anything"));
-    SetTextSource([](std::string_view k) -> std::optional<std::string> {
-        if (k == "Gacha_UI_Title") return "Summon";
-        return std::nullopt;
-    });
-    EXPECT_EQ(key.Resolve(), "Summon");
-    EXPECT_EQ(ResolveText("Other"), "Other");
-    EXPECT_FALSE(IsKnownTextKey("Other"));
-    SetTextSource(nullptr);
-    EXPECT_FALSE(HasTextSource());
 }
 
 }  // namespace

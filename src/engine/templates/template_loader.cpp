@@ -287,6 +287,12 @@ private:
             Report(scope, node, reason.empty() ? fmt::format("unknown template '{}'", name) : reason);
             return nullptr;
         }
+        // The scopes of the pieces being built form a stack through their users.
+        for (const Scope* user = &scope; user; user = user->slotScope)
+            if (user->file == file) {
+                Report(scope, node, fmt::format("piece '{}' uses itself", name));
+                return nullptr;
+            }
         auto params = std::make_unique<TemplateParams>();
         for (pugi::xml_attribute attribute : node.attributes()) {
             std::string_view key = attribute.name();

@@ -320,10 +320,13 @@ TEST_F(TemplateLoaderTest, AMissingOrMalformedTemplateBuildsNothingAndIsLogged) 
 }
 
 TEST_F(TemplateLoaderTest, APieceThatUsesItselfStops) {
-    folder.Write("ui/dialogs", {{"Loop.xml", PackageFolder::Bytes("<Object><Use template=\"Loop\"/></Object>")}});
+    folder.Write(
+        "ui/dialogs",
+        {{"Loop.xml", PackageFolder::Bytes("<Object><Use template=\"Ring\"/><Use template=\"Ring\"/></Object>")},
+         {"Ring.xml", PackageFolder::Bytes("<Object><Use template=\"Loop\"/></Object>")}});
     std::vector<TemplateIssue> found = loader.Check("ui/dialogs", "Loop");
-    ASSERT_EQ(found.size(), 1u) << Texts(found);
-    EXPECT_NE(found[0].message.find("too deep"), std::string::npos);
+    ASSERT_EQ(found.size(), 2u) << Texts(found);
+    EXPECT_EQ(found[0].Text(), "ui/dialogs/Ring.xml:1: piece 'Loop' uses itself");
 }
 
 TEST(TextKeys, ResolveThroughTheGamesSourceOrShowAsTheyAre) {

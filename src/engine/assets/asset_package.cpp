@@ -69,6 +69,13 @@ std::vector<std::string> AssetPackage::AssetNames() const {
     return names;
 }
 
+std::vector<std::string> AssetPackage::AssetNames(std::string_view extension) const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : m_entries)
+        if (EndsWith(entry, extension) && entry.size() > extension.size()) names.push_back(name);
+    return names;
+}
+
 std::vector<std::string> AssetPackage::AtlasNames() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : m_atlasEntries) names.push_back(name);

@@ -36,6 +36,8 @@ public:
     bool Contains(std::string_view asset) const;
     /// Every asset name, sorted; an atlas appears once, under its atlas name.
     std::vector<std::string> AssetNames() const;
+    /// The names of the assets whose file has this extension (".xml"), sorted.
+    std::vector<std::string> AssetNames(std::string_view extension) const;
     std::vector<std::string> AtlasNames() const;
 
     // Each lookup returns null (or nothing) on failure and sets `error` to a message that names the

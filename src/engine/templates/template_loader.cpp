@@ -456,17 +456,22 @@ bool TemplateLoader::AddSharedPackage(std::string_view package) {
 }
 
 bool TemplateLoader::LoadTheme(std::string_view package, std::string_view asset) {
+    std::vector<TemplateIssue> issues;
+    bool loaded = LoadTheme(package, asset, issues);
+    for (const TemplateIssue& issue : issues) base::Error("{}", issue.Text());
+    return loaded;
+}
+
+bool TemplateLoader::LoadTheme(std::string_view package, std::string_view asset, std::vector<TemplateIssue>& issues) {
     std::string error;
     AssetPackage* open = m_assets.Open(package, error);
     std::shared_ptr<const XmlAsset> file = open ? open->Xml(asset, error) : nullptr;
     if (!file) {
-        base::Error("theme: {}", error);
+        issues.push_back({fmt::format("{}/{}", AssetStore::PackageKey(package), asset), 0, error});
         return false;
     }
-    std::vector<TemplateIssue> issues;
     m_theme.Clear();
     m_theme.Load(*file, issues);
-    for (const TemplateIssue& issue : issues) base::Error("{}", issue.Text());
     return true;
 }
 

@@ -45,6 +45,8 @@ public:
     bool AddSharedPackage(std::string_view package);
     /// Replaces the theme with the styles of an XML asset; false when it cannot be read. Issues are logged.
     bool LoadTheme(std::string_view package, std::string_view asset);
+    /// The same, handing the issues to the caller in place of logging them.
+    bool LoadTheme(std::string_view package, std::string_view asset, std::vector<TemplateIssue>& issues);
     const Theme& GetTheme() const { return m_theme; }
 
     /// Builds the template `name` of `package` under `parent` (null: a new root) and lets it wake.

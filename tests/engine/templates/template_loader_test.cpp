@@ -319,6 +319,24 @@ TEST_F(TemplateLoaderTest, AMissingOrMalformedTemplateBuildsNothingAndIsLogged) 
     EXPECT_EQ(app.ObjectCount(), 0u);
 }
 
+TEST_F(TemplateLoaderTest, ThemeFaultsAreReportedWithTheirLines) {
+    folder.Write("ui/themes", {{"Bad.xml", PackageFolder::Bytes(R"(<Theme>
+  <Style name="a" component="Ghost"/>
+  <Style name="b" component="Label" sise="3"/>
+  <Style component="Label"/>
+  <Colour/>
+</Theme>)")}});
+    std::vector<TemplateIssue> found;
+    EXPECT_TRUE(loader.LoadTheme("ui/themes", "Bad", found));
+    ASSERT_EQ(found.size(), 4u) << Texts(found);
+    EXPECT_EQ(found[0].Text(), "ui/themes/Bad.xml:2: style 'a': unknown component 'Ghost'");
+    EXPECT_EQ(found[1].Text(), "ui/themes/Bad.xml:3: style 'b': component Label has no field 'sise'");
+    EXPECT_EQ(found[2].line, 4);
+    EXPECT_EQ(found[3].line, 5);
+    EXPECT_TRUE(loader.GetTheme().Find("b"));
+    EXPECT_EQ(store.Find("ui/common")->AssetNames(".xml"), (std::vector<std::string>{"Theme", "Window"}));
+}
+
 TEST_F(TemplateLoaderTest, APieceThatUsesItselfStops) {
     folder.Write(
         "ui/dialogs",

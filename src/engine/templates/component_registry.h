@@ -31,6 +31,9 @@ struct ComponentType {
     std::string name;
     /// An element tag that makes a child object carrying this component ("Text"); may be empty.
     std::string shortcut;
+    /// Types that the shortcut adds first, in order ("Image" for a button). The element's attributes
+    /// go to the first of this type and its companions that has the field.
+    std::vector<std::string> companions;
     std::function<Component&(GameObject&)> add;
     std::vector<FieldInfo> fields;
 
@@ -68,12 +71,16 @@ public:
     void Add(ComponentType type);
 
     /// Registers T under `name`; its shortcut is `shortcut`, else T's `kTemplateShortcut` if it has one.
+    /// T's companions are its `kTemplateCompanions` (a range of names) if it has them.
     template <class T>
     void Register(std::string_view name, std::string_view shortcut = {}) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
         if constexpr (requires { std::string_view(T::kTemplateShortcut); })
             if (shortcut.empty()) shortcut = T::kTemplateShortcut;
-        Add({std::string(name), std::string(shortcut),
+        std::vector<std::string> companions;
+        if constexpr (requires { T::kTemplateCompanions; })
+            for (std::string_view companion : T::kTemplateCompanions) companions.emplace_back(companion);
+        Add({std::string(name), std::string(shortcut), std::move(companions),
              [](GameObject& object) -> Component& { return object.AddComponent<T>(); }, DescribeFields<T>()});
     }
 

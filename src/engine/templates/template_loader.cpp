@@ -164,14 +164,28 @@ private:
         bool styleUsed = false;
 
         if (shortcut) {
-            Component& component = shortcut->add(object);
-            if (style && style->component == shortcut->name) {
-                ApplyStyle(component, *shortcut, *style);
-                styleUsed = true;
+            // The shortcut's own type is asked for a field first, then its companions in order.
+            std::vector<std::pair<const ComponentType*, Component*>> carried;
+            for (const std::string& name : shortcut->companions) {
+                if (const ComponentType* type = ComponentRegistry::Instance().Find(name))
+                    carried.emplace_back(type, &type->add(object));
+                else
+                    Report(scope, node, fmt::format("<{}> needs the unknown component '{}'", node.name(), name));
             }
-            for (pugi::xml_attribute attribute : node.attributes())
-                if (!IsLoaderAttribute(attribute.name()))
-                    SetField(component, *shortcut, attribute.name(), Value(attribute, scope), scope, node);
+            carried.insert(carried.begin(), {shortcut, &shortcut->add(object)});
+            if (style)
+                for (auto [type, component] : carried)
+                    if (!styleUsed && style->component == type->name) {
+                        ApplyStyle(*component, *type, *style);
+                        styleUsed = true;
+                    }
+            for (pugi::xml_attribute attribute : node.attributes()) {
+                if (IsLoaderAttribute(attribute.name())) continue;
+                auto owner = std::find_if(carried.begin(), carried.end(),
+                                          [&](const auto& pair) { return pair.first->Field(attribute.name()); });
+                if (owner == carried.end()) owner = carried.begin();  // reported as that type's unknown field
+                SetField(*owner->second, *owner->first, attribute.name(), Value(attribute, scope), scope, node);
+            }
         } else {
             for (pugi::xml_attribute attribute : node.attributes())
                 if (!IsLoaderAttribute(attribute.name()))

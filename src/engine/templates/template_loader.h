@@ -11,12 +11,12 @@
 // `<Object>` takes name, active, layer, tag, position ("x y [z]"), rotation ("z" or "x y z" degrees),
 // scale ("s", "x y" or "x y z"), style and the attributes registered with AttributeHandlers. A child
 // element adds an object (`<Object>`, or a registered component's shortcut tag such as `<Text>`, which
-// carries that component and takes its fields as attributes), a component by its registered name, or
-// `<Component type="Name">`. `<Use template="X">` builds the shared piece X (from the same package or a
-// shared one): object attributes apply to the piece's root, the others replace `{name}` in the piece's
-// attribute values, and the children go where the piece has `<Slot/>`. A style fills a component's
-// fields before the element's own attributes: on a component element, or on an object, for the
-// object's component of the style's type.
+// carries that component and its companions and takes their fields as attributes), a component by its
+// registered name, or `<Component type="Name">` (for a component whose name is also a shortcut tag). `<Use
+// template="X">` builds the shared piece X (from the same package or a shared one): object attributes apply to the
+// piece's root, the others replace `{name}` in the piece's attribute values, and the children go where the piece has
+// `<Slot/>`. A style fills a component's fields before the element's own attributes: on a component element, or on an
+// object, for the object's component of the style's type.
 //
 // A template is built whole under Application::AwakeHold: fields are filled, then references (paths
 // relative to the component's object), and only then does anything wake. Every unknown component,

@@ -85,6 +85,27 @@ public:
 };
 VARNHOLT_COMPONENT(Probe);
 
+class Picture : public Component {
+public:
+    Sprite sprite;
+    glm::vec4 colour{1.0f};
+    BOOST_DESCRIBE_CLASS(Picture, (), (sprite, colour), (), ())
+};
+VARNHOLT_COMPONENT(Picture);
+
+/// A shortcut that carries a companion, which it finds when it wakes.
+class PressButton : public Component {
+public:
+    static constexpr std::string_view kTemplateShortcut = "Button";
+    static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"Picture"};
+    void Awake() override { pictureAtWake = GetComponent<Picture>(); }
+    Picture* pictureAtWake = nullptr;
+    bool interactable = true;
+    glm::vec4 colour{0.0f};
+    BOOST_DESCRIBE_CLASS(PressButton, (), (interactable, colour), (), ())
+};
+VARNHOLT_COMPONENT(PressButton);
+
 /// The root of a dialog, holding references into a piece.
 class Dialog : public Component {
 public:
@@ -317,6 +338,27 @@ TEST_F(TemplateLoaderTest, AMissingOrMalformedTemplateBuildsNothingAndIsLogged) 
     EXPECT_NE(log.errors[1].find("Torn.xml:1"), std::string::npos) << log.errors[1];
     EXPECT_NE(log.errors[2].find("asset 'Absent'"), std::string::npos) << log.errors[2];
     EXPECT_EQ(app.ObjectCount(), 0u);
+}
+
+TEST_F(TemplateLoaderTest, AShortcutCarriesItsCompanionsAndSharesOutTheAttributes) {
+    WriteTemplate("Buttons", R"(<Object>
+  <Button name="Close" interactable="false" sprite="Coin" colour="#FF0000"/>
+  <Button name="Odd" nothing="1"/>
+</Object>)");
+    GameObject* root = loader.Instantiate("ui/dialogs", "Buttons", nullptr, {}, issues);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(issues.size(), 1u) << Texts(issues);
+    EXPECT_EQ(issues[0].Text(), "ui/dialogs/Buttons.xml:3: component PressButton has no field 'nothing'");
+    GameObject* close = root->Find("Close");
+    PressButton* button = close->GetComponent<PressButton>();
+    Picture* picture = close->GetComponent<Picture>();
+    ASSERT_TRUE(button && picture);
+    EXPECT_EQ(close->Components().front().get(), picture) << "companions come first";
+    EXPECT_EQ(button->pictureAtWake, picture);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_TRUE(picture->sprite);
+    EXPECT_EQ(button->colour, glm::vec4(1, 0, 0, 1)) << "the shortcut's own field is asked first";
+    EXPECT_EQ(picture->colour, glm::vec4(1.0f));
 }
 
 TEST_F(TemplateLoaderTest, ThemeFaultsAreReportedWithTheirLines) {

@@ -502,7 +502,14 @@ GameObject* TemplateLoader::Instantiate(std::string_view package, std::string_vi
     // Nothing wakes until every field and reference of the tree is filled.
     Application::AwakeHold hold(m_app);
     Build build(*this, issues);
-    return build.Run(package, name, parent, params);
+    try {
+        return build.Run(package, name, parent, params);
+    } catch (const std::exception& failure) {
+        // A component that refuses to be made (as during shutdown) ends the build, not the program.
+        issues.push_back({fmt::format("{}/{}", AssetStore::PackageKey(package), name), 0,
+                          fmt::format("building stopped: {}", failure.what())});
+        return nullptr;
+    }
 }
 
 std::vector<TemplateIssue> TemplateLoader::Check(std::string_view package, std::string_view name,

@@ -26,7 +26,11 @@ namespace {
 
 SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+/// 0..1 to 0..255; anything out of range saturates, and NaN is 0.
+Uint8 Channel(float v) {
+    v = v > 0 ? std::min(v, 1.0f) : 0.0f;
+    return Uint8(std::lround(v * 255.0f));
+}
 
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 

@@ -68,15 +68,6 @@ std::shared_ptr<Texture> Texture::FromPng(SDL_Renderer* renderer, std::span<cons
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Adopt(SDL_Texture* handle, int width, int height, std::string source) {
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->texture_ = handle;
-    texture->width_ = width;
-    texture->height_ = height;
-    texture->source_ = std::move(source);
-    return texture;
-}
-
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (silhouette_) SDL_DestroyTexture(silhouette_);

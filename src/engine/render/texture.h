@@ -31,9 +31,6 @@ public:
     /// The white twin; null when not made or drawing is off.
     SDL_Texture* Silhouette() const { return silhouette_; }
 
-    /// Wraps a texture made elsewhere (the glyph atlas); the Texture then owns it.
-    static std::shared_ptr<Texture> Adopt(SDL_Texture* texture, int width, int height, std::string source);
-
 private:
     Texture() = default;
     std::string source_;

@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -40,11 +42,24 @@ inline std::vector<std::byte> SolidPng(int w, int h, SDL_Color c) {
     return MakePng(w, h, [c](int, int) { return c; });
 }
 
+/// Keeps the GL driver loaded after a window closes, so that the leak checker can still name the
+/// allocations it keeps (see leak_suppressions.cpp).
+inline void KeepGlDriverLoaded() {
+    static const bool kept = [] {
+        for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libglapi.so.0",
+                                    "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(library, RTLD_NOW | RTLD_NODELETE);
+        return true;
+    }();
+    (void)kept;
+}
+
 /// A 1280x720 window on the offscreen video driver, so that no display is needed.
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        KeepGlDriverLoaded();
         std::string error;
         window = Window::Open(WindowOptions{.size = {1280, 720}, .vsync = false}, error);
         ASSERT_TRUE(window) << error;

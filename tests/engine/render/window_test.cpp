@@ -1,6 +1,8 @@
 // The window opens offscreen, and a missing display is one clear error.
 #include "engine/render/window.h"
 
+#include "render_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +36,7 @@ private:
 
 TEST(Window, OpensOffscreenWithItsDrawableSize) {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    test::KeepGlDriverLoaded();
     std::string error;
     auto window = Window::Open({.size = {960, 540}, .vsync = false}, error);
     ASSERT_TRUE(window) << error;

@@ -50,9 +50,9 @@ std::unique_ptr<Atlas> Atlas::Load(SDL_Renderer* renderer, std::string_view name
     }
     const JsonReader doc = parsed->Reader();
     auto atlas = std::make_unique<Atlas>();
-    atlas->name_ = std::string(name);
+    atlas->m_name = std::string(name);
     std::optional<JsonReader> texture = doc.Member("texture");
-    if (!texture || !texture->IsString() || !texture->Read(atlas->textureFile_)) {
+    if (!texture || !texture->IsString() || !texture->Read(atlas->m_textureFile)) {
         error = fmt::format("atlas {}: \"texture\" must name the picture", name);
         return nullptr;
     }
@@ -67,10 +67,10 @@ std::unique_ptr<Atlas> Atlas::Load(SDL_Renderer* renderer, std::string_view name
         return nullptr;
     }
 
-    atlas->texture_ =
-        Texture::FromPng(renderer, png, fmt::format("atlas {} ({})", name, atlas->textureFile_), true, error);
-    if (!atlas->texture_) return nullptr;
-    const float width = float(atlas->texture_->Width()), height = float(atlas->texture_->Height());
+    atlas->m_texture =
+        Texture::FromPng(renderer, png, fmt::format("atlas {} ({})", name, atlas->m_textureFile), true, error);
+    if (!atlas->m_texture) return nullptr;
+    const float width = float(atlas->m_texture->Width()), height = float(atlas->m_texture->Height());
 
     std::string fault;
     sprites->ForEachMember([&](std::string_view key, JsonReader value) {
@@ -78,7 +78,7 @@ std::unique_ptr<Atlas> Atlas::Load(SDL_Renderer* renderer, std::string_view name
         auto fail = [&](std::string_view what) { fault = fmt::format("atlas {}, sprite {}: {}", name, key, what); };
         if (!value.IsObject()) return fail("not an object");
         Sprite sprite;
-        sprite.texture = atlas->texture_;
+        sprite.texture = atlas->m_texture;
         sprite.scale = *scale;
         std::optional<JsonReader> rect = value.Member("rect");
         std::optional<std::array<float, 4>> r = rect ? Numbers<4>(*rect) : std::nullopt;
@@ -102,8 +102,8 @@ std::unique_ptr<Atlas> Atlas::Load(SDL_Renderer* renderer, std::string_view name
         std::optional<float> ppu = Positive(value, "ppu", 100);
         if (!ppu) return fail("\"ppu\" must be a positive number");
         sprite.ppu = *ppu;
-        atlas->names_.emplace_back(key);
-        atlas->sprites_.insert_or_assign(std::string(key), std::move(sprite));
+        atlas->m_names.emplace_back(key);
+        atlas->m_sprites.insert_or_assign(std::string(key), std::move(sprite));
     });
     if (!fault.empty()) {
         error = std::move(fault);
@@ -113,8 +113,8 @@ std::unique_ptr<Atlas> Atlas::Load(SDL_Renderer* renderer, std::string_view name
 }
 
 const Sprite* Atlas::Find(std::string_view sprite) const {
-    auto it = sprites_.find(sprite);
-    return it == sprites_.end() ? nullptr : &it->second;
+    auto it = m_sprites.find(sprite);
+    return it == m_sprites.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -25,22 +25,22 @@ public:
     /// The sprite of that name, or null.
     const Sprite* Find(std::string_view sprite) const;
     /// The file name of the texture given by the description ("UI_Theme.png").
-    const std::string& TextureFile() const { return textureFile_; }
-    const std::string& Name() const { return name_; }
-    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
+    const std::string& TextureFile() const { return m_textureFile; }
+    const std::string& Name() const { return m_name; }
+    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
     /// Sprite names in the description's order.
-    const std::vector<std::string>& SpriteNames() const { return names_; }
+    const std::vector<std::string>& SpriteNames() const { return m_names; }
 
 private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::string name_;
-    std::string textureFile_;
-    std::shared_ptr<Texture> texture_;
-    std::vector<std::string> names_;
-    std::unordered_map<std::string, Sprite, Hash, std::equal_to<>> sprites_;
+    std::string m_name;
+    std::string m_textureFile;
+    std::shared_ptr<Texture> m_texture;
+    std::vector<std::string> m_names;
+    std::unordered_map<std::string, Sprite, Hash, std::equal_to<>> m_sprites;
 };
 
 }  // namespace engine

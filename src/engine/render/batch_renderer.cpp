@@ -36,81 +36,81 @@ constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-BatchRenderer::BatchRenderer(SDL_Renderer* renderer) : renderer_(renderer), buffers_(std::make_unique<Buffers>()) {
-    buffers_->vertices.reserve(4096);
-    buffers_->indices.reserve(6144);
-    buffers_->clips.reserve(16);
-    buffers_->alphas.reserve(16);
+BatchRenderer::BatchRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_buffers(std::make_unique<Buffers>()) {
+    m_buffers->vertices.reserve(4096);
+    m_buffers->indices.reserve(6144);
+    m_buffers->clips.reserve(16);
+    m_buffers->alphas.reserve(16);
 }
 
 BatchRenderer::~BatchRenderer() = default;
 
 void BatchRenderer::BeginFrame(const Viewport& viewport, glm::vec4 clear) {
-    viewport_ = viewport;
-    stats_ = {};
-    buffers_->clips.clear();
-    buffers_->alphas.clear();
-    buffers_->clipEmpty = false;
-    buffers_->vertices.clear();
-    buffers_->indices.clear();
+    m_viewport = viewport;
+    m_stats = {};
+    m_buffers->clips.clear();
+    m_buffers->alphas.clear();
+    m_buffers->clipEmpty = false;
+    m_buffers->vertices.clear();
+    m_buffers->indices.clear();
     SetCanvasSpace();
-    if (!renderer_) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
-    SDL_RenderClear(renderer_);
+    if (!m_renderer) return;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_RenderClear(m_renderer);
 }
 
 void BatchRenderer::EndFrame() {
-    if (!renderer_) return;
+    if (!m_renderer) return;
     Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
 void BatchRenderer::SetCanvasSpace() {
-    world_ = false;
-    unitPerCanvas_ = 1;
-    origin_ = {0.0f, float(viewport_.pixels.y)};
-    axis_ = {viewport_.scale, -viewport_.scale};
+    m_world = false;
+    m_unitPerCanvas = 1;
+    m_origin = {0.0f, float(m_viewport.pixels.y)};
+    m_axis = {m_viewport.scale, -m_viewport.scale};
 }
 
 void BatchRenderer::SetWorldSpace(const Camera& camera) {
-    world_ = true;
-    unitPerCanvas_ = 1.0f / Camera::kCanvasPerUnit;
-    glm::vec2 originCanvas = camera.WorldToCanvas(viewport_, {0.0f, 0.0f});
-    origin_ = viewport_.CanvasToPixels(originCanvas);
-    float pixelsPerUnit = Camera::kCanvasPerUnit * viewport_.scale;
-    axis_ = {pixelsPerUnit, -pixelsPerUnit};
+    m_world = true;
+    m_unitPerCanvas = 1.0f / Camera::kCanvasPerUnit;
+    glm::vec2 originCanvas = camera.WorldToCanvas(m_viewport, {0.0f, 0.0f});
+    m_origin = m_viewport.CanvasToPixels(originCanvas);
+    float pixelsPerUnit = Camera::kCanvasPerUnit * m_viewport.scale;
+    m_axis = {pixelsPerUnit, -pixelsPerUnit};
 }
 
 void BatchRenderer::PushClip(const Rect& canvasRect) {
-    Buffers& b = *buffers_;
+    Buffers& b = *m_buffers;
     Rect clip = b.clips.empty() ? canvasRect : b.clips.back().Intersect(canvasRect);
     b.clips.push_back(clip);
-    if (!renderer_) return;
+    if (!m_renderer) return;
     Flush();
     b.clipEmpty = clip.Empty();
     if (b.clipEmpty) return;
-    Rect px = viewport_.CanvasRectToPixels(clip);
+    Rect px = m_viewport.CanvasRectToPixels(clip);
     SDL_Rect r{int(std::lround(px.x)), int(std::lround(px.y)), 0, 0};
     r.w = int(std::lround(px.x + px.w)) - r.x;
     r.h = int(std::lround(px.y + px.h)) - r.y;
     b.clipEmpty = r.w <= 0 || r.h <= 0;
-    if (!b.clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
+    if (!b.clipEmpty) SDL_RenderSetClipRect(m_renderer, &r);
 }
 
 void BatchRenderer::PopClip() {
-    Buffers& b = *buffers_;
+    Buffers& b = *m_buffers;
     if (b.clips.empty()) {
         base::Warn("BatchRenderer: clip popped with none pushed");
         return;
     }
     b.clips.pop_back();
-    if (!renderer_) return;
+    if (!m_renderer) return;
     Flush();
     b.clipEmpty = false;
     if (b.clips.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
     // Re-apply the one below without pushing it twice.
@@ -120,37 +120,37 @@ void BatchRenderer::PopClip() {
 }
 
 void BatchRenderer::PushAlpha(float alpha) {
-    float below = buffers_->alphas.empty() ? 1.0f : buffers_->alphas.back();
-    buffers_->alphas.push_back(below * std::clamp(alpha, 0.0f, 1.0f));
+    float below = m_buffers->alphas.empty() ? 1.0f : m_buffers->alphas.back();
+    m_buffers->alphas.push_back(below * std::clamp(alpha, 0.0f, 1.0f));
 }
 
 void BatchRenderer::PopAlpha() {
-    if (buffers_->alphas.empty()) {
+    if (m_buffers->alphas.empty()) {
         base::Warn("BatchRenderer: alpha popped with none pushed");
         return;
     }
-    buffers_->alphas.pop_back();
+    m_buffers->alphas.pop_back();
 }
 
 void BatchRenderer::Flush() {
-    Buffers& b = *buffers_;
+    Buffers& b = *m_buffers;
     if (b.indices.empty()) return;
     if (b.texture) {
         SDL_SetTextureBlendMode(b.texture, b.blend);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, b.blend);
+        SDL_SetRenderDrawBlendMode(m_renderer, b.blend);
     }
-    if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+    if (SDL_RenderGeometry(m_renderer, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
                            int(b.indices.size())) != 0)
         base::Warn("Drawing {} triangles failed: {}", b.indices.size() / 3, SDL_GetError());
-    ++stats_.drawCalls;
+    ++m_stats.drawCalls;
     b.vertices.clear();
     b.indices.clear();
 }
 
 void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
                          std::span<const int> indices) {
-    Buffers& b = *buffers_;
+    Buffers& b = *m_buffers;
     if (b.clipEmpty || vertices.empty() || indices.empty()) return;
     if (indices.size() % 3 != 0 || vertices.size() > size_t(INT32_MAX / 2)) {
         if (!b.warnedIndices) base::Warn("BatchRenderer: {} indices do not make whole triangles", indices.size());
@@ -182,13 +182,13 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
                        {uv.x, uv.y}});
     }
     for (int i : indices) b.indices.push_back(base + i);
-    stats_.vertices += int(vertices.size());
-    stats_.indices += int(indices.size());
+    m_stats.vertices += int(vertices.size());
+    m_stats.indices += int(indices.size());
 }
 
 void BatchRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                                   std::span<const int> indices) {
-    if (!renderer_) return;
+    if (!m_renderer) return;
     SDL_Texture* handle = nullptr;
     glm::vec2 size{1.0f};
     if (texture) {
@@ -202,12 +202,12 @@ void BatchRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::
 
 void BatchRenderer::DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend,
                                   std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (!renderer_) return;
+    if (!m_renderer) return;
     Emit(texture, textureSize, blend, vertices, indices);
 }
 
 void BatchRenderer::DrawRect(const Rect& rect, glm::vec4 colour, BlendMode blend) {
-    if (!renderer_) return;
+    if (!m_renderer) return;
     const Vertex quad[4] = {{{rect.x, rect.y}, colour},
                             {{rect.x, rect.Top()}, colour},
                             {{rect.Right(), rect.Top()}, colour},
@@ -216,8 +216,8 @@ void BatchRenderer::DrawRect(const Rect& rect, glm::vec4 colour, BlendMode blend
 }
 
 void BatchRenderer::DrawSprite(const Sprite& sprite, const SpritePlacement& at) {
-    if (!renderer_ || !sprite) return;
-    const glm::vec2 size = world_ ? sprite.WorldSize() : sprite.CanvasSize();
+    if (!m_renderer || !sprite) return;
+    const glm::vec2 size = m_world ? sprite.WorldSize() : sprite.CanvasSize();
     const glm::vec2 low = -sprite.pivot * size, high = (1.0f - sprite.pivot) * size;
     const glm::vec2 flip{at.mirrorX ? -1.0f : 1.0f, at.mirrorY ? -1.0f : 1.0f};
     const float c = std::cos(at.rotation), s = std::sin(at.rotation);
@@ -234,7 +234,7 @@ void BatchRenderer::DrawSprite(const Sprite& sprite, const SpritePlacement& at) 
 }
 
 void BatchRenderer::DrawSpriteRect(const Sprite& sprite, const Rect& rect, glm::vec4 tint, BlendMode blend) {
-    if (!renderer_ || !sprite) return;
+    if (!m_renderer || !sprite) return;
     const Rect& r = sprite.rect;
     const Vertex quad[4] = {{{rect.x, rect.y}, tint, {r.x, r.Top()}},
                             {{rect.x, rect.Top()}, tint, {r.x, r.y}},
@@ -244,8 +244,8 @@ void BatchRenderer::DrawSpriteRect(const Sprite& sprite, const Rect& rect, glm::
 }
 
 void BatchRenderer::DrawNineSlice(const Sprite& sprite, const Rect& rect, glm::vec4 tint, BlendMode blend) {
-    if (!renderer_ || !sprite) return;
-    const float unitPerTexel = world_ ? 1.0f / sprite.ppu : 1.0f / sprite.scale;
+    if (!m_renderer || !sprite) return;
+    const float unitPerTexel = m_world ? 1.0f / sprite.ppu : 1.0f / sprite.scale;
     // Borders in this space: left, bottom, right, top; shrunk together when the rectangle is too small.
     glm::vec4 b = sprite.border * unitPerTexel;
     if (b.x + b.z > rect.w && b.x + b.z > 0) {
@@ -279,7 +279,7 @@ void BatchRenderer::DrawNineSlice(const Sprite& sprite, const Rect& rect, glm::v
 
 void BatchRenderer::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, glm::vec4 tint,
                                BlendMode blend) {
-    if (!renderer_ || !sprite) return;
+    if (!m_renderer || !sprite) return;
     const float amount = std::isfinite(fill.amount) ? std::clamp(fill.amount, 0.0f, 1.0f) : 0.0f;
     if (amount <= 0) return;
     const Rect& r = sprite.rect;

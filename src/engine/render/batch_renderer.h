@@ -69,8 +69,8 @@ public:
     BatchRenderer(const BatchRenderer&) = delete;
     BatchRenderer& operator=(const BatchRenderer&) = delete;
 
-    bool Drawing() const { return renderer_ != nullptr; }
-    const Viewport& GetViewport() const { return viewport_; }
+    bool Drawing() const { return m_renderer != nullptr; }
+    const Viewport& GetViewport() const { return m_viewport; }
 
     /// Starts a frame: clears to `clear`, resets the counters, the clip stack and the alpha stack,
     /// and selects canvas space.
@@ -78,7 +78,7 @@ public:
     /// Draws what is pending. Call before a screenshot and before Window::Present.
     void EndFrame();
     /// The counters of the frame in progress (after EndFrame, of the whole frame).
-    const RenderStats& Stats() const { return stats_; }
+    const RenderStats& Stats() const { return m_stats; }
 
     /// Positions are canvas units (y up) until SetWorldSpace; world units through the camera after.
     void SetCanvasSpace();
@@ -118,16 +118,16 @@ private:
     void Flush();
     void Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices);
-    glm::vec2 ToPixels(glm::vec2 p) const { return origin_ + p * axis_; }
+    glm::vec2 ToPixels(glm::vec2 p) const { return m_origin + p * m_axis; }
 
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<Buffers> buffers_;
-    Viewport viewport_;
-    RenderStats stats_;
-    glm::vec2 origin_{0.0f};   // pixel position of the space's origin
-    glm::vec2 axis_{1.0f};     // pixels per unit along x and y (y negative: up on screen)
-    float unitPerCanvas_ = 1;  // space units per canvas unit, for sprite natural sizes
-    bool world_ = false;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<Buffers> m_buffers;
+    Viewport m_viewport;
+    RenderStats m_stats;
+    glm::vec2 m_origin{0.0f};   // pixel position of the space's origin
+    glm::vec2 m_axis{1.0f};     // pixels per unit along x and y (y negative: up on screen)
+    float m_unitPerCanvas = 1;  // space units per canvas unit, for sprite natural sizes
+    bool m_world = false;
 };
 
 }  // namespace engine

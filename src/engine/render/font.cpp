@@ -86,16 +86,16 @@ Font::~Font() {
 }
 
 void Font::CloseAll() {
-    for (auto& sizes : open_) {
+    for (auto& sizes : m_open) {
         for (auto& [size, face] : sizes)
             if (face) TTF_CloseFont(face);
         sizes.clear();
     }
-    metrics_.clear();
+    m_metrics.clear();
 }
 
 bool Font::SetLanguage(Language language, std::string& error) {
-    if (generation_ > 0 && language == language_) return true;
+    if (m_generation > 0 && language == m_language) return true;
     std::optional<Location> regular = Find(language, false, error);
     if (!regular) return false;
     std::optional<Location> bold = Find(language, true, error);
@@ -107,19 +107,19 @@ bool Font::SetLanguage(Language language, std::string& error) {
     }
     TTF_CloseFont(probe);
     CloseAll();
-    faces_[0] = *regular;
-    faces_[1] = *bold;
-    language_ = language;
-    ++generation_;
+    m_faces[0] = *regular;
+    m_faces[1] = *bold;
+    m_language = language;
+    ++m_generation;
     return true;
 }
 
 TTF_Font* Font::Face(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto& sizes = open_[bold ? 1 : 0];
+    auto& sizes = m_open[bold ? 1 : 0];
     auto it = sizes.find(pixelSize);
     if (it != sizes.end()) return it->second;
-    const Location& where = faces_[bold ? 1 : 0];
+    const Location& where = m_faces[bold ? 1 : 0];
     TTF_Font* face = TTF_OpenFontIndex(where.file.c_str(), pixelSize, where.index);
     if (!face) {
         base::Error("Cannot open the font {} at {} pixels: {}", where.file, pixelSize, TTF_GetError());
@@ -134,11 +134,11 @@ TTF_Font* Font::Face(int pixelSize, bool bold) {
 GlyphMetrics Font::Metrics(char32_t c, int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = MetricsKey(c, pixelSize, bold);
-    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+    if (auto it = m_metrics.find(key); it != m_metrics.end()) return it->second;
     GlyphMetrics m;
     if (TTF_Font* face = Face(pixelSize, bold))
         TTF_GlyphMetrics32(face, Uint32(c), &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance);
-    metrics_.emplace(key, m);
+    m_metrics.emplace(key, m);
     return m;
 }
 

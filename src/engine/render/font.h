@@ -33,9 +33,9 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    Language GetLanguage() const { return language_; }
+    Language GetLanguage() const { return m_language; }
     /// Changes when the faces change, so that layouts made with the old ones are redone.
-    int Generation() const { return generation_; }
+    int Generation() const { return m_generation; }
     /// Switches to the faces of another language. Keeps the old faces when the new ones fail.
     bool SetLanguage(Language language, std::string& error);
 
@@ -55,11 +55,11 @@ private:
     static std::optional<Location> Find(Language language, bool bold, std::string& error);
     void CloseAll();
 
-    Language language_ = Language::English;
-    int generation_ = 0;
-    Location faces_[2];
-    std::map<int, TTF_Font*> open_[2];  // by pixel size; closed in CloseAll
-    std::unordered_map<std::uint64_t, GlyphMetrics> metrics_;
+    Language m_language = Language::English;
+    int m_generation = 0;
+    Location m_faces[2];
+    std::map<int, TTF_Font*> m_open[2];  // by pixel size; closed in CloseAll
+    std::unordered_map<std::uint64_t, GlyphMetrics> m_metrics;
 };
 
 }  // namespace engine

@@ -25,69 +25,69 @@ struct SurfaceDeleter {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Font& font) : renderer_(renderer), font_(font) {
-    fontGeneration_ = font.Generation();
-    if (!renderer_) return;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
-    if (!texture_) {
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Font& font) : m_renderer(renderer), m_font(font) {
+    m_fontGeneration = font.Generation();
+    if (!m_renderer) return;
+    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+    if (!m_texture) {
         base::Error("Cannot make the {}x{} glyph texture: {}", kSize, kSize, SDL_GetError());
         return;
     }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
     Clear();
 }
 
 GlyphAtlas::~GlyphAtlas() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (m_texture) SDL_DestroyTexture(m_texture);
 }
 
 void GlyphAtlas::Clear() {
-    glyphs_.clear();
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
-    ++generation_;
-    if (!texture_) return;
+    m_glyphs.clear();
+    m_shelfX = m_shelfY = m_shelfHeight = 0;
+    ++m_generation;
+    if (!m_texture) return;
     std::vector<Uint32> zero(size_t(kSize) * kSize, 0);
-    SDL_UpdateTexture(texture_, nullptr, zero.data(), kSize * 4);
+    SDL_UpdateTexture(m_texture, nullptr, zero.data(), kSize * 4);
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
     if (w > kSize || h > kSize) return false;
-    if (shelfX_ + w > kSize) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
+    if (m_shelfX + w > kSize) {
+        m_shelfY += m_shelfHeight;
+        m_shelfX = 0;
+        m_shelfHeight = 0;
     }
-    if (shelfY_ + h > kSize) return false;
-    x = shelfX_;
-    y = shelfY_;
-    shelfX_ += w;
-    shelfHeight_ = std::max(shelfHeight_, h);
+    if (m_shelfY + h > kSize) return false;
+    x = m_shelfX;
+    y = m_shelfY;
+    m_shelfX += w;
+    m_shelfHeight = std::max(m_shelfHeight, h);
     return true;
 }
 
 const AtlasGlyph& GlyphAtlas::Get(char32_t c, int pixelSize, bool bold, int outline) {
     static const AtlasGlyph kEmpty;
-    if (font_.Generation() != fontGeneration_) {
-        fontGeneration_ = font_.Generation();
+    if (m_font.Generation() != m_fontGeneration) {
+        m_fontGeneration = m_font.Generation();
         Clear();
     }
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::clamp(outline, 0, 64);
     const std::uint64_t key = GlyphKey(c, pixelSize, bold, outline);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-    if (!texture_) return kEmpty;
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
+    if (!m_texture) return kEmpty;
 
     AtlasGlyph glyph;
-    TTF_Font* face = font_.Face(pixelSize, bold);
-    if (!face || c == U' ' || c == U'\t' || c == U'\n') return glyphs_.emplace(key, glyph).first->second;
-    const GlyphMetrics metrics = font_.Metrics(c, pixelSize, bold);
+    TTF_Font* face = m_font.Face(pixelSize, bold);
+    if (!face || c == U' ' || c == U'\t' || c == U'\n') return m_glyphs.emplace(key, glyph).first->second;
+    const GlyphMetrics metrics = m_font.Metrics(c, pixelSize, bold);
     TTF_SetFontOutline(face, outline);
     std::unique_ptr<SDL_Surface, SurfaceDeleter> rendered(
         TTF_RenderGlyph32_Blended(face, Uint32(c), SDL_Color{255, 255, 255, 255}));
     TTF_SetFontOutline(face, 0);
     std::unique_ptr<SDL_Surface, SurfaceDeleter> argb(
         rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!argb) return glyphs_.emplace(key, glyph).first->second;
+    if (!argb) return m_glyphs.emplace(key, glyph).first->second;
 
     // Keep only the inked part; the surface spans the whole line height.
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
@@ -103,25 +103,25 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t c, int pixelSize, bool bold, int outl
             }
         }
     }
-    if (x1 < 0) return glyphs_.emplace(key, glyph).first->second;
+    if (x1 < 0) return m_glyphs.emplace(key, glyph).first->second;
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     int px = 0, py = 0;
     if (!Place(w + 2 * kPadding, h + 2 * kPadding, px, py)) {
         Clear();
         if (!Place(w + 2 * kPadding, h + 2 * kPadding, px, py)) {
             base::Warn("Glyph U+{:04X} at {} pixels does not fit the glyph texture", std::uint32_t(c), pixelSize);
-            return glyphs_.emplace(key, glyph).first->second;
+            return m_glyphs.emplace(key, glyph).first->second;
         }
     }
     SDL_Rect dest{px + kPadding, py + kPadding, w, h};
     const auto* first = static_cast<const Uint8*>(argb->pixels) + std::ptrdiff_t(y0) * argb->pitch + x0 * 4;
-    SDL_UpdateTexture(texture_, &dest, first, argb->pitch);
+    SDL_UpdateTexture(m_texture, &dest, first, argb->pitch);
     // The rendered surface starts at the pen (or left of it for a negative bearing) and at the line's top;
     // an outlined one is larger by the outline on every side.
     glyph.texels = {float(dest.x), float(dest.y), float(w), float(h)};
     glyph.offsetX = std::min(0, metrics.minX) - outline + x0;
     glyph.offsetY = -outline + y0;
-    return glyphs_.emplace(key, glyph).first->second;
+    return m_glyphs.emplace(key, glyph).first->second;
 }
 
 }  // namespace engine

@@ -33,21 +33,21 @@ public:
     /// The glyph, rendered on first use. When the texture is full it is cleared and Generation changes.
     const AtlasGlyph& Get(char32_t c, int pixelSize, bool bold, int outline);
     /// Changes whenever earlier glyph positions stop being valid (texture cleared, language switched).
-    std::uint32_t Generation() const { return generation_ + std::uint32_t(font_.Generation()) * 65536u; }
-    SDL_Texture* Handle() const { return texture_; }
-    Font& GetFont() { return font_; }
+    std::uint32_t Generation() const { return m_generation + std::uint32_t(m_font.Generation()) * 65536u; }
+    SDL_Texture* Handle() const { return m_texture; }
+    Font& GetFont() { return m_font; }
 
 private:
     void Clear();
     bool Place(int w, int h, int& x, int& y);
 
-    SDL_Renderer* renderer_ = nullptr;
-    Font& font_;
-    SDL_Texture* texture_ = nullptr;
-    std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
-    int fontGeneration_ = 0;
-    std::uint32_t generation_ = 0;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    SDL_Renderer* m_renderer = nullptr;
+    Font& m_font;
+    SDL_Texture* m_texture = nullptr;
+    std::unordered_map<std::uint64_t, AtlasGlyph> m_glyphs;
+    int m_fontGeneration = 0;
+    std::uint32_t m_generation = 0;
+    int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
 };
 
 }  // namespace engine

@@ -14,19 +14,19 @@ namespace engine {
 bool TextLayout::Update(Font& font, std::string_view text, const TextStyle& style, glm::vec2 boxSize,
                         float pixelScale) {
     if (!std::isfinite(pixelScale) || pixelScale <= 0) pixelScale = 1;
-    if (font_ == &font && fontGeneration_ == font.Generation() && pixelScale_ == pixelScale && box_ == boxSize &&
-        style_ == style && text_ == text)
+    if (m_font == &font && m_fontGeneration == font.Generation() && m_pixelScale == pixelScale && m_box == boxSize &&
+        m_style == style && m_text == text)
         return false;
-    font_ = &font;
-    fontGeneration_ = font.Generation();
-    pixelScale_ = pixelScale;
-    box_ = boxSize;
-    style_ = style;
-    text_.assign(text);
+    m_font = &font;
+    m_fontGeneration = font.Generation();
+    m_pixelScale = pixelScale;
+    m_box = boxSize;
+    m_style = style;
+    m_text.assign(text);
 
-    if (!ParseMarkup(text, style.literal, style.colour, decoded_, colours_))
-        base::Warn("Label text is not valid UTF-8; the bad bytes show as U+FFFD: \"{}\"", EncodeUtf8(decoded_));
-    shown_ = EncodeUtf8(decoded_);
+    if (!ParseMarkup(text, style.literal, style.colour, m_decoded, m_colours))
+        base::Warn("Label text is not valid UTF-8; the bad bytes show as U+FFFD: \"{}\"", EncodeUtf8(m_decoded));
+    m_shown = EncodeUtf8(m_decoded);
 
     auto toPixels = [&](float size) {
         float px = std::isfinite(size) ? std::round(size * pixelScale) : 1.0f;
@@ -38,13 +38,13 @@ bool TextLayout::Update(Font& font, std::string_view text, const TextStyle& styl
         // The largest size that fits, by bisection: text grows with its size.
         const int smallest = std::min(toPixels(style.minSize), largest);
         LayOut(font, largest);
-        if (overflows_) {
+        if (m_overflows) {
             int lo = smallest, hi = largest - 1;
             chosen = smallest;
             while (lo <= hi) {
                 int mid = (lo + hi) / 2;
                 LayOut(font, mid);
-                if (overflows_) {
+                if (m_overflows) {
                     hi = mid - 1;
                 } else {
                     chosen = mid;
@@ -53,27 +53,27 @@ bool TextLayout::Update(Font& font, std::string_view text, const TextStyle& styl
             }
         }
     }
-    if (chosen != pixelSize_ || !style.shrink) LayOut(font, chosen);
+    if (chosen != m_pixelSize || !style.shrink) LayOut(font, chosen);
     return true;
 }
 
 void TextLayout::LayOut(Font& font, int pixelSize) {
-    const bool bold = style_.bold;
-    const float scale = pixelScale_;
-    const float boxW = box_.x * scale, boxH = box_.y * scale;
-    const float wrapWidth = style_.wrap && boxW > 0 ? boxW : std::numeric_limits<float>::infinity();
-    const std::vector<char32_t>& codes = decoded_;
+    const bool bold = m_style.bold;
+    const float scale = m_pixelScale;
+    const float boxW = m_box.x * scale, boxH = m_box.y * scale;
+    const float wrapWidth = m_style.wrap && boxW > 0 ? boxW : std::numeric_limits<float>::infinity();
+    const std::vector<char32_t>& codes = m_decoded;
     const int n = int(codes.size());
-    pixelSize_ = pixelSize;
-    outlinePixels_ =
-        std::isfinite(style_.outline) ? int(std::clamp(std::round(style_.outline * scale), 0.0f, 64.0f)) : 0;
-    usedSize_ = float(pixelSize) / scale;
-    glyphs_.clear();
-    lineSpans_.clear();
+    m_pixelSize = pixelSize;
+    m_outlinePixels =
+        std::isfinite(m_style.outline) ? int(std::clamp(std::round(m_style.outline * scale), 0.0f, 64.0f)) : 0;
+    m_usedSize = float(pixelSize) / scale;
+    m_glyphs.clear();
+    m_lineSpans.clear();
     if (n == 0) {
-        size_ = {0.0f, 0.0f};
-        lines_ = 0;
-        overflows_ = false;
+        m_size = {0.0f, 0.0f};
+        m_lines = 0;
+        m_overflows = false;
         return;
     }
 
@@ -112,7 +112,7 @@ void TextLayout::LayOut(Font& font, int pixelSize) {
         }
         const bool last = end < 0;
         if (last) end = n;
-        lineSpans_.push_back({start, end, 0});
+        m_lineSpans.push_back({start, end, 0});
         if (last) break;
         start = next;
         if (!hard)
@@ -121,49 +121,49 @@ void TextLayout::LayOut(Font& font, int pixelSize) {
     }
 
     const float lineStep =
-        float(font.LineHeight(pixelSize, bold)) * (std::isfinite(style_.lineSpacing) ? style_.lineSpacing : 1.0f);
-    const float height = float(lineSpans_.size() - 1) * lineStep + float(font.LineHeight(pixelSize, bold));
+        float(font.LineHeight(pixelSize, bold)) * (std::isfinite(m_style.lineSpacing) ? m_style.lineSpacing : 1.0f);
+    const float height = float(m_lineSpans.size() - 1) * lineStep + float(font.LineHeight(pixelSize, bold));
     float top = 0;
-    if (style_.vAlign == VAlign::Middle)
+    if (m_style.vAlign == VAlign::Middle)
         top = std::round((boxH - height) * 0.5f);
-    else if (style_.vAlign == VAlign::Bottom)
+    else if (m_style.vAlign == VAlign::Bottom)
         top = std::round(boxH - height);
     int widest = 0;
-    for (size_t k = 0; k < lineSpans_.size(); ++k) {
-        Line& line = lineSpans_[k];
+    for (size_t k = 0; k < m_lineSpans.size(); ++k) {
+        Line& line = m_lineSpans[k];
         // Trailing spaces take no room.
         int last = line.end;
         while (last > line.start && codes[size_t(last - 1)] == U' ') --last;
         int x = 0;
         char32_t prev = 0;
-        const size_t first = glyphs_.size();
+        const size_t first = m_glyphs.size();
         for (int i = line.start; i < last; ++i) {
             const char32_t c = codes[size_t(i)];
             if (prev) x += font.Kerning(prev, c, pixelSize, bold);
-            if (c != U' ') glyphs_.push_back({c, colours_[size_t(i)], {float(x), 0.0f}});
+            if (c != U' ') m_glyphs.push_back({c, m_colours[size_t(i)], {float(x), 0.0f}});
             x += font.Metrics(c, pixelSize, bold).advance;
             prev = c;
         }
         line.width = x;
         widest = std::max(widest, x);
         float left = 0;
-        if (style_.hAlign == HAlign::Centre)
+        if (m_style.hAlign == HAlign::Centre)
             left = std::round((boxW - float(x)) * 0.5f);
-        else if (style_.hAlign == HAlign::Right)
+        else if (m_style.hAlign == HAlign::Right)
             left = std::round(boxW - float(x));
         const float lineTop = std::round(top + float(k) * lineStep);
-        for (size_t g = first; g < glyphs_.size(); ++g) glyphs_[g].pen += glm::vec2{left, lineTop};
+        for (size_t g = first; g < m_glyphs.size(); ++g) m_glyphs[g].pen += glm::vec2{left, lineTop};
     }
-    lines_ = int(lineSpans_.size());
-    size_ = glm::vec2{float(widest), height} / scale;
-    overflows_ = float(widest) > boxW + 0.5f || height > boxH + 0.5f;
+    m_lines = int(m_lineSpans.size());
+    m_size = glm::vec2{float(widest), height} / scale;
+    m_overflows = float(widest) > boxW + 0.5f || height > boxH + 0.5f;
 }
 
 void TextLayout::AppendQuads(GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 shift, int outline, bool useOwnColour,
                              glm::vec4 colour, float alpha) const {
-    const float scale = pixelScale_;
-    for (const PlacedGlyph& placed : glyphs_) {
-        const AtlasGlyph& g = atlas.Get(placed.code, pixelSize_, style_.bold, outline);
+    const float scale = m_pixelScale;
+    for (const PlacedGlyph& placed : m_glyphs) {
+        const AtlasGlyph& g = atlas.Get(placed.code, m_pixelSize, m_style.bold, outline);
         if (g.texels.Empty()) continue;
         glm::vec4 c = useOwnColour ? placed.colour : glm::vec4(glm::vec3(colour), colour.a * placed.colour.a);
         c.a *= alpha;
@@ -171,36 +171,36 @@ void TextLayout::AppendQuads(GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 shif
         const float left = origin.x + placed.pen.x + float(g.offsetX) + shift.x;
         const float top = origin.y - placed.pen.y - float(g.offsetY) + shift.y;
         const float l = left / scale, t = top / scale, r = (left + g.texels.w) / scale, b = (top - g.texels.h) / scale;
-        const int base = int(vertices_.size());
+        const int base = int(m_vertices.size());
         const Rect& tx = g.texels;
-        vertices_.push_back({{l, b}, c, {tx.x, tx.Top()}});
-        vertices_.push_back({{l, t}, c, {tx.x, tx.y}});
-        vertices_.push_back({{r, t}, c, {tx.Right(), tx.y}});
-        vertices_.push_back({{r, b}, c, {tx.Right(), tx.Top()}});
-        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+        m_vertices.push_back({{l, b}, c, {tx.x, tx.Top()}});
+        m_vertices.push_back({{l, t}, c, {tx.x, tx.y}});
+        m_vertices.push_back({{r, t}, c, {tx.Right(), tx.y}});
+        m_vertices.push_back({{r, b}, c, {tx.Right(), tx.Top()}});
+        for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(base + k);
     }
 }
 
 void TextLayout::Draw(BatchRenderer& renderer, GlyphAtlas& atlas, const Rect& box, float alpha) const {
-    if (!renderer.Drawing() || glyphs_.empty() || !atlas.Handle()) return;
-    const float scale = pixelScale_;
+    if (!renderer.Drawing() || m_glyphs.empty() || !atlas.Handle()) return;
+    const float scale = m_pixelScale;
     const glm::vec2 origin{std::round(box.x * scale), std::round(box.Top() * scale)};
     // Drawing can fill the glyph texture, which clears it; the quads are then made once more.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::uint32_t generation = atlas.Generation();
-        vertices_.clear();
-        indices_.clear();
-        if (style_.shadow) {
-            glm::vec2 shift = glm::round(style_.shadowOffset * scale);
-            AppendQuads(atlas, origin, shift, outlinePixels_, false, style_.shadowColour, alpha);
+        m_vertices.clear();
+        m_indices.clear();
+        if (m_style.shadow) {
+            glm::vec2 shift = glm::round(m_style.shadowOffset * scale);
+            AppendQuads(atlas, origin, shift, m_outlinePixels, false, m_style.shadowColour, alpha);
         }
-        if (outlinePixels_ > 0)
-            AppendQuads(atlas, origin, {0.0f, 0.0f}, outlinePixels_, false, style_.outlineColour, alpha);
+        if (m_outlinePixels > 0)
+            AppendQuads(atlas, origin, {0.0f, 0.0f}, m_outlinePixels, false, m_style.outlineColour, alpha);
         AppendQuads(atlas, origin, {0.0f, 0.0f}, 0, true, {}, alpha);
         if (atlas.Generation() == generation) break;
     }
     const float size = float(GlyphAtlas::kSize);
-    renderer.DrawTriangles(atlas.Handle(), {size, size}, BlendMode::Alpha, vertices_, indices_);
+    renderer.DrawTriangles(atlas.Handle(), {size, size}, BlendMode::Alpha, m_vertices, m_indices);
 }
 
 }  // namespace engine

@@ -56,15 +56,15 @@ public:
     bool Update(Font& font, std::string_view text, const TextStyle& style, glm::vec2 boxSize, float pixelScale);
 
     /// The laid-out text's size in canvas units.
-    glm::vec2 Size() const { return size_; }
+    glm::vec2 Size() const { return m_size; }
     /// True when the text does not fit its box at the size used.
-    bool Overflows() const { return overflows_; }
+    bool Overflows() const { return m_overflows; }
     /// The size in canvas units that was used (below style.size after shrinking).
-    float UsedSize() const { return usedSize_; }
-    int Lines() const { return lines_; }
+    float UsedSize() const { return m_usedSize; }
+    int Lines() const { return m_lines; }
     /// The text without markup, as shown.
-    const std::string& Shown() const { return shown_; }
-    const std::vector<PlacedGlyph>& Glyphs() const { return glyphs_; }
+    const std::string& Shown() const { return m_shown; }
+    const std::vector<PlacedGlyph>& Glyphs() const { return m_glyphs; }
 
     /// Draws the text in `box` (canvas units, bottom-left origin) with the batch renderer in canvas space.
     /// Call Update first in the same frame (it costs nothing when nothing changed), with the atlas's font.
@@ -80,26 +80,26 @@ private:
     void AppendQuads(GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 shift, int outline, bool useOwnColour,
                      glm::vec4 colour, float alpha) const;
 
-    std::string text_;
-    TextStyle style_;
-    glm::vec2 box_{-1.0f};
-    float pixelScale_ = 0;
-    const Font* font_ = nullptr;
-    int fontGeneration_ = -1;
+    std::string m_text;
+    TextStyle m_style;
+    glm::vec2 m_box{-1.0f};
+    float m_pixelScale = 0;
+    const Font* m_font = nullptr;
+    int m_fontGeneration = -1;
 
-    int pixelSize_ = 0;
-    int outlinePixels_ = 0;
-    glm::vec2 size_{0.0f};
-    bool overflows_ = false;
-    float usedSize_ = 0;
-    int lines_ = 0;
-    std::string shown_;
-    std::vector<PlacedGlyph> glyphs_;
-    std::vector<char32_t> decoded_;         // scratch, the shown code points
-    std::vector<glm::vec4> colours_;        // scratch, one a code point
-    std::vector<Line> lineSpans_;           // scratch
-    mutable std::vector<Vertex> vertices_;  // scratch for drawing
-    mutable std::vector<int> indices_;
+    int m_pixelSize = 0;
+    int m_outlinePixels = 0;
+    glm::vec2 m_size{0.0f};
+    bool m_overflows = false;
+    float m_usedSize = 0;
+    int m_lines = 0;
+    std::string m_shown;
+    std::vector<PlacedGlyph> m_glyphs;
+    std::vector<char32_t> m_decoded;         // scratch, the shown code points
+    std::vector<glm::vec4> m_colours;        // scratch, one a code point
+    std::vector<Line> m_lineSpans;           // scratch
+    mutable std::vector<Vertex> m_vertices;  // scratch for drawing
+    mutable std::vector<int> m_indices;
 };
 
 }  // namespace engine

@@ -47,20 +47,20 @@ std::shared_ptr<Texture> Texture::FromPng(SDL_Renderer* renderer, std::span<cons
         return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture());
-    texture->source_ = std::string(source);
-    texture->width_ = rgba->w;
-    texture->height_ = rgba->h;
+    texture->m_source = std::string(source);
+    texture->m_width = rgba->w;
+    texture->m_height = rgba->h;
     if (!renderer) return texture;
 
-    texture->texture_ = SDL_CreateTextureFromSurface(renderer, rgba.get());
-    if (!texture->texture_) {
+    texture->m_texture = SDL_CreateTextureFromSurface(renderer, rgba.get());
+    if (!texture->m_texture) {
         error = fmt::format("{}: cannot make a {}x{} texture ({})", source, rgba->w, rgba->h, SDL_GetError());
         return nullptr;
     }
     if (silhouette) {
         Whiten(rgba.get());
-        texture->silhouette_ = SDL_CreateTextureFromSurface(renderer, rgba.get());
-        if (!texture->silhouette_) {
+        texture->m_silhouette = SDL_CreateTextureFromSurface(renderer, rgba.get());
+        if (!texture->m_silhouette) {
             error = fmt::format("{}: cannot make the silhouette texture ({})", source, SDL_GetError());
             return nullptr;
         }
@@ -69,8 +69,8 @@ std::shared_ptr<Texture> Texture::FromPng(SDL_Renderer* renderer, std::span<cons
 }
 
 Texture::~Texture() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (silhouette_) SDL_DestroyTexture(silhouette_);
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    if (m_silhouette) SDL_DestroyTexture(m_silhouette);
 }
 
 }  // namespace engine

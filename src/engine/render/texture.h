@@ -23,21 +23,21 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    const std::string& Source() const { return source_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::string& Source() const { return m_source; }
     /// Null when drawing is off.
-    SDL_Texture* Handle() const { return texture_; }
+    SDL_Texture* Handle() const { return m_texture; }
     /// The white twin; null when not made or drawing is off.
-    SDL_Texture* Silhouette() const { return silhouette_; }
+    SDL_Texture* Silhouette() const { return m_silhouette; }
 
 private:
     Texture() = default;
-    std::string source_;
-    int width_ = 0;
-    int height_ = 0;
-    SDL_Texture* texture_ = nullptr;
-    SDL_Texture* silhouette_ = nullptr;
+    std::string m_source;
+    int m_width = 0;
+    int m_height = 0;
+    SDL_Texture* m_texture = nullptr;
+    SDL_Texture* m_silhouette = nullptr;
 };
 
 }  // namespace engine

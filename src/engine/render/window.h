@@ -27,10 +27,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    SDL_Window* Handle() const { return window_; }
-    SDL_Renderer* Renderer() const { return renderer_; }
+    SDL_Window* Handle() const { return m_window; }
+    SDL_Renderer* Renderer() const { return m_renderer; }
     /// True when only the software renderer could be made.
-    bool Software() const { return software_; }
+    bool Software() const { return m_software; }
 
     /// The size in screen coordinates, and the drawable size in physical pixels.
     glm::ivec2 Size() const;
@@ -45,9 +45,9 @@ public:
 
 private:
     Window() = default;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    bool software_ = false;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    bool m_software = false;
 };
 
 }  // namespace engine

@@ -322,9 +322,12 @@ void BatchRenderer::DrawFilled(const Sprite& sprite, const Rect& rect, const Fil
     for (int k = 0; k < 4; ++k) {
         float angle = kTau * (0.125f + 0.25f * float(k));
         float travel = std::fmod(sign * (angle - start) + 2 * kTau, kTau);
-        if (travel > 0 && travel < sweep) corners[cornerCount++] = travel;
+        if (!(travel > 0 && travel < sweep)) continue;
+        // Insertion in order; std::sort on four floats trips a false bounds warning in GCC 12 at -O2.
+        int slot = cornerCount++;
+        for (; slot > 0 && corners[slot - 1] > travel; --slot) corners[slot] = corners[slot - 1];
+        corners[slot] = travel;
     }
-    std::sort(corners, corners + cornerCount);
     Vertex fan[7];
     int n = 0;
     fan[n++] = at({0.5f, 0.5f});

@@ -1,0 +1,23 @@
+#pragma once
+// Translates SDL's events into input events in canvas units, and starts or stops SDL's text input
+// (the IME) when a text field takes or loses focus. Kept apart so that tests inject events directly.
+
+#include <optional>
+
+#include "engine/input/input_event.h"
+#include "engine/render/rect.h"
+#include "engine/render/viewport.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+/// The event for an SDL mouse, touch, wheel, key, text or editing event; nothing for others.
+/// `windowSize` is the window in screen coordinates, to map mouse positions to drawable pixels.
+std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Viewport& viewport, glm::ivec2 windowSize);
+
+/// Starts text input with the IME candidate box near `canvasRect`, or stops it.
+void SetSdlTextInput(bool on, const Viewport& viewport, const Rect& canvasRect);
+
+}  // namespace engine

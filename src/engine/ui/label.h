@@ -1,0 +1,58 @@
+#pragma once
+// Text in the object's rectangle: wraps or shrinks to fit, shows `<#RRGGBBAA>...</color>` markup
+// unless literal, and says whether it overflows its box.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/ui_drawable.h"
+
+namespace engine {
+
+class Label : public Component, public UIDrawable, public LayoutSource {
+public:
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string_view text);
+    /// The style; the setters below change one field each and redo the layout.
+    const TextStyle& Style() const { return m_style; }
+    void SetStyle(const TextStyle& style);
+    void SetSize(float size);
+    void SetColour(glm::vec4 colour);
+    void SetBold(bool bold);
+    void SetAlignment(HAlign h, VAlign v);
+    void SetWrap(bool wrap);
+    void SetShrink(bool shrink, float minSize);
+    void SetLiteral(bool literal);
+    void SetLineSpacing(float spacing);
+    void SetOutline(float width, glm::vec4 colour);
+    void SetShadow(bool on, glm::vec2 offset, glm::vec4 colour);
+
+    /// Labels ignore the pointer unless this is set.
+    bool raycastTarget = false;
+
+    /// True when the text does not fit its box (laid out now if needed); false without a font.
+    bool Overflows();
+    /// The text without markup, as shown.
+    std::string Shown();
+    /// The layout, brought up to date for the current rectangle.
+    const TextLayout& Layout();
+
+    void DrawUI(UIDrawContext& context, const Rect& rect) override;
+    bool TakesRaycast(const Rect& rect, glm::vec2 point) const override;
+    float DrawnAlpha() const override { return m_style.colour.a; }
+    glm::vec2 PreferredSize(float width) override;
+
+private:
+    void Changed();
+    Font* FindFont() const;
+    float PixelScale() const;
+
+    std::string m_text;
+    TextStyle m_style;
+    TextLayout m_layout;
+    TextLayout m_measure;  ///< for preferred sizes, so that measuring does not spoil the drawn layout
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// Lays its children out in a column from top to bottom.
+
+#include "engine/ui/layout_group.h"
+
+namespace engine {
+
+class VerticalLayout : public LinearLayout {
+public:
+    VerticalLayout() : LinearLayout(false) {}
+};
+
+}  // namespace engine

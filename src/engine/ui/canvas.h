@@ -38,11 +38,16 @@ public:
     /// The live canvases of an application, in sort order (then creation order).
     static std::vector<Canvas*> All(const Application& app);
 
+    ~Canvas() override;
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    /// Every rectangle below is stale and every controller runs again.
+    void Resized();
+
     friend class UIRect;
+    friend class UILayoutPass;
     Viewport m_viewport;
     float m_scale = 1;
     std::uint64_t m_version = 1;

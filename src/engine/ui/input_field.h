@@ -76,6 +76,7 @@ private:
     std::string m_composition;
     std::size_t m_caret = 0;
     std::size_t m_anchor = 0;
+    bool m_editing = false;  ///< focused and not yet ended
 };
 
 /// The number of UTF-16 units the UTF-8 text takes (an invalid byte counts as one).

@@ -25,7 +25,6 @@ public:
     Sprite pressedSprite;
     Sprite disabledSprite;
     /// Tints multiplied with the normal colour of the target image.
-    glm::vec4 normalTint{1.0f};
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
 
@@ -55,7 +54,9 @@ protected:
 private:
     bool m_interactable = true;
     bool m_pressed = false;
-    bool m_captured = false;  ///< the normal look has been read from the target
+    /// The look on the target now; the normal one is read from the image whenever it is left, so
+    /// that changes the game makes to the image in the normal state stay.
+    SelectableLook m_shown = SelectableLook::Normal;
     Sprite m_normalSprite;
     glm::vec4 m_normalColour{1.0f};
 };

@@ -221,7 +221,11 @@ void InputField::Edited() {
 void InputField::ShowText() {
     std::string shown = m_text;
     if (!m_composition.empty()) shown.insert(std::min(m_caret, shown.size()), m_composition);
-    if (Label* label = textLabel.GetIfAlive()) label->SetText(shown);
+    if (Label* label = textLabel.GetIfAlive()) {
+        // What the player types is shown as typed, markup and all.
+        if (!label->Style().literal) label->SetLiteral(true);
+        label->SetText(shown);
+    }
     if (Label* hint = placeholder.GetIfAlive()) hint->Owner().SetActive(shown.empty());
 }
 
@@ -262,7 +266,6 @@ void InputField::DrawUI(UIDrawContext& context, const Rect&) {
 
 void InputField::Awake() {
     Selectable::Awake();
-    if (Label* label = textLabel.GetIfAlive()) label->SetLiteral(true);
     ShowText();
 }
 

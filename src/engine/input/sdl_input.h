@@ -3,6 +3,7 @@
 // (the IME) when a text field takes or loses focus. Kept apart so that tests inject events directly.
 
 #include <optional>
+#include <string>
 
 #include "engine/input/input_event.h"
 #include "engine/render/rect.h"
@@ -19,5 +20,9 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Viewpo
 
 /// Starts text input with the IME candidate box near `canvasRect`, or stops it.
 void SetSdlTextInput(bool on, const Viewport& viewport, const Rect& canvasRect);
+
+/// The system clipboard, for text fields (assign to InputField::getClipboard and setClipboard).
+std::string SdlClipboardText();
+void SetSdlClipboardText(const std::string& text);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_fixture.h"
@@ -82,6 +83,50 @@ TEST_F(PointerTest, ClickFiresOnReleaseInsideOnly) {
     Move({300, 300});
     Up({60, 60});
     EXPECT_EQ(counter.hits, 2) << "came back inside before release";
+}
+
+TEST_F(PointerTest, PressedAndDisabledLooksComeAndGo) {
+    Button& button = MakeButton(canvasObject, "Button", {0, 0}, {100, 100});
+    Image& image = *button.GetComponent<Image>();
+    image.colour = {1, 0.5f, 0.5f, 1};  // set by the game after wake: kept as the normal look
+    button.pressedTint = {0.5f, 0.5f, 0.5f, 1};
+    Down({50, 50});
+    EXPECT_EQ(image.colour, glm::vec4(0.5f, 0.25f, 0.25f, 1));
+    Up({50, 50});
+    EXPECT_EQ(image.colour, glm::vec4(1, 0.5f, 0.5f, 1));
+    button.SetInteractable(false);
+    EXPECT_EQ(image.colour, glm::vec4(1, 0.5f, 0.5f, 1) * button.disabledTint);
+    button.SetInteractable(true);
+    EXPECT_EQ(image.colour, glm::vec4(1, 0.5f, 0.5f, 1));
+}
+
+TEST_F(PointerTest, EventTriggerSeesEnterDragAndExit) {
+    Image& area = Panel(canvasObject, "Area", {0, 0}, {100, 100});
+    EventTrigger& trigger = area.Owner().AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    struct Log : Component {
+        std::vector<std::string>* seen = nullptr;
+        void Enter(const PointerEvent&) { seen->push_back("enter"); }
+        void Exit(const PointerEvent&) { seen->push_back("exit"); }
+        void Begin(const PointerEvent&) { seen->push_back("begin"); }
+        void Drag(const PointerEvent& e) { seen->push_back("drag " + std::to_string(int(e.delta.x))); }
+        void End(const PointerEvent&) { seen->push_back("end"); }
+        void Click(const PointerEvent&) { seen->push_back("click"); }
+    };
+    Log& log = canvasObject.AddComponent<Log>();
+    log.seen = &seen;
+    trigger.onPointerEnter.Add(&log, &Log::Enter);
+    trigger.onPointerExit.Add(&log, &Log::Exit);
+    trigger.onBeginDrag.Add(&log, &Log::Begin);
+    trigger.onDrag.Add(&log, &Log::Drag);
+    trigger.onEndDrag.Add(&log, &Log::End);
+    trigger.onPointerClick.Add(&log, &Log::Click);
+    Move({50, 50});
+    Down({50, 50});
+    Move({80, 50});
+    Move({90, 50});
+    Up({200, 50});
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "begin", "drag 30", "drag 10", "exit", "drag 110", "end"}));
 }
 
 TEST_F(PointerTest, HoldReportsTheSecondsEachFrame) {

@@ -23,6 +23,7 @@ std::uint64_t g_nextSequence = 0;
 template <class Visit>
 void ForChildRects(const GameObject& object, Visit&& visit) {
     for (const auto& child : object.Children()) {
+        if (child->GetComponent<Canvas>()) continue;  // a nested canvas lays itself out
         if (auto* rect = child->GetComponent<UIRect>())
             visit(*rect);
         else

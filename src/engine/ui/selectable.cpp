@@ -24,6 +24,8 @@ SelectableLook Selectable::Look() const {
 }
 
 void Selectable::ApplyLook() {
+    // An image added after this component still becomes the target, unless one was chosen.
+    if (!targetImage.Address()) targetImage = Ref<Image>(GetComponent<Image>());
     Image* image = targetImage.GetIfAlive();
     SelectableLook look = Look();
     if (!image || look == m_shown) {

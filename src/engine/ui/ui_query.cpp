@@ -39,7 +39,8 @@ template <class Visit>
 void Walk(GameObject& object, Visit&& visit) {
     if (!object.ActiveInHierarchy()) return;
     visit(object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), visit);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (!object.Child(i).GetComponent<Canvas>()) Walk(object.Child(i), visit);
 }
 
 template <class Visit>

@@ -107,10 +107,9 @@ UIRect* UIRect::ParentRect() const {
 }
 
 Canvas* UIRect::RootCanvas() const {
-    Canvas* found = nullptr;
     for (const GameObject* object = &Owner(); object; object = object->Parent())
-        if (auto* canvas = object->GetComponent<Canvas>()) found = canvas;
-    return found;
+        if (auto* canvas = object->GetComponent<Canvas>()) return canvas;
+    return nullptr;
 }
 
 void UIRect::MarkRectDirty() {

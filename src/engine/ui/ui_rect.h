@@ -47,7 +47,7 @@ public:
     const Rect& CanvasRect();
     glm::vec2 Size() { return CanvasRect().Size(); }
 
-    /// The nearest UIRect above, the root Canvas.
+    /// The nearest UIRect above, and the nearest Canvas at or above (a canvas is a root of its own).
     UIRect* ParentRect() const;
     Canvas* RootCanvas() const;
 

@@ -40,7 +40,8 @@ GameObject* HitIn(GameObject& object, glm::vec2 point, bool blocks) {
     }
     const auto& children = object.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (GameObject* hit = HitIn(**it, point, blocks)) return hit;
+        if (!(*it)->GetComponent<Canvas>())  // nested canvases take their turn in sort order
+            if (GameObject* hit = HitIn(**it, point, blocks)) return hit;
     if (!blocks || !rect) return nullptr;
     const Rect& r = rect->CanvasRect();
     for (const auto& component : object.Components()) {
@@ -81,7 +82,8 @@ void DrawIn(GameObject& object, UIDrawContext& context) {
                 Guarded("drawing", *component, [&] { drawable->DrawUI(context, rect->CanvasRect()); });
         }
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawIn(object.Child(i), context);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (!object.Child(i).GetComponent<Canvas>()) DrawIn(object.Child(i), context);
     if (clipped) context.renderer.PopClip();
     for (; alphas > 0; --alphas) context.renderer.PopAlpha();
     context.alpha = savedAlpha;

@@ -178,6 +178,29 @@ TEST_F(PointerTest, PressThatMovesBecomesADragOfTheScrollView) {
     EXPECT_FLOAT_EQ(content.CanvasRect().y, 0);
 }
 
+TEST_F(PointerTest, FlungContentCoastsAndComesToRest) {
+    UIRect& view = Box(canvasObject, "View", {0, 0}, {200, 200});
+    view.Owner().AddComponent<Image>();
+    ScrollView& scroll = view.Owner().AddComponent<ScrollView>();
+    UIRect& content = view.Owner().CreateChild("Content").AddComponent<UIRect>();
+    content.Place({0, 1}, {0, 1}, {0, 0}, {200, 2000});
+    scroll.content = Ref<UIRect>(content);
+    Frame();
+    Down({100, 20});
+    for (float y = 40; y <= 120; y += 20) Move({100, y});
+    Up({100, 120});
+    float released = content.CanvasRect().Top();
+    EXPECT_GT(scroll.Velocity().y, 0);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_GT(content.CanvasRect().Top(), released + 50) << "it coasts on";
+    for (int i = 0; i < 600; ++i) Frame();
+    EXPECT_EQ(scroll.Velocity(), glm::vec2(0.0f));
+    float rest = content.CanvasRect().Top();
+    Frame();
+    EXPECT_EQ(content.CanvasRect().Top(), rest);
+    EXPECT_LE(rest, 2000);
+}
+
 TEST_F(PointerTest, BackKeyOnReleaseUnlessADropdownIsOpen) {
     ui.BackKey().Add(&counter, &Counter::Hit);
     Push(InputEvent::KeyPress(Key::Escape));

@@ -2,6 +2,7 @@
 // A pressable widget: onClick fires on a release inside the button; press, hold and release events
 // serve hold-to-repeat.
 
+#include <boost/describe/class.hpp>
 #include "engine/core/event.h"
 #include "engine/ui/selectable.h"
 
@@ -16,6 +17,8 @@ public:
     Event<double> onHold;
     /// The press ended, inside or not.
     Event<> onRelease;
+
+    BOOST_DESCRIBE_CLASS(Button, (Selectable), (), (), ())
 
     /// Fires onClick as a tap would, when interactable; for code and tests.
     void Click();

@@ -79,14 +79,14 @@ void Canvas::Awake() {
 
 void Canvas::OnDestroy() { std::erase(Registry(), this); }
 
-void Canvas::SetScale(float scale) {
-    if (!(scale > 0.0f)) scale = 1.0f;
-    if (scale == m_scale) return;
-    m_scale = scale;
+void Canvas::SetScale(float value) {
+    if (!(value > 0.0f)) value = 1.0f;
+    if (value == scale) return;
+    scale = value;
     Resized();
 }
 
-glm::vec2 Canvas::LayoutSize() const { return m_viewport.canvas / m_scale; }
+glm::vec2 Canvas::LayoutSize() const { return m_viewport.canvas / scale; }
 
 void Canvas::SetViewport(const Viewport& viewport) {
     bool resized = viewport.canvas != m_viewport.canvas;

@@ -2,6 +2,7 @@
 // The root of a UI tree: takes the viewport's canvas size (which grows on wide or tall windows)
 // divided by its scale, and is laid out and drawn in its sort order.
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,8 @@ public:
     int sortOrder = 0;
 
     /// Canvas units per layout unit: at 2 the tree is laid out on half the canvas size and drawn twice as big.
-    float Scale() const { return m_scale; }
-    void SetScale(float scale);
+    float Scale() const { return scale; }
+    void SetScale(float value);
     int SortOrder() const { return sortOrder; }
 
     /// Takes a viewport's canvas size; every rectangle below is recomputed when it changed.
@@ -42,6 +43,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    BOOST_DESCRIBE_CLASS(Canvas, (), (sortOrder), (), (scale))
+
 private:
     /// Every rectangle below is stale and every controller runs again.
     void Resized();
@@ -49,7 +52,7 @@ private:
     friend class UIRect;
     friend class UILayoutPass;
     Viewport m_viewport;
-    float m_scale = 1;
+    float scale = 1;
     std::uint64_t m_version = 1;
     std::uint64_t m_layoutPasses = 0;
     std::uint64_t m_controllerRuns = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Fades a whole subtree and decides whether it is interactable and takes the pointer at all.
 
+#include <boost/describe/class.hpp>
 #include "engine/core/component.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
     bool blocksRaycasts = true;
     /// True: groups above do not affect this one.
     bool ignoreParentGroups = false;
+
+    BOOST_DESCRIBE_CLASS(CanvasGroup, (), (alpha, interactable, blocksRaycasts, ignoreParentGroups), (), ())
 };
 
 /// The alpha, interactable and blocking of all groups above and on an object, multiplied together.

@@ -29,26 +29,26 @@ public:
 };
 
 void Dropdown::SetValue(int index) {
-    int old = m_value;
+    int old = value;
     SetValueWithoutNotify(index);
-    if (m_value != old) onValueChanged.Invoke(m_value);
+    if (value != old) onValueChanged.Invoke(value);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {
     int last = std::max(0, static_cast<int>(options.size()) - 1);
-    m_value = std::clamp(index, 0, last);
+    value = std::clamp(index, 0, last);
     ShowCaption();
 }
 
 void Dropdown::SetOptions(std::vector<std::string> list) {
     options = std::move(list);
-    SetValueWithoutNotify(m_value);
+    SetValueWithoutNotify(value);
 }
 
 void Dropdown::ShowCaption() {
     Label* label = caption.GetIfAlive();
     if (!label) return;
-    auto index = static_cast<std::size_t>(m_value);
+    auto index = static_cast<std::size_t>(value);
     label->SetText(index < options.size() ? options[index] : std::string());
 }
 
@@ -78,7 +78,7 @@ void Dropdown::Open() {
         GameObject& item = panel.CreateChild(options[i]);
         item.AddComponent<UIRect>().Place({0, 1}, {0, 1}, {0, -itemHeight * float(i)}, {at.w, itemHeight});
         Image& face = item.AddComponent<Image>();
-        face.colour = static_cast<int>(i) == m_value ? itemColour * glm::vec4(1.3f, 1.3f, 1.3f, 1.0f) : itemColour;
+        face.colour = static_cast<int>(i) == value ? itemColour * glm::vec4(1.3f, 1.3f, 1.3f, 1.0f) : itemColour;
         DropdownItem& choice = item.AddComponent<DropdownItem>();
         choice.dropdown = Ref<Dropdown>(this);
         choice.index = static_cast<int>(i);

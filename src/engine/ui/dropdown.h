@@ -2,6 +2,7 @@
 // A caption that opens a list of options above every other UI; choosing one by pointer closes it,
 // as do a press outside and the back key.
 
+#include <boost/describe/class.hpp>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     float textSize = 22;
     Event<int> onValueChanged;
 
-    int Value() const { return m_value; }
+    int Value() const { return value; }
     /// Chooses an option (clamped to the list); raises onValueChanged when it changes.
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
@@ -44,13 +45,16 @@ public:
     void Awake() override;
     void OnDisable() override;
 
+    BOOST_DESCRIBE_CLASS(Dropdown, (Selectable),
+                         (caption, options, listSprite, listColour, itemColour, itemHeight, textSize), (), (value))
+
 private:
     friend class DropdownItem;
     void ShowCaption();
     void Chosen(int index);
 
     Ref<GameObject> m_list;
-    int m_value = 0;
+    int value = 0;
 };
 
 }  // namespace engine

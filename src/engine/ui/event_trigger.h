@@ -1,6 +1,7 @@
 #pragma once
 // Hands the pointer callbacks of its object to events, for scripts that need more than a click.
 
+#include <boost/describe/class.hpp>
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/ui/pointer_handler.h"
@@ -19,6 +20,8 @@ public:
     Event<const PointerEvent&> onEndDrag;
     /// False: drags pass on to a scroll view above.
     bool takesDrag = true;
+
+    BOOST_DESCRIBE_CLASS(EventTrigger, (), (takesDrag), (), ())
 
     bool TakesPress() const override { return true; }
     bool TakesDrag() const override { return takesDrag; }

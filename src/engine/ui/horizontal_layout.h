@@ -1,6 +1,7 @@
 #pragma once
 // Lays its children out in a row from left to right.
 
+#include <boost/describe/class.hpp>
 #include "engine/ui/layout_group.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 class HorizontalLayout : public LinearLayout {
 public:
     HorizontalLayout() : LinearLayout(true) {}
+    BOOST_DESCRIBE_CLASS(HorizontalLayout, (LinearLayout), (), (), ())
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // A sprite or a plain colour over the object's rectangle: simple, nine-sliced or filled, optionally
 // additive; by default it takes the pointer.
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 
 #include <glm/vec4.hpp>
@@ -14,6 +16,7 @@
 namespace engine {
 
 enum class ImageType : std::uint8_t { Simple, Sliced, Filled };
+BOOST_DESCRIBE_ENUM(ImageType, Simple, Sliced, Filled)
 
 class Image : public Component, public UIDrawable, public LayoutSource {
 public:
@@ -29,6 +32,11 @@ public:
     /// Simple images keep the sprite's proportions inside the rectangle.
     bool preserveAspect = false;
     bool raycastTarget = true;
+
+    BOOST_DESCRIBE_CLASS(Image, (),
+                         (sprite, colour, type, fillMethod, fillOrigin, fillAmount, fillClockwise, additive,
+                          preserveAspect, raycastTarget),
+                         (), ())
 
     void SetSprite(const Sprite& s) { sprite = s; }
     void SetColour(glm::vec4 c) { colour = c; }

@@ -72,15 +72,15 @@ std::string_view Utf16Prefix(std::string_view utf8, std::size_t units) {
     return utf8.substr(0, i);
 }
 
-void InputField::SetText(std::string_view text) {
-    SetTextWithoutNotify(text);
-    onValueChanged.Invoke(m_text);
+void InputField::SetText(std::string_view value) {
+    SetTextWithoutNotify(value);
+    onValueChanged.Invoke(text);
 }
 
-void InputField::SetTextWithoutNotify(std::string_view text) {
-    if (characterLimit > 0) text = Utf16Prefix(text, static_cast<std::size_t>(characterLimit));
-    m_text = text;
-    m_caret = m_anchor = m_text.size();
+void InputField::SetTextWithoutNotify(std::string_view value) {
+    if (characterLimit > 0) value = Utf16Prefix(value, static_cast<std::size_t>(characterLimit));
+    text = value;
+    m_caret = m_anchor = text.size();
     ShowText();
 }
 
@@ -107,36 +107,36 @@ void InputField::Blur() {
     m_composition.clear();
     m_anchor = m_caret;
     ShowText();
-    onEndEdit.Invoke(m_text);
+    onEndEdit.Invoke(text);
 }
 
 std::string InputField::SelectedText() const {
     std::size_t a = std::min(m_caret, m_anchor), b = std::max(m_caret, m_anchor);
-    return m_text.substr(a, b - a);
+    return text.substr(a, b - a);
 }
 
 void InputField::SelectAll() {
     m_anchor = 0;
-    m_caret = m_text.size();
+    m_caret = text.size();
 }
 
 void InputField::DeleteSelection() {
     std::size_t a = std::min(m_caret, m_anchor), b = std::max(m_caret, m_anchor);
-    m_text.erase(a, b - a);
+    text.erase(a, b - a);
     m_caret = m_anchor = a;
 }
 
-void InputField::Insert(std::string_view text) {
+void InputField::Insert(std::string_view typed) {
     std::string clean;
-    for (char c : text)
+    for (char c : typed)
         if (multiLine ? c != '\r' : (c != '\n' && c != '\r')) clean += c;
     DeleteSelection();
     std::string_view allowed = clean;
     if (characterLimit > 0) {
-        std::size_t used = Utf16Length(m_text), limit = static_cast<std::size_t>(characterLimit);
+        std::size_t used = Utf16Length(text), limit = static_cast<std::size_t>(characterLimit);
         allowed = Utf16Prefix(clean, used >= limit ? 0 : limit - used);
     }
-    m_text.insert(m_caret, allowed);
+    text.insert(m_caret, allowed);
     m_caret += allowed.size();
     m_anchor = m_caret;
     m_composition.clear();
@@ -144,7 +144,7 @@ void InputField::Insert(std::string_view text) {
 }
 
 void InputField::MoveCaret(std::size_t to, bool extend) {
-    m_caret = std::min(to, m_text.size());
+    m_caret = std::min(to, text.size());
     if (!extend) m_anchor = m_caret;
     ShowText();
 }
@@ -153,12 +153,12 @@ bool InputField::HandleKey(Key key, std::uint8_t mods) {
     bool shift = mods & ModShift, ctrl = mods & ModCtrl;
     switch (key) {
         case Key::Backspace:
-            if (!HasSelection()) m_anchor = PreviousStart(m_text, m_caret);
+            if (!HasSelection()) m_anchor = PreviousStart(text, m_caret);
             DeleteSelection();
             Edited();
             return true;
         case Key::Delete:
-            if (!HasSelection()) m_anchor = NextStart(m_text, m_caret);
+            if (!HasSelection()) m_anchor = NextStart(text, m_caret);
             DeleteSelection();
             Edited();
             return true;
@@ -166,18 +166,18 @@ bool InputField::HandleKey(Key key, std::uint8_t mods) {
             if (HasSelection() && !shift)
                 MoveCaret(std::min(m_caret, m_anchor), false);
             else
-                MoveCaret(PreviousStart(m_text, m_caret), shift);
+                MoveCaret(PreviousStart(text, m_caret), shift);
             return true;
         case Key::Right:
             if (HasSelection() && !shift)
                 MoveCaret(std::max(m_caret, m_anchor), false);
             else
-                MoveCaret(NextStart(m_text, m_caret), shift);
+                MoveCaret(NextStart(text, m_caret), shift);
             return true;
         case Key::Home:
         case Key::Up: MoveCaret(0, shift); return true;
         case Key::End:
-        case Key::Down: MoveCaret(m_text.size(), shift); return true;
+        case Key::Down: MoveCaret(text.size(), shift); return true;
         case Key::A:
             if (!ctrl) return false;
             SelectAll();
@@ -201,25 +201,25 @@ bool InputField::HandleKey(Key key, std::uint8_t mods) {
                 Insert("\n");
                 return true;
             }
-            onSubmit.Invoke(m_text);
+            onSubmit.Invoke(text);
             Blur();
             return true;
         default: return false;
     }
 }
 
-void InputField::SetComposition(std::string_view text, int) {
-    m_composition = text;
+void InputField::SetComposition(std::string_view composing, int) {
+    m_composition = composing;
     ShowText();
 }
 
 void InputField::Edited() {
     ShowText();
-    onValueChanged.Invoke(m_text);
+    onValueChanged.Invoke(text);
 }
 
 void InputField::ShowText() {
-    std::string shown = m_text;
+    std::string shown = text;
     if (!m_composition.empty()) shown.insert(std::min(m_caret, shown.size()), m_composition);
     if (Label* label = textLabel.GetIfAlive()) {
         // What the player types is shown as typed, markup and all.
@@ -233,7 +233,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     if (!IsInteractable()) return;
     Focus();
-    m_caret = m_anchor = m_text.size();
+    m_caret = m_anchor = text.size();
 }
 
 void InputField::DrawUI(UIDrawContext& context, const Rect&) {
@@ -248,7 +248,7 @@ void InputField::DrawUI(UIDrawContext& context, const Rect&) {
     float lineHeight = std::min(area.h, label->Style().size * 1.25f);
     float top = area.Top() - (area.h - lineHeight) * 0.5f;
     auto xAt = [&](std::size_t byte) {
-        std::size_t index = CodePointsBefore(m_text, byte);
+        std::size_t index = CodePointsBefore(text, byte);
         const auto& glyphs = layout.Glyphs();
         if (index < glyphs.size()) return area.x + glyphs[index].pen.x / pixels;
         return area.x + layout.Size().x;

@@ -3,6 +3,7 @@
 // selection, shows IME composition text, and limits its length in UTF-16 units without ever
 // cutting a character in two.
 
+#include <boost/describe/class.hpp>
 #include <string>
 #include <string_view>
 
@@ -33,10 +34,10 @@ public:
     Event<const std::string&> onSubmit;
     Event<const std::string&> onEndEdit;
 
-    const std::string& Text() const { return m_text; }
+    const std::string& Text() const { return text; }
     /// Replaces the text (cut to the limit); the caret goes to the end.
-    void SetText(std::string_view text);
-    void SetTextWithoutNotify(std::string_view text);
+    void SetText(std::string_view value);
+    void SetTextWithoutNotify(std::string_view value);
     /// The IME composition shown at the caret, not yet part of the text.
     const std::string& Composition() const { return m_composition; }
 
@@ -52,10 +53,10 @@ public:
     void SelectAll();
 
     /// Inserts committed text at the caret, over the selection, as far as the limit allows.
-    void Insert(std::string_view text);
+    void Insert(std::string_view typed);
     /// Takes a key while focused; true when used.
     bool HandleKey(Key key, std::uint8_t mods);
-    void SetComposition(std::string_view text, int cursor);
+    void SetComposition(std::string_view composing, int cursor);
 
     void OnPointerDown(const PointerEvent& event) override;
     void DrawUI(UIDrawContext& context, const Rect& rect) override;
@@ -66,13 +67,16 @@ public:
     static std::string (*getClipboard)();
     static void (*setClipboard)(const std::string&);
 
+    BOOST_DESCRIBE_CLASS(InputField, (Selectable),
+                         (textLabel, placeholder, characterLimit, multiLine, caretColour, selectionColour), (), (text))
+
 private:
     void Edited();
     void ShowText();
     void DeleteSelection();
     void MoveCaret(std::size_t to, bool extend);
 
-    std::string m_text;
+    std::string text;
     std::string m_composition;
     std::size_t m_caret = 0;
     std::size_t m_anchor = 0;

@@ -48,66 +48,98 @@ TextStyle Scaled(const TextStyle& style, float scale) {
 
 }  // namespace
 
-void Label::SetText(std::string_view text) {
-    if (text == m_text) return;
-    m_text = text;
+void Label::SetText(std::string_view value) {
+    if (value == text) return;
+    text = value;
     Changed();
+}
+
+TextStyle Label::Style() const {
+    return {.size = size,
+            .bold = bold,
+            .colour = colour,
+            .hAlign = hAlign,
+            .vAlign = vAlign,
+            .lineSpacing = lineSpacing,
+            .wrap = wrap,
+            .shrink = shrink,
+            .minSize = minSize,
+            .literal = literal,
+            .outline = outline,
+            .outlineColour = outlineColour,
+            .shadow = shadow,
+            .shadowOffset = shadowOffset,
+            .shadowColour = shadowColour};
 }
 
 void Label::SetStyle(const TextStyle& style) {
-    if (style == m_style) return;
-    m_style = style;
+    if (style == Style()) return;
+    size = style.size;
+    bold = style.bold;
+    colour = style.colour;
+    hAlign = style.hAlign;
+    vAlign = style.vAlign;
+    lineSpacing = style.lineSpacing;
+    wrap = style.wrap;
+    shrink = style.shrink;
+    minSize = style.minSize;
+    literal = style.literal;
+    outline = style.outline;
+    outlineColour = style.outlineColour;
+    shadow = style.shadow;
+    shadowOffset = style.shadowOffset;
+    shadowColour = style.shadowColour;
     Changed();
 }
 
-void Label::SetSize(float size) {
-    m_style.size = size;
+void Label::SetSize(float value) {
+    size = value;
     Changed();
 }
 
-void Label::SetColour(glm::vec4 colour) { m_style.colour = colour; }
+void Label::SetColour(glm::vec4 value) { colour = value; }
 
-void Label::SetBold(bool bold) {
-    m_style.bold = bold;
+void Label::SetBold(bool value) {
+    bold = value;
     Changed();
 }
 
 void Label::SetAlignment(HAlign h, VAlign v) {
-    m_style.hAlign = h;
-    m_style.vAlign = v;
+    hAlign = h;
+    vAlign = v;
 }
 
-void Label::SetWrap(bool wrap) {
-    m_style.wrap = wrap;
+void Label::SetWrap(bool value) {
+    wrap = value;
     Changed();
 }
 
-void Label::SetShrink(bool shrink, float minSize) {
-    m_style.shrink = shrink;
-    m_style.minSize = minSize;
+void Label::SetShrink(bool value, float smallest) {
+    shrink = value;
+    minSize = smallest;
     Changed();
 }
 
-void Label::SetLiteral(bool literal) {
-    m_style.literal = literal;
+void Label::SetLiteral(bool value) {
+    literal = value;
     Changed();
 }
 
-void Label::SetLineSpacing(float spacing) {
-    m_style.lineSpacing = spacing;
+void Label::SetLineSpacing(float value) {
+    lineSpacing = value;
     Changed();
 }
 
-void Label::SetOutline(float width, glm::vec4 colour) {
-    m_style.outline = width;
-    m_style.outlineColour = colour;
+void Label::SetOutline(float width, glm::vec4 value) {
+    outline = width;
+    outlineColour = value;
     Changed();
 }
 
-void Label::SetShadow(bool on, glm::vec2 offset, glm::vec4 colour) {
-    m_style.shadow = on;
-    m_style.shadowOffset = offset;
-    m_style.shadowColour = colour;
+void Label::SetShadow(bool on, glm::vec2 offset, glm::vec4 value) {
+    shadow = on;
+    shadowOffset = offset;
+    shadowColour = value;
 }
 
 void Label::Changed() {
@@ -130,7 +162,7 @@ const TextLayout& Label::Layout() {
     if (!font || !rect) return m_layout;
     Canvas* canvas = rect->RootCanvas();
     float scale = canvas ? canvas->Scale() : 1.0f;
-    m_layout.Update(*font, m_text, Scaled(m_style, scale), rect->CanvasRect().Size() * scale, PixelScale());
+    m_layout.Update(*font, text, Scaled(Style(), scale), rect->CanvasRect().Size() * scale, PixelScale());
     return m_layout;
 }
 
@@ -138,11 +170,11 @@ bool Label::Overflows() { return FindFont() && Layout().Overflows(); }
 
 std::string Label::Shown() {
     if (FindFont()) return Layout().Shown();
-    return m_style.literal ? m_text : StripMarkup(m_text);
+    return literal ? text : StripMarkup(text);
 }
 
 void Label::DrawUI(UIDrawContext& context, const Rect& rect) {
-    if (m_style.colour.a <= 0.0f || m_text.empty() || !context.glyphs || !FindFont()) return;
+    if (colour.a <= 0.0f || text.empty() || !context.glyphs || !FindFont()) return;
     const TextLayout& layout = Layout();
     layout.Draw(context.renderer, *context.glyphs, context.ToCanvas(rect), 1);
 }
@@ -153,10 +185,10 @@ glm::vec2 Label::PreferredSize(float width) {
     Font* font = FindFont();
     if (!font) return {0, 0};
     constexpr float kOpen = 100000.0f;
-    TextStyle style = m_style;
+    TextStyle style = Style();
     style.shrink = false;
     if (width < 0) style.wrap = false;
-    m_measure.Update(*font, m_text, style, {width < 0 ? kOpen : width, kOpen}, PixelScale());
+    m_measure.Update(*font, text, style, {width < 0 ? kOpen : width, kOpen}, PixelScale());
     return m_measure.Size();
 }
 

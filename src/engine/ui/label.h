@@ -2,6 +2,7 @@
 // Text in the object's rectangle: wraps or shrinks to fit, shows `<#RRGGBBAA>...</color>` markup
 // unless literal, and says whether it overflows its box.
 
+#include <boost/describe/class.hpp>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,10 @@ namespace engine {
 
 class Label : public Component, public UIDrawable, public LayoutSource {
 public:
-    const std::string& Text() const { return m_text; }
+    const std::string& Text() const { return text; }
     void SetText(std::string_view text);
-    /// The style; the setters below change one field each and redo the layout.
-    const TextStyle& Style() const { return m_style; }
+    /// The style made of the fields below; the setters change them and redo the layout.
+    TextStyle Style() const;
     void SetStyle(const TextStyle& style);
     void SetSize(float size);
     void SetColour(glm::vec4 colour);
@@ -31,6 +32,10 @@ public:
 
     /// Labels ignore the pointer unless this is set.
     bool raycastTarget = false;
+    /// Template fields: the text and the style, by the names templates give them.
+    BOOST_DESCRIBE_CLASS(Label, (), (raycastTarget), (),
+                         (text, size, bold, colour, hAlign, vAlign, lineSpacing, wrap, shrink, minSize, literal,
+                          outline, outlineColour, shadow, shadowOffset, shadowColour))
 
     /// True when the text does not fit its box (laid out now if needed); false without a font.
     bool Overflows();
@@ -41,7 +46,7 @@ public:
 
     void DrawUI(UIDrawContext& context, const Rect& rect) override;
     bool TakesRaycast(const Rect& rect, glm::vec2 point) const override;
-    float DrawnAlpha() const override { return m_style.colour.a; }
+    float DrawnAlpha() const override { return colour.a; }
     glm::vec2 PreferredSize(float width) override;
 
 private:
@@ -49,8 +54,22 @@ private:
     Font* FindFont() const;
     float PixelScale() const;
 
-    std::string m_text;
-    TextStyle m_style;
+    std::string text;
+    float size = 24;
+    bool bold = false;
+    glm::vec4 colour{1.0f};
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    float lineSpacing = 1;
+    bool wrap = true;
+    bool shrink = false;
+    float minSize = 10;
+    bool literal = false;
+    float outline = 0;
+    glm::vec4 outlineColour{0, 0, 0, 1};
+    bool shadow = false;
+    glm::vec2 shadowOffset{2, -2};
+    glm::vec4 shadowColour{0, 0, 0, 0.5f};
     TextLayout m_layout;
     TextLayout m_measure;  ///< for preferred sizes, so that measuring does not spoil the drawn layout
 };

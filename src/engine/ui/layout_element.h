@@ -1,6 +1,7 @@
 #pragma once
 // Overrides the preferred size a layout group sees for this object, or takes it out of layout.
 
+#include <boost/describe/class.hpp>
 #include "engine/core/component.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ public:
     float flexibleWidth = 0;
     float flexibleHeight = 0;
     bool ignoreLayout = false;
+
+    BOOST_DESCRIBE_CLASS(LayoutElement, (),
+                         (preferredWidth, preferredHeight, flexibleWidth, flexibleHeight, ignoreLayout), (), ())
 };
 
 }  // namespace engine

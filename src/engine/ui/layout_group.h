@@ -2,6 +2,8 @@
 // The base of row, column and grid layouts: padding, spacing, alignment of the children as a block,
 // and whether the layout sets its children's sizes.
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +29,8 @@ enum class LayoutAlign : std::uint8_t {
     BottomRight,
 };
 
+BOOST_DESCRIBE_ENUM(LayoutAlign, TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight)
+
 class LayoutGroup : public Component, public LayoutSource {
 public:
     /// Left, bottom, right, top insets.
@@ -40,6 +44,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    BOOST_DESCRIBE_CLASS(LayoutGroup, (), (padding, childAlignment), (), ())
 
 protected:
     /// The active children with a UIRect that do not ignore layout, in order.
@@ -66,6 +72,11 @@ public:
 
     void Arrange() override;
     glm::vec2 PreferredSize(float width) override;
+
+    BOOST_DESCRIBE_CLASS(LinearLayout, (LayoutGroup),
+                         (spacing, controlChildWidth, controlChildHeight, expandChildWidth, expandChildHeight,
+                          reverseArrangement),
+                         (), ())
 
 protected:
     explicit LinearLayout(bool horizontal) : m_horizontal(horizontal) {}

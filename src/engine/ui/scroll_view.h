@@ -2,6 +2,7 @@
 // A clipped viewport over a larger content rectangle: dragged with inertia and elastic edges,
 // scrolled by the wheel, with a scroll position of 0..1 on each axis.
 
+#include <boost/describe/class.hpp>
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -47,6 +48,11 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+
+    BOOST_DESCRIBE_CLASS(ScrollView, (),
+                         (viewport, content, horizontal, vertical, inertia, decelerationRate, elasticity,
+                          wheelSensitivity),
+                         (), ())
 
 private:
     UIRect* View() const;

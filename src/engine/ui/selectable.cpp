@@ -8,14 +8,14 @@
 
 namespace engine {
 
-void Selectable::SetInteractable(bool interactable) {
-    m_interactable = interactable;
+void Selectable::SetInteractable(bool value) {
+    interactable = value;
     if (!interactable) m_pressed = false;
     ApplyLook();
 }
 
 bool Selectable::IsInteractable() const {
-    return m_interactable && IsActiveAndEnabled() && GroupStateOf(Owner()).interactable;
+    return interactable && IsActiveAndEnabled() && GroupStateOf(Owner()).interactable;
 }
 
 SelectableLook Selectable::Look() const {

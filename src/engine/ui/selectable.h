@@ -2,6 +2,7 @@
 // What buttons, toggles, sliders, input fields and drop-downs share: an interactable flag and a
 // target image that shows normal, pressed and disabled looks, by sprite or by tint.
 
+#include <boost/describe/class.hpp>
 #include <optional>
 
 #include <glm/vec4.hpp>
@@ -28,8 +29,8 @@ public:
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
 
-    bool Interactable() const { return m_interactable; }
-    void SetInteractable(bool interactable);
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value);
     /// Interactable here and in every CanvasGroup above, and active.
     bool IsInteractable() const;
     bool Pressed() const { return m_pressed; }
@@ -47,12 +48,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    BOOST_DESCRIBE_CLASS(Selectable, (), (targetImage, pressedSprite, disabledSprite, pressedTint, disabledTint), (),
+                         (interactable))
+
 protected:
     /// Called after the look changed; widgets with more parts update them here.
     virtual void LookChanged() {}
 
 private:
-    bool m_interactable = true;
+    bool interactable = true;
     bool m_pressed = false;
     /// The look on the target now; the normal one is read from the image whenever it is left, so
     /// that changes the game makes to the image in the normal state stay.

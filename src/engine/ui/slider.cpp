@@ -11,56 +11,56 @@
 namespace engine {
 
 void Slider::SetMinValue(float min) {
-    m_min = min;
-    Set(m_value, true);
+    minValue = min;
+    Set(value, true);
 }
 
 void Slider::SetMaxValue(float max) {
-    m_max = max;
-    Set(m_value, true);
+    maxValue = max;
+    Set(value, true);
 }
 
 void Slider::SetWholeNumbers(bool whole) {
-    m_wholeNumbers = whole;
-    Set(m_value, true);
+    wholeNumbers = whole;
+    Set(value, true);
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValue(float wanted) { Set(wanted, true); }
+void Slider::SetValueWithoutNotify(float wanted) { Set(wanted, false); }
 
-void Slider::Set(float value, bool notify) {
-    float low = std::min(m_min, m_max), high = std::max(m_min, m_max);
-    if (std::isnan(value)) value = low;
-    value = std::clamp(value, low, high);
-    if (m_wholeNumbers) value = std::round(value);
-    if (value == m_value) {
+void Slider::Set(float wanted, bool notify) {
+    float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
+    if (std::isnan(wanted)) wanted = low;
+    wanted = std::clamp(wanted, low, high);
+    if (wholeNumbers) wanted = std::round(wanted);
+    if (wanted == value) {
         ShowValue();
         return;
     }
-    m_value = value;
+    value = wanted;
     ShowValue();
-    if (notify) onValueChanged.Invoke(m_value);
+    if (notify) onValueChanged.Invoke(value);
 }
 
 float Slider::NormalizedValue() const {
-    if (m_max == m_min) return 0;
-    return std::clamp((m_value - m_min) / (m_max - m_min), 0.0f, 1.0f);
+    if (maxValue == minValue) return 0;
+    return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
 void Slider::SetNormalizedValue(float fraction) {
-    SetValue(m_min + std::clamp(fraction, 0.0f, 1.0f) * (m_max - m_min));
+    SetValue(minValue + std::clamp(fraction, 0.0f, 1.0f) * (maxValue - minValue));
 }
 
 float Slider::ValueAt(glm::vec2 point) {
     auto* rect = GetComponent<UIRect>();
-    if (!rect) return m_value;
+    if (!rect) return value;
     const Rect& r = rect->CanvasRect();
     bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
     float length = horizontal ? r.w : r.h;
     float along = horizontal ? point.x - r.x : point.y - r.y;
     float fraction = length > 0 ? std::clamp(along / length, 0.0f, 1.0f) : 0.0f;
     if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) fraction = 1 - fraction;
-    return m_min + fraction * (m_max - m_min);
+    return minValue + fraction * (maxValue - minValue);
 }
 
 void Slider::ShowValue() {
@@ -103,7 +103,7 @@ void Slider::OnDrag(const PointerEvent& event) {
 
 void Slider::Awake() {
     Selectable::Awake();
-    ShowValue();
+    Set(value, false);  // a template may have given a value outside the range
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // A value between a minimum and a maximum set by pressing or dragging along the slider; the fill
 // rectangle and the handle follow the value.
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 
 #include "engine/core/event.h"
@@ -13,6 +15,7 @@ namespace engine {
 class UIRect;
 
 enum class SliderDirection : std::uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+BOOST_DESCRIBE_ENUM(SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 class Slider : public Selectable {
 public:
@@ -23,16 +26,16 @@ public:
     SliderDirection direction = SliderDirection::LeftToRight;
     Event<float> onValueChanged;
 
-    float MinValue() const { return m_min; }
-    float MaxValue() const { return m_max; }
+    float MinValue() const { return minValue; }
+    float MaxValue() const { return maxValue; }
     void SetMinValue(float min);
     void SetMaxValue(float max);
-    bool WholeNumbers() const { return m_wholeNumbers; }
+    bool WholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool whole);
-    float Value() const { return m_value; }
+    float Value() const { return value; }
     /// Clamps (and rounds for whole numbers); raises onValueChanged when it changes.
-    void SetValue(float value);
-    void SetValueWithoutNotify(float value);
+    void SetValue(float wanted);
+    void SetValueWithoutNotify(float wanted);
     /// The value as a fraction 0..1 of the range.
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction);
@@ -45,14 +48,17 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void Awake() override;
 
+    BOOST_DESCRIBE_CLASS(Slider, (Selectable), (fillRect, handleRect, direction), (),
+                         (minValue, maxValue, value, wholeNumbers))
+
 private:
-    void Set(float value, bool notify);
+    void Set(float wanted, bool notify);
     void ShowValue();
 
-    float m_min = 0;
-    float m_max = 1;
-    float m_value = 0;
-    bool m_wholeNumbers = false;
+    float minValue = 0;
+    float maxValue = 1;
+    float value = 0;
+    bool wholeNumbers = false;
 };
 
 }  // namespace engine

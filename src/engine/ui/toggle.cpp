@@ -12,45 +12,47 @@ void Toggle::SetIsOn(bool on) { Assign(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Assign(on, false); }
 
 void Toggle::Assign(bool on, bool notify) {
-    if (on == m_on) {
+    if (on == isOn) {
         ShowValue();
         return;
     }
-    m_on = on;
+    isOn = on;
     ShowValue();
     if (on)
-        if (ToggleGroup* group = m_group.GetIfAlive()) group->TurnedOn(*this);
+        if (ToggleGroup* set = group.GetIfAlive()) set->TurnedOn(*this);
     if (notify) onValueChanged.Invoke(on);
 }
 
-void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = m_group.GetIfAlive()) old->Unregister(*this);
-    m_group = Ref<ToggleGroup>(group);
-    if (group) group->Register(*this);
+void Toggle::SetGroup(ToggleGroup* joined) {
+    if (ToggleGroup* old = group.GetIfAlive()) old->Unregister(*this);
+    group = Ref<ToggleGroup>(joined);
+    if (joined) joined->Register(*this);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
-    ToggleGroup* group = m_group.GetIfAlive();
-    if (m_on && group && !group->allowSwitchOff) return;
-    SetIsOn(!m_on);
+    ToggleGroup* set = group.GetIfAlive();
+    if (isOn && set && !set->allowSwitchOff) return;
+    SetIsOn(!isOn);
 }
 
 void Toggle::ShowValue() {
-    if (GameObject* on = onGraphic.GetIfAlive()) on->SetActive(m_on);
-    if (GameObject* off = offGraphic.GetIfAlive()) off->SetActive(!m_on);
+    if (GameObject* on = onGraphic.GetIfAlive()) on->SetActive(isOn);
+    if (GameObject* off = offGraphic.GetIfAlive()) off->SetActive(!isOn);
     Image* image = targetImage.GetIfAlive();
-    const Sprite& sprite = m_on ? onSprite : offSprite;
+    const Sprite& sprite = isOn ? onSprite : offSprite;
     if (image && sprite && Look() == SelectableLook::Normal) image->sprite = sprite;
 }
 
 void Toggle::Awake() {
     Selectable::Awake();
+    // A group given by a template joins here.
+    if (ToggleGroup* set = group.GetIfAlive()) set->Register(*this);
     ShowValue();
 }
 
 void Toggle::OnDestroy() {
-    if (ToggleGroup* group = m_group.GetIfAlive()) group->Unregister(*this);
+    if (ToggleGroup* set = group.GetIfAlive()) set->Unregister(*this);
 }
 
 }  // namespace engine

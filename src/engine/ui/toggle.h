@@ -2,6 +2,7 @@
 // An on/off widget: a click flips it, the on look (a check mark object or image) follows the value,
 // and a ToggleGroup can make it one of a set.
 
+#include <boost/describe/class.hpp>
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/ui/selectable.h"
@@ -22,25 +23,27 @@ public:
     Sprite offSprite;
     Event<bool> onValueChanged;
 
-    bool IsOn() const { return m_on; }
+    bool IsOn() const { return isOn; }
     /// Sets the value; raises onValueChanged when it changes. A group may refuse turning off.
     void SetIsOn(bool on);
     /// Sets the value without raising the event.
     void SetIsOnWithoutNotify(bool on);
-    ToggleGroup* Group() const { return m_group.GetIfAlive(); }
-    void SetGroup(ToggleGroup* group);
+    ToggleGroup* Group() const { return group.GetIfAlive(); }
+    void SetGroup(ToggleGroup* joined);
 
     void OnPointerClick(const PointerEvent& event) override;
     void Awake() override;
     void OnDestroy() override;
+
+    BOOST_DESCRIBE_CLASS(Toggle, (Selectable), (onGraphic, offGraphic, onSprite, offSprite), (), (isOn, group))
 
 private:
     friend class ToggleGroup;
     void ShowValue();
     void Assign(bool on, bool notify);
 
-    Ref<ToggleGroup> m_group;
-    bool m_on = false;
+    Ref<ToggleGroup> group;
+    bool isOn = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ void ToggleGroup::Register(Toggle& toggle) {
     std::erase_if(m_toggles, [](const Ref<Toggle>& t) { return !t; });
     if (std::find(m_toggles.begin(), m_toggles.end(), Ref<Toggle>(toggle)) == m_toggles.end())
         m_toggles.emplace_back(toggle);
-    if (toggle.m_group.GetIfAlive() != this) toggle.m_group = Ref<ToggleGroup>(this);
+    if (toggle.group.GetIfAlive() != this) toggle.group = Ref<ToggleGroup>(this);
     if (toggle.IsOn()) TurnedOn(toggle);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Makes its toggles exclusive: turning one on turns the others off (tab bars).
 
+#include <boost/describe/class.hpp>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -17,6 +18,8 @@ public:
     bool allowSwitchOff = false;
     /// Raised with the toggle that came on.
     Event<Toggle*> onActiveChanged;
+
+    BOOST_DESCRIBE_CLASS(ToggleGroup, (), (allowSwitchOff), (), ())
 
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);

@@ -7,64 +7,64 @@
 
 namespace engine {
 
-void UIRect::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, m_anchorMax); }
-void UIRect::SetAnchorMax(glm::vec2 anchor) { SetAnchors(m_anchorMin, anchor); }
+void UIRect::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, anchorMax); }
+void UIRect::SetAnchorMax(glm::vec2 anchor) { SetAnchors(anchorMin, anchor); }
 
 void UIRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    if (min == m_anchorMin && max == m_anchorMax) return;
-    m_anchorMin = min;
-    m_anchorMax = max;
+    if (min == anchorMin && max == anchorMax) return;
+    anchorMin = min;
+    anchorMax = max;
     MarkRectDirty();
 }
 
-void UIRect::SetPivot(glm::vec2 pivot) {
-    if (pivot == m_pivot) return;
-    m_pivot = pivot;
+void UIRect::SetPivot(glm::vec2 value) {
+    if (value == pivot) return;
+    pivot = value;
     MarkRectDirty();
 }
 
 void UIRect::SetOffsets(glm::vec2 min, glm::vec2 max) {
-    if (min == m_offsetMin && max == m_offsetMax) return;
-    m_offsetMin = min;
-    m_offsetMax = max;
+    if (min == offsetMin && max == offsetMax) return;
+    offsetMin = min;
+    offsetMax = max;
     MarkRectDirty();
 }
 
-glm::vec2 UIRect::Position() const { return m_offsetMin + SizeDelta() * m_pivot; }
+glm::vec2 UIRect::Position() const { return offsetMin + SizeDelta() * pivot; }
 
 void UIRect::SetPosition(glm::vec2 position) {
     glm::vec2 shift = position - Position();
-    SetOffsets(m_offsetMin + shift, m_offsetMax + shift);
+    SetOffsets(offsetMin + shift, offsetMax + shift);
 }
 
 void UIRect::SetSizeDelta(glm::vec2 size) {
     glm::vec2 position = Position();
-    glm::vec2 min = position - size * m_pivot;
+    glm::vec2 min = position - size * pivot;
     SetOffsets(min, min + size);
 }
 
 void UIRect::SetSize(glm::vec2 size) {
     glm::vec2 parentSize = Viewport::kReference;
     if (UIRect* parent = ParentRect()) parentSize = parent->CanvasRect().Size();
-    SetSizeDelta(size - parentSize * (m_anchorMax - m_anchorMin));
+    SetSizeDelta(size - parentSize * (anchorMax - anchorMin));
 }
 
 void UIRect::SetWidth(float width) { SetSize({width, CanvasRect().h}); }
 void UIRect::SetHeight(float height) { SetSize({CanvasRect().w, height}); }
 
-void UIRect::Place(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    m_anchorMin = m_anchorMax = anchor;
-    m_pivot = pivot;
-    m_offsetMin = position - size * pivot;
-    m_offsetMax = m_offsetMin + size;
+void UIRect::Place(glm::vec2 anchor, glm::vec2 pivotAt, glm::vec2 position, glm::vec2 size) {
+    anchorMin = anchorMax = anchor;
+    pivot = pivotAt;
+    offsetMin = position - size * pivot;
+    offsetMax = offsetMin + size;
     MarkRectDirty();
 }
 
 void UIRect::Fill(float left, float bottom, float right, float top) {
-    m_anchorMin = {0, 0};
-    m_anchorMax = {1, 1};
-    m_offsetMin = {left, bottom};
-    m_offsetMax = {-right, -top};
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    offsetMin = {left, bottom};
+    offsetMax = {-right, -top};
     MarkRectDirty();
 }
 
@@ -89,8 +89,8 @@ const Rect& UIRect::CanvasRect() {
     }
     if (!m_rectDirty && parent == m_parentSeen && parentVersion == m_parentVersion) return m_rect;
     glm::vec2 origin = parentRect.Min(), size = parentRect.Size();
-    glm::vec2 min = origin + m_anchorMin * size + m_offsetMin;
-    glm::vec2 max = origin + m_anchorMax * size + m_offsetMax;
+    glm::vec2 min = origin + anchorMin * size + offsetMin;
+    glm::vec2 max = origin + anchorMax * size + offsetMax;
     m_rect = {min.x, min.y, max.x - min.x, max.y - min.y};
     m_parentSeen = parent;
     m_parentVersion = parentVersion;

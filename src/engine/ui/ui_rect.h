@@ -2,6 +2,7 @@
 // An anchored rectangle: where an object of the UI sits inside its parent's rectangle. Its canvas
 // rectangle is computed on demand from the parent's, so it is valid from wake on.
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -16,30 +17,30 @@ class Canvas;
 class UIRect : public Component {
 public:
     /// Anchors are fractions (0..1) of the parent's rectangle; equal anchors pin a point, apart they stretch.
-    const glm::vec2& AnchorMin() const { return m_anchorMin; }
-    const glm::vec2& AnchorMax() const { return m_anchorMax; }
+    const glm::vec2& AnchorMin() const { return anchorMin; }
+    const glm::vec2& AnchorMax() const { return anchorMax; }
     void SetAnchorMin(glm::vec2 anchor);
     void SetAnchorMax(glm::vec2 anchor);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     /// The point (fraction of this rectangle) that `position` places and scaling keeps.
-    const glm::vec2& Pivot() const { return m_pivot; }
-    void SetPivot(glm::vec2 pivot);
+    const glm::vec2& Pivot() const { return pivot; }
+    void SetPivot(glm::vec2 value);
     /// Offsets of the bottom-left and top-right corners from their anchors, in canvas units.
-    const glm::vec2& OffsetMin() const { return m_offsetMin; }
-    const glm::vec2& OffsetMax() const { return m_offsetMax; }
+    const glm::vec2& OffsetMin() const { return offsetMin; }
+    const glm::vec2& OffsetMax() const { return offsetMax; }
     void SetOffsets(glm::vec2 min, glm::vec2 max);
     /// The pivot's offset from the anchor point between the anchors (moves without resizing).
     glm::vec2 Position() const;
     void SetPosition(glm::vec2 position);
     /// Size beyond the anchors' span (the whole size when the anchors meet).
-    glm::vec2 SizeDelta() const { return m_offsetMax - m_offsetMin; }
+    glm::vec2 SizeDelta() const { return offsetMax - offsetMin; }
     void SetSizeDelta(glm::vec2 size);
     /// Sets the computed size, keeping the pivot in place, whatever the anchors.
     void SetSize(glm::vec2 size);
     void SetWidth(float width);
     void SetHeight(float height);
     /// Anchors, pivot and offsets at once: a box `size` big whose pivot sits `position` from the anchor point.
-    void Place(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
+    void Place(glm::vec2 anchor, glm::vec2 pivotAt, glm::vec2 position, glm::vec2 size);
     /// Stretches over the parent with the given insets (left, bottom, right, top).
     void Fill(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
@@ -61,15 +62,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    BOOST_DESCRIBE_CLASS(UIRect, (), (), (), (anchorMin, anchorMax, pivot, offsetMin, offsetMax))
+
 private:
     friend class Canvas;
     friend class UILayoutPass;
 
-    glm::vec2 m_anchorMin{0.5f};
-    glm::vec2 m_anchorMax{0.5f};
-    glm::vec2 m_pivot{0.5f};
-    glm::vec2 m_offsetMin{-50.0f};
-    glm::vec2 m_offsetMax{50.0f};
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 offsetMin{-50.0f};
+    glm::vec2 offsetMax{50.0f};
 
     Rect m_rect;
     std::uint64_t m_version = 0;  ///< changes each time m_rect is recomputed

@@ -2,9 +2,11 @@
 // A sprite or a plain colour over the object's rectangle: simple, nine-sliced or filled, optionally
 // additive; by default it takes the pointer.
 
+#include <array>
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
+#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -20,6 +22,8 @@ BOOST_DESCRIBE_ENUM(ImageType, Simple, Sliced, Filled)
 
 class Image : public Component, public UIDrawable, public LayoutSource {
 public:
+    static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"UIRect"};
+
     /// An empty sprite draws a solid rectangle of the colour.
     Sprite sprite;
     glm::vec4 colour{1.0f};

@@ -2,6 +2,7 @@
 // Text in the object's rectangle: wraps or shrinks to fit, shows `<#RRGGBBAA>...</color>` markup
 // unless literal, and says whether it overflows its box.
 
+#include <array>
 #include <boost/describe/class.hpp>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace engine {
 
 class Label : public Component, public UIDrawable, public LayoutSource {
 public:
+    static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"UIRect"};
+
     const std::string& Text() const { return text; }
     void SetText(std::string_view text);
     /// The style made of the fields below; the setters change them and redo the layout.

@@ -2,7 +2,9 @@
 // A clipped viewport over a larger content rectangle: dragged with inertia and elastic edges,
 // scrolled by the wheel, with a scroll position of 0..1 on each axis.
 
+#include <array>
 #include <boost/describe/class.hpp>
+#include <string_view>
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -14,6 +16,9 @@ class UIRect;
 
 class ScrollView : public Component, public PointerHandler {
 public:
+    /// The image catches drags between the rows.
+    static constexpr std::array<std::string_view, 2> kTemplateCompanions = {"UIRect", "Image"};
+
     /// The visible area (clipped; gets a RectMask at wake if it has none); this object when unset.
     Ref<UIRect> viewport;
     /// The moving content, a child of the viewport, usually sized by a fitter.

@@ -2,8 +2,10 @@
 // What buttons, toggles, sliders, input fields and drop-downs share: an interactable flag and a
 // target image that shows normal, pressed and disabled looks, by sprite or by tint.
 
+#include <array>
 #include <boost/describe/class.hpp>
 #include <optional>
+#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -20,6 +22,9 @@ enum class SelectableLook : std::uint8_t { Normal, Pressed, Disabled };
 
 class Selectable : public Component, public PointerHandler {
 public:
+    /// A template element of a widget makes its rectangle and image too.
+    static constexpr std::array<std::string_view, 2> kTemplateCompanions = {"UIRect", "Image"};
+
     /// The image whose looks change; by default the Image on this object.
     Ref<Image> targetImage;
     /// Sprites for the looks; an empty one keeps the normal sprite.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/templates/attribute_handlers.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_templates.h"
 #include "engine/ui/vertical_layout.h"
 
 namespace engine::testing {
@@ -108,6 +110,30 @@ TEST_F(TemplateFieldTest, FieldsFilledBeforeWakeAreShown) {
     EXPECT_TRUE(object->GetComponent<Label>()->Style().shrink);
     EXPECT_FLOAT_EQ(object->GetComponent<Slider>()->Value(), 10) << "clamped at wake";
     EXPECT_EQ(object->GetComponent<ContentSizeFitter>()->verticalFit, FitMode::Unconstrained);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(UITemplates, RegistersComponentsShortcutsAndTheRectAttribute) {
+    ComponentRegistry registry;
+    AttributeHandlers attributes;
+    RegisterUITemplates(registry, attributes);
+    for (const char* name : {"UIRect", "Canvas", "Image", "Label", "Button", "Toggle", "Slider", "InputField",
+                             "Dropdown", "ScrollView", "VerticalLayout", "GridLayout", "ContentSizeFitter"})
+        EXPECT_NE(registry.Find(name), nullptr) << name;
+    const ComponentType* text = registry.FindShortcut("Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->name, "Label");
+    const ComponentType* button = registry.FindShortcut("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->companions, (std::vector<std::string>{"UIRect", "Image"}));
+    EXPECT_EQ(button->Field("onClick"), nullptr) << "events are code";
+    EXPECT_NE(button->Field("interactable"), nullptr);
+    ASSERT_NE(attributes.Find("rect"), nullptr);
 }
 
 }  // namespace

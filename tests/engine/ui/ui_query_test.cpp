@@ -49,6 +49,28 @@ TEST_F(QueryTest, HiddenCoveredFadedAndClippedObjectsAreNotFound) {
     EXPECT_FALSE(Reaches(close.Owner(), {10, 10}));
 }
 
+TEST_F(QueryTest, TapByPathAsTheScenarioDriverDoes) {
+    Image& dialog = Panel(canvasObject, "Dialog", {100, 100}, {400, 300});
+    MakeButton(dialog.Owner(), "Ok", {150, 20}, {100, 40});
+    Frame();
+    auto tap = [&](std::string_view path) {
+        GameObject* object = FindVisible(app, path);
+        std::optional<glm::vec2> point = object ? ReachablePoint(*object) : std::nullopt;
+        if (!point) return false;
+        ui.GetInput().Push(InputEvent::Down(*point));
+        ui.GetInput().Push(InputEvent::Up(*point));
+        Frame();
+        return true;
+    };
+    EXPECT_TRUE(tap("Dialog/Ok"));
+    EXPECT_EQ(counter.hits, 1);
+    Panel(canvasObject, "Popup", {0, 0}, {1280, 720});  // a modal sheet over everything
+    Frame();
+    EXPECT_FALSE(tap("Dialog/Ok"));
+    EXPECT_FALSE(tap("Missing"));
+    EXPECT_EQ(counter.hits, 1);
+}
+
 TEST_F(QueryTest, ListingGivesPathsRectanglesAndTexts) {
     Image& dialog = Panel(canvasObject, "Dialog", {100, 100}, {400, 300});
     GameObject& title = dialog.Owner().CreateChild("Title");

@@ -1,0 +1,42 @@
+// Plays one scenario file against the engine and says how it went: exit 0 when every command passed.
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "drive/scenario.h"
+#include "drive/scenario_runner.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays a scenario file against the game in a fresh data folder, with a stepped clock."};
+    std::string file, language;
+    std::filesystem::path shots;
+    app.add_option("FILE", file, "The scenario (.play) to play")->required();
+    app.add_option("--shots", shots, "Where `shot` saves its pictures (default: shots are skipped)");
+    app.add_option("--language", language, "Language of the texts")
+        ->check(CLI::IsMember({"ko", "en", "ja", "zhcht", "pt"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        fmt::print(stderr, "varnholt-drive: {} (try --help)\n", e.what());
+        return 2;
+    }
+
+    std::string error;
+    std::optional<Varnholt::Drive::Scenario> scenario = Varnholt::Drive::ReadScenario(file, error);
+    if (!scenario) {
+        fmt::print(stderr, "varnholt-drive: {}\n", error);
+        return 2;
+    }
+    Varnholt::Drive::RunOptions options;
+    options.shots = shots;
+    if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);
+    Varnholt::Drive::RunResult result = Varnholt::Drive::ScenarioRunner(options).Run(*scenario);
+    if (!result.Ok()) fmt::print(stderr, "FAILED {}\n", result.failure);
+    fmt::print("{}\n", result.Summary());
+    return result.Ok() ? 0 : 1;
+}

@@ -1,0 +1,158 @@
+// Playing scenarios against a small scene: a button that shows a label, one under a cover, one that logs an error.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/log.h"
+#include "drive/drive_hooks.h"
+#include "drive/scenario_runner.h"
+#include "drive/scene_registry.h"
+#include "engine/core/application.h"
+#include "engine/host/host.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/platform/data_folder.h"
+
+namespace Varnholt::Drive {
+namespace {
+
+/// Shows the result label when the button is tapped; the failing button logs an error.
+class TapScene : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> result;
+    void OnTap() {
+        result->SetActive(true);
+        result->GetComponent<engine::Label>()->SetText("Tapped");
+    }
+    void OnFail() { base::Error("boom from the failing button"); }
+};
+
+engine::GameObject& Box(engine::GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size) {
+    engine::GameObject& object = parent.CreateChild(name);
+    object.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return object;
+}
+
+void BuildTapScene(SceneContext& context) {
+    engine::Application& app = context.host.App();
+    engine::GameObject& root = app.CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    auto& scene = root.AddComponent<TapScene>();
+
+    engine::GameObject& tap = Box(root, "Tap", {0, 100}, {240, 80});
+    tap.AddComponent<engine::Image>();
+    tap.AddComponent<engine::Button>().onClick.Add(&scene, &TapScene::OnTap);
+
+    engine::GameObject& fail = Box(root, "Fail", {0, -100}, {240, 80});
+    fail.AddComponent<engine::Image>();
+    fail.AddComponent<engine::Button>().onClick.Add(&scene, &TapScene::OnFail);
+
+    engine::GameObject& covered = Box(root, "Covered", {-400, 0}, {200, 80});
+    covered.AddComponent<engine::Image>();
+    covered.AddComponent<engine::Button>();
+    Box(root, "Cover", {-400, 0}, {300, 200}).AddComponent<engine::Image>().SetColour({0.2f, 0.2f, 0.3f, 1});
+
+    engine::GameObject& title = Box(root, "Title", {0, 300}, {600, 80});
+    title.AddComponent<engine::Label>().SetText("Title_Key");
+
+    engine::GameObject& result = Box(root, "Result", {0, 0}, {600, 80});
+    result.AddComponent<engine::Label>().SetText("");
+    result.SetActive(false);
+    scene.result = engine::Ref<engine::GameObject>(&result);
+}
+
+const SceneRegistration kTapScene{"tap-test", &BuildTapScene};
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-run-test-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        m_dir = pattern;
+    }
+    void TearDown() override {
+        Hooks().isStringKey = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+    RunResult Play(const std::string& text) {
+        std::ofstream(m_dir / "main.play") << text;
+        std::string error;
+        auto scenario = ReadScenario(m_dir / "main.play", error);
+        EXPECT_TRUE(scenario) << error;
+        if (!scenario) return {};
+        RunOptions options;
+        options.shots = m_dir / "shots";
+        return ScenarioRunner(options).Run(*scenario);
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(ScenarioRunnerTest, TapShowsTheLabelAndTheGameStartsAgainAfterAway) {
+    RunResult result = Play(
+        "scene tap-test\n"
+        "gone Result\n"
+        "tap UI/Tap\n"
+        "until Result 1\n"
+        "expect Result Tapped\n"
+        "hold Tap 0.5\n"
+        "drag Tap 40 -20\n"
+        "key escape\n"
+        "type hello\n"
+        "window 1600x900\n"
+        "shot tapped.png\n"
+        "away 3600\n"
+        "gone Result\n"
+        "dump\n");
+    EXPECT_TRUE(result.Ok()) << result.failure;
+    EXPECT_EQ(result.Summary(), "scenario: 14 commands passed, 0 failed");
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_dir / "shots" / "tapped.png"));
+}
+
+TEST_F(ScenarioRunnerTest, AnEmptyScenePassesWaitsAndMonkeys) {
+    RunResult result = Play("wait 2\nmonkey 20 7\n");
+    EXPECT_TRUE(result.Ok()) << result.failure;
+    EXPECT_EQ(result.passed, 2);
+}
+
+TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {
+    struct Case {
+        std::string script;
+        std::string where;
+        std::string why;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"scene tap-test\ntap Nowhere\n", "main.play:2: tap Nowhere", "no object's path ends in Nowhere"},
+             {"scene tap-test\n\ntap Covered\n", "main.play:3: tap Covered", "Covered is covered"},
+             {"scene tap-test\ntap Result\n", "main.play:2:", "Result is hidden"},
+             {"scene tap-test\nwait 0.1\ntap Fail\n", "main.play:3: tap Fail", "error in the log: boom"},
+             {"scene tap-test\ntap Tap\nexpect Result Wrong\n", "main.play:3:", "shows \"Tapped\", not \"Wrong\""},
+             {"scene tap-test\nuntil Result 0.5\n", "main.play:2:", "did not show within 0.5 s"},
+             {"scene nothing\n", "main.play:1:", "no scene is called nothing"},
+             {"wait 1\nfly away\n", "main.play:2:", "unknown command fly"},
+         }) {
+        RunResult result = Play(c.script);
+        EXPECT_FALSE(result.Ok()) << c.script;
+        EXPECT_NE(result.failure.find(c.where), std::string::npos) << result.failure;
+        EXPECT_NE(result.failure.find(c.why), std::string::npos) << result.failure;
+        EXPECT_EQ(result.Summary().find("1 failed"), result.Summary().size() - 8) << result.Summary();
+    }
+}
+
+TEST_F(ScenarioRunnerTest, AllowPermitsAnErrorAndTheStringKeyHookCatchesKeys) {
+    EXPECT_TRUE(Play("scene tap-test\nallow boom\ntap Fail\n").Ok());
+
+    Hooks().isStringKey = [](std::string_view text) { return text.find('_') != std::string_view::npos; };
+    RunResult result = Play("scene tap-test\n");
+    EXPECT_NE(result.failure.find("main.play:1:"), std::string::npos) << result.failure;
+    EXPECT_NE(result.failure.find("string key Title_Key"), std::string::npos) << result.failure;
+}
+
+}  // namespace
+}  // namespace Varnholt::Drive

@@ -102,7 +102,6 @@ RunResult ScenarioRunner::Run(const Scenario& scenario) {
     }
     Stop();
     if (Outcome why = CheckAfter(); !why.empty()) {
-        result.passed = std::max(0, result.passed - 1);
         std::string last = scenario.commands.empty() ? first : scenario.commands.back().Where();
         return fail(last, "quit", why);
     }
@@ -120,7 +119,8 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     options.window.size = m_windowSize;
     options.window.vsync = false;  // as fast as the machine allows
     options.language = m_options.language;
-    m_host = engine::Host::Open(options, std::move(clock), std::make_unique<engine::InProcessHttpClient>(server), error);
+    m_host =
+        engine::Host::Open(options, std::move(clock), std::make_unique<engine::InProcessHttpClient>(server), error);
     if (!m_host) return error;
     m_clock = &clockRef;
     // Frames run the same with drawing off; only shots draw, which saves most of the time.
@@ -163,12 +163,14 @@ ScenarioRunner::Outcome ScenarioRunner::CheckAfter() {
     std::vector<std::string> errors = std::move(m_errors);
     m_errors.clear();
     for (const std::string& error : errors) {
-        bool allowed = std::ranges::any_of(m_allowed, [&](const std::string& a) { return error.find(a) != error.npos; });
+        bool allowed =
+            std::ranges::any_of(m_allowed, [&](const std::string& a) { return error.find(a) != error.npos; });
         if (!allowed) return fmt::format("error in the log: {}", error);
     }
     if (!m_host || m_quit) return {};
     engine::Application& app = m_host->App();
-    for (const std::string& path : engine::OverflowingLabels(app)) return fmt::format("label {} overflows its box", path);
+    std::vector<std::string> overflowing = engine::OverflowingLabels(app);
+    if (!overflowing.empty()) return fmt::format("label {} overflows its box", overflowing.front());
     if (Hooks().isStringKey)
         for (const engine::UIObjectInfo& info : engine::ListVisible(app))
             if (info.hasText && Hooks().isStringKey(info.text))
@@ -187,8 +189,15 @@ ScenarioRunner::Outcome ScenarioRunner::Execute(const Command& command) {
 
     if (name == "tap" || name == "hold" || name == "drag") {
         bool tap = name == "tap", hold = name == "hold";
-        if (Outcome bad = wants(tap ? 1 : hold ? 2 : 3, tap ? 1 : hold ? 2 : 3,
-                                tap ? "PATH" : hold ? "PATH SECONDS" : "PATH DX DY");
+        if (Outcome bad = wants(tap    ? 1
+                                : hold ? 2
+                                       : 3,
+                                tap    ? 1
+                                : hold ? 2
+                                       : 3,
+                                tap    ? "PATH"
+                                : hold ? "PATH SECONDS"
+                                       : "PATH DX DY");
             !bad.empty())
             return bad;
         glm::vec2 point;
@@ -428,7 +437,8 @@ ScenarioRunner::Outcome ScenarioRunner::Resize(const std::string& size) {
 }
 
 ScenarioRunner::Outcome ScenarioRunner::Scene(const std::string& name) {
-    if (!FindScene(name)) return fmt::format("no scene is called {} (there are: {})", name, fmt::join(SceneNames(), ", "));
+    if (!FindScene(name))
+        return fmt::format("no scene is called {} (there are: {})", name, fmt::join(SceneNames(), ", "));
     if (!m_host || m_quit) return "the program has quit";
     if (!m_scene.empty() || !m_host->App().Roots().empty()) {
         m_host->App().DestroyNonPersistentRoots();

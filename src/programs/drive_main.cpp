@@ -1,7 +1,7 @@
 // Plays one scenario file against the engine and says how it went: exit 0 when every command passed.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 

@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     hostOptions.window.size = {options->windowWidth, options->windowHeight};
     if (!options->language.empty())
         hostOptions.language = engine::ParseLanguage(options->language).value_or(engine::Language::English);
-    std::unique_ptr<engine::Host> host = engine::Host::Open(
-        hostOptions, std::make_unique<engine::SystemClock>(), std::make_unique<engine::CurlHttpClient>(), error);
+    std::unique_ptr<engine::Host> host = engine::Host::Open(hostOptions, std::make_unique<engine::SystemClock>(),
+                                                            std::make_unique<engine::CurlHttpClient>(), error);
     if (!host) {
         fmt::print(stderr, "varnholt: {}\n", error);
         return 1;

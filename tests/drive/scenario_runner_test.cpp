@@ -10,12 +10,12 @@
 #include "drive/scene_registry.h"
 #include "engine/core/application.h"
 #include "engine/host/host.h"
+#include "engine/platform/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/platform/data_folder.h"
 
 namespace Varnholt::Drive {
 namespace {
@@ -42,24 +42,28 @@ void BuildTapScene(SceneContext& context) {
     engine::GameObject& root = app.CreateObject("UI");
     root.AddComponent<engine::Canvas>();
     auto& scene = root.AddComponent<TapScene>();
+    // A backdrop that takes the pointer, so that labels on it count as uncovered.
+    engine::GameObject& back = root.CreateChild("Back");
+    back.AddComponent<engine::UIRect>().Fill();
+    back.AddComponent<engine::Image>().SetColour({0.1f, 0.1f, 0.1f, 1});
 
-    engine::GameObject& tap = Box(root, "Tap", {0, 100}, {240, 80});
+    engine::GameObject& tap = Box(back, "Tap", {0, 100}, {240, 80});
     tap.AddComponent<engine::Image>();
     tap.AddComponent<engine::Button>().onClick.Add(&scene, &TapScene::OnTap);
 
-    engine::GameObject& fail = Box(root, "Fail", {0, -100}, {240, 80});
+    engine::GameObject& fail = Box(back, "Fail", {0, -100}, {240, 80});
     fail.AddComponent<engine::Image>();
     fail.AddComponent<engine::Button>().onClick.Add(&scene, &TapScene::OnFail);
 
-    engine::GameObject& covered = Box(root, "Covered", {-400, 0}, {200, 80});
+    engine::GameObject& covered = Box(back, "Covered", {-400, 0}, {200, 80});
     covered.AddComponent<engine::Image>();
     covered.AddComponent<engine::Button>();
-    Box(root, "Cover", {-400, 0}, {300, 200}).AddComponent<engine::Image>().SetColour({0.2f, 0.2f, 0.3f, 1});
+    Box(back, "Cover", {-400, 0}, {300, 200}).AddComponent<engine::Image>().SetColour({0.2f, 0.2f, 0.3f, 1});
 
-    engine::GameObject& title = Box(root, "Title", {0, 300}, {600, 80});
+    engine::GameObject& title = Box(back, "Title", {0, 300}, {600, 80});
     title.AddComponent<engine::Label>().SetText("Title_Key");
 
-    engine::GameObject& result = Box(root, "Result", {0, 0}, {600, 80});
+    engine::GameObject& result = Box(back, "Result", {0, 0}, {600, 80});
     result.AddComponent<engine::Label>().SetText("");
     result.SetActive(false);
     scene.result = engine::Ref<engine::GameObject>(&result);
@@ -98,7 +102,7 @@ TEST_F(ScenarioRunnerTest, TapShowsTheLabelAndTheGameStartsAgainAfterAway) {
     RunResult result = Play(
         "scene tap-test\n"
         "gone Result\n"
-        "tap UI/Tap\n"
+        "tap Back/Tap\n"
         "until Result 1\n"
         "expect Result Tapped\n"
         "hold Tap 0.5\n"

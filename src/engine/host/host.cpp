@@ -35,8 +35,8 @@ std::unique_ptr<Host> Host::Open(const HostOptions& options, std::unique_ptr<Clo
     std::string fontError;
     host->m_font = Font::Open(options.language, fontError);
     if (host->m_font)
-        host->m_glyphs = std::make_unique<GlyphAtlas>(host->m_window ? host->m_window->Renderer() : nullptr,
-                                                      *host->m_font);
+        host->m_glyphs =
+            std::make_unique<GlyphAtlas>(host->m_window ? host->m_window->Renderer() : nullptr, *host->m_font);
     else
         base::Warn("No font, so no text is shown: {}", fontError);
 
@@ -101,14 +101,9 @@ void Host::PumpEvents() {
                         m_app->SetPaused(false);
                     }
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    UpdateViewport();
-                    break;
-                case SDL_WINDOWEVENT_CLOSE:
-                    m_closeRequested = true;
-                    break;
-                default:
-                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+                case SDL_WINDOWEVENT_CLOSE: m_closeRequested = true; break;
+                default: break;
             }
             continue;
         }

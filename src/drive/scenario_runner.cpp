@@ -49,6 +49,11 @@ void VisitTree(engine::GameObject& object, const std::function<void(engine::Game
     for (const auto& child : object.Children()) VisitTree(*child, visit);
 }
 
+std::string KnownScenes() {
+    std::vector<std::string> names = SceneNames();
+    return names.empty() ? std::string("none is registered") : fmt::format("{}", fmt::join(names, ", "));
+}
+
 std::filesystem::path MakeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-drive-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
@@ -139,7 +144,7 @@ void ScenarioRunner::Stop() {
 ScenarioRunner::Outcome ScenarioRunner::BuildScene() {
     if (m_scene.empty()) return {};
     const SceneBuilder* build = FindScene(m_scene);
-    if (!build) return fmt::format("no scene is called {} (there are: {})", m_scene, fmt::join(SceneNames(), ", "));
+    if (!build) return fmt::format("no scene is called {} (known: {})", m_scene, KnownScenes());
     SceneContext context{*m_host, *m_data, m_random};
     (*build)(context);
     return Frame() ? Outcome{} : Outcome{"the program quit while its scene was built"};
@@ -438,7 +443,7 @@ ScenarioRunner::Outcome ScenarioRunner::Resize(const std::string& size) {
 
 ScenarioRunner::Outcome ScenarioRunner::Scene(const std::string& name) {
     if (!FindScene(name))
-        return fmt::format("no scene is called {} (there are: {})", name, fmt::join(SceneNames(), ", "));
+        return fmt::format("no scene is called {} (known: {})", name, KnownScenes());
     if (!m_host || m_quit) return "the program has quit";
     if (!m_scene.empty() || !m_host->App().Roots().empty()) {
         m_host->App().DestroyNonPersistentRoots();

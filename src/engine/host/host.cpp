@@ -13,6 +13,15 @@ namespace engine {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kDrainSeconds = 1.0;  // how long quitting waits for requests in flight
+
+/// SDL falls back to a window that nothing shows when there is no display; only a caller that asked for one
+/// (the scenario driver) should get it.
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return true;
+    return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
 }  // namespace
 
 std::unique_ptr<Host> Host::Open(const HostOptions& options, std::unique_ptr<Clock> clock,
@@ -29,6 +38,10 @@ std::unique_ptr<Host> Host::Open(const HostOptions& options, std::unique_ptr<Clo
     if (options.drawing) {
         host->m_window = Window::Open(options.window, error);
         if (!host->m_window) return nullptr;
+        if (!HasDisplay()) {
+            error = "No display to open the window on: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen";
+            return nullptr;
+        }
     }
     host->m_renderer = std::make_unique<BatchRenderer>(host->m_window ? host->m_window->Renderer() : nullptr);
 
@@ -140,10 +153,9 @@ void Host::Run() {
     for (;;) {
         double start = m_clock->Steady();
         if (!Step()) break;
-        // Vertical sync paces drawn frames; a minimised or windowless game would otherwise spin a core.
-        bool paced = m_window && m_options.window.vsync && m_app->Drawing();
+        // Vertical sync paces drawn frames where it works; a minimised or windowless game would spin a core.
         double spent = m_clock->Steady() - start;
-        if (!paced && spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
     }
     Close();
 }

@@ -442,8 +442,7 @@ ScenarioRunner::Outcome ScenarioRunner::Resize(const std::string& size) {
 }
 
 ScenarioRunner::Outcome ScenarioRunner::Scene(const std::string& name) {
-    if (!FindScene(name))
-        return fmt::format("no scene is called {} (known: {})", name, KnownScenes());
+    if (!FindScene(name)) return fmt::format("no scene is called {} (known: {})", name, KnownScenes());
     if (!m_host || m_quit) return "the program has quit";
     if (!m_scene.empty() || !m_host->App().Roots().empty()) {
         m_host->App().DestroyNonPersistentRoots();

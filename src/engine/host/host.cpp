@@ -54,6 +54,7 @@ std::unique_ptr<Host> Host::Open(const HostOptions& options, std::unique_ptr<Clo
         base::Warn("No font, so no text is shown: {}", fontError);
 
     host->m_app = std::make_unique<Application>();
+    if (!options.drawing) host->m_app->SetDrawing(false);
     Host& self = *host;
     // Registered before the UI's systems, so results arrive first and the frame is begun before anything draws.
     host->m_app->AddSystem(Phase::Results, [&self] { self.m_http->Poll(); });

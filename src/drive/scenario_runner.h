@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -51,6 +52,18 @@ public:
 
 private:
     using Outcome = std::string;  // empty when the command passed, else why it failed
+    using Args = std::vector<std::string>;
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    /// A command's name, how many words it takes, and what runs it.
+    struct CommandSpec {
+        std::string_view name;
+        std::size_t least, most;
+        std::string_view usage;
+        bool needsGame;  ///< fails once the program has quit
+        Outcome (ScenarioRunner::*run)(const Args& args);
+    };
+    static const std::vector<CommandSpec>& Commands();
 
     Outcome Start(double wallTime);
     void Stop();
@@ -59,20 +72,33 @@ private:
     Outcome CheckAfter();
     /// One frame of 1/60 s; false once the program quit.
     bool Frame();
+    Outcome OneFrame();
     Outcome Frames(double seconds);
+
+    // The commands, in scenario_commands.cpp.
+    Outcome DoTap(const Args& args);
+    Outcome DoHold(const Args& args);
+    Outcome DoDrag(const Args& args);
+    Outcome DoType(const Args& args);
+    Outcome DoKey(const Args& args);
+    Outcome DoWait(const Args& args);
+    Outcome DoUntil(const Args& args);
+    Outcome DoGone(const Args& args);
+    Outcome DoExpect(const Args& args);
+    Outcome DoAway(const Args& args);
+    Outcome DoMonkey(const Args& args);
+    Outcome DoShot(const Args& args);
+    Outcome DoDump(const Args& args);
+    Outcome DoAllow(const Args& args);
+    Outcome DoWindow(const Args& args);
+    Outcome DoScene(const Args& args);
+
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
     Outcome Tap(glm::vec2 point);
     Outcome Hold(glm::vec2 point, double seconds);
     Outcome Drag(glm::vec2 from, glm::vec2 by);
     Outcome Until(const std::string& path, double seconds, bool shown);
-    Outcome Expect(const std::string& path, const std::string& text);
-    Outcome Key(const std::string& name);
-    Outcome Away(double seconds);
-    Outcome Monkey(int inputs, std::uint64_t seed);
-    Outcome Shot(const std::string& file);
-    Outcome Resize(const std::string& size);
-    Outcome Scene(const std::string& name);
 
     RunOptions m_options;
     std::filesystem::path m_dataPath;

@@ -1,5 +1,7 @@
 #include "drive/scene_registry.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace Varnholt::Drive {
@@ -21,6 +23,11 @@ std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
     for (const auto& [name, builder] : Scenes()) names.push_back(name);
     return names;
+}
+
+std::string DescribeScenes() {
+    std::vector<std::string> names = SceneNames();
+    return names.empty() ? std::string("none is registered") : fmt::format("{}", fmt::join(names, ", "));
 }
 
 }  // namespace Varnholt::Drive

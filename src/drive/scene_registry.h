@@ -31,6 +31,8 @@ void RegisterScene(std::string name, SceneBuilder builder);
 const SceneBuilder* FindScene(std::string_view name);
 /// Every registered name, sorted, for messages.
 std::vector<std::string> SceneNames();
+/// The names joined for a message ("tap-test, widgets"), or "none is registered".
+std::string DescribeScenes();
 
 /// Registers a scene from a file's static object: `const SceneRegistration kWidgets{"widgets", &BuildWidgets};`
 struct SceneRegistration {

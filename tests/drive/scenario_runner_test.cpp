@@ -71,6 +71,14 @@ void BuildTapScene(SceneContext& context) {
 
 const SceneRegistration kTapScene{"tap-test", &BuildTapScene};
 
+void BuildOverflowScene(SceneContext& context) {
+    engine::GameObject& root = context.host.App().CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    Box(root, "Cramped", {0, 0}, {40, 20}).AddComponent<engine::Label>().SetText("This text cannot fit in here");
+}
+
+const SceneRegistration kOverflowScene{"overflow-test", &BuildOverflowScene};
+
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -119,10 +127,12 @@ TEST_F(ScenarioRunnerTest, TapShowsTheLabelAndTheGameStartsAgainAfterAway) {
     EXPECT_TRUE(std::filesystem::is_regular_file(m_dir / "shots" / "tapped.png"));
 }
 
-TEST_F(ScenarioRunnerTest, AnEmptyScenePassesWaitsAndMonkeys) {
-    RunResult result = Play("wait 2\nmonkey 20 7\n");
-    EXPECT_TRUE(result.Ok()) << result.failure;
-    EXPECT_EQ(result.passed, 2);
+TEST_F(ScenarioRunnerTest, EmptySceneWaitsAndTheMonkeyPlaysOnTheTestScene) {
+    RunResult empty = Play("wait 2\n");
+    EXPECT_TRUE(empty.Ok()) << empty.failure;
+    RunResult monkey = Play("scene tap-test\nallow boom\nmonkey 40 7\n");
+    EXPECT_TRUE(monkey.Ok()) << monkey.failure;
+    EXPECT_EQ(monkey.passed, 3);
 }
 
 TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {
@@ -138,8 +148,10 @@ TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {
              {"scene tap-test\nwait 0.1\ntap Fail\n", "main.play:3: tap Fail", "error in the log: boom"},
              {"scene tap-test\ntap Tap\nexpect Result Wrong\n", "main.play:3:", "shows \"Tapped\", not \"Wrong\""},
              {"scene tap-test\nuntil Result 0.5\n", "main.play:2:", "did not show within 0.5 s"},
+             {"wait 1\nscene overflow-test\n", "main.play:2:", "label UI/Cramped overflows its box"},
              {"scene nothing\n", "main.play:1:", "no scene is called nothing"},
              {"wait 1\nfly away\n", "main.play:2:", "unknown command fly"},
+             {"wait 1\n\ntap\n", "main.play:3: tap", "wants tap PATH"},
          }) {
         RunResult result = Play(c.script);
         EXPECT_FALSE(result.Ok()) << c.script;

@@ -1,5 +1,6 @@
 #include "drive/scenario_runner.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <stdlib.h>
 
@@ -22,6 +23,18 @@ engine::HttpResult NoServer(const engine::HttpRequest& request) {
     return result;
 }
 
+/// SDL unloads the GL driver when the window closes; kept loaded, the allocations it never frees can still be
+/// named at exit, so that a sanitized build's leak checker can tell them from the project's own.
+void KeepGlDriverLoaded() {
+    static const bool kept = [] {
+        for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libglapi.so.0",
+                                    "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(library, RTLD_NOW | RTLD_NODELETE);
+        return true;
+    }();
+    (void)kept;
+}
+
 std::filesystem::path MakeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-drive-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
@@ -37,6 +50,7 @@ std::string RunResult::Summary() const {
 ScenarioRunner::ScenarioRunner(RunOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
     // The driver draws into a window that no display shows, so that shots work everywhere.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    KeepGlDriverLoaded();
     m_logSink = base::AddLogSink([this](base::LogLevel level, std::string_view text) {
         if (level == base::LogLevel::Error) m_errors.emplace_back(text);
     });

@@ -8,6 +8,13 @@
 #include "drive/scenario.h"
 #include "drive/scenario_runner.h"
 
+// The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
+// build's leak checker overlooks them, so that it reports the project's own leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\nleak:libEGL\nleak:libGL\nleak:libglapi\nleak:swrast_dri\nleak:libLLVM\nleak:libdbus\n"
+           "leak:libfontconfig\n";
+}
+
 int main(int argc, char** argv) {
     CLI::App app{"Plays a scenario file against the game in a fresh data folder, with a stepped clock."};
     std::string file, language;

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/platform/in_process_http_client.h"
 #include "engine/platform/manual_clock.h"
+#include "engine/render/render_fixture.h"
 
 namespace engine {
 namespace {
@@ -18,10 +19,10 @@ class Watcher : public Component {
 public:
     void Update() override { ++updates; }
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
-    void OnApplicationQuit() override { quit = true; }
+    void OnApplicationQuit() override { *quit = true; }
     int updates = 0;
     std::vector<bool> pauses;
-    bool quit = false;
+    bool* quit = nullptr;  // outlives the watcher, which shutting down destroys
 };
 
 struct Fixture {
@@ -29,9 +30,11 @@ struct Fixture {
     ManualClock* clock = nullptr;
     Watcher* watcher = nullptr;
     int draws = 0;
+    bool quit = false;
 
     explicit Fixture(bool drawing) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        test::KeepGlDriverLoaded();
         auto owned = std::make_unique<ManualClock>(1000.0);
         clock = owned.get();
         HostOptions options;
@@ -48,6 +51,7 @@ struct Fixture {
         EXPECT_TRUE(host) << error;
         if (!host) return;
         watcher = &host->App().CreateObject("Watcher").AddComponent<Watcher>();
+        watcher->quit = &quit;
         host->App().AddSystem(Phase::Draw, [this] { ++draws; });
     }
 
@@ -100,7 +104,7 @@ TEST(HostTest, QuittingAnswersRequestsInFlightThenShutsDown) {
     EXPECT_FALSE(answered);
     f.host->Close();
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(f.watcher->quit);
+    EXPECT_TRUE(f.quit);
     EXPECT_FALSE(f.Step());
 
     Fixture asked(true);

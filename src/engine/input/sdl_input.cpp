@@ -1,0 +1,115 @@
+// SDL's events in canvas units.
+
+#include "engine/input/sdl_input.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_a: return Key::A;
+        case SDLK_c: return Key::C;
+        case SDLK_v: return Key::V;
+        case SDLK_x: return Key::X;
+        case SDLK_F11: return Key::F11;
+        default: return Key::Unknown;
+    }
+}
+
+std::uint8_t ModsOf(Uint16 mod) {
+    std::uint8_t mods = ModNone;
+    if (mod & KMOD_SHIFT) mods |= ModShift;
+    if (mod & KMOD_CTRL) mods |= ModCtrl;
+    if (mod & KMOD_ALT) mods |= ModAlt;
+    return mods;
+}
+
+/// A mouse position in window coordinates, through drawable pixels, to canvas units.
+glm::vec2 ToCanvas(const Viewport& viewport, glm::ivec2 window, int x, int y) {
+    glm::vec2 ratio{1.0f};
+    if (window.x > 0 && window.y > 0) ratio = glm::vec2(viewport.pixels) / glm::vec2(window);
+    return viewport.PixelsToCanvas(glm::vec2(float(x), float(y)) * ratio);
+}
+
+glm::vec2 TouchToCanvas(const Viewport& viewport, float x, float y) {
+    return viewport.PixelsToCanvas({x * float(viewport.pixels.x), y * float(viewport.pixels.y)});
+}
+
+}  // namespace
+
+std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Viewport& viewport, glm::ivec2 windowSize) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;  // the touch event comes too
+            InputEvent out = event.type == SDL_MOUSEBUTTONDOWN
+                                 ? InputEvent::Down(ToCanvas(viewport, windowSize, event.button.x, event.button.y))
+                                 : InputEvent::Up(ToCanvas(viewport, windowSize, event.button.x, event.button.y));
+            out.button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button;
+            return out;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return InputEvent::Move(ToCanvas(viewport, windowSize, event.motion.x, event.motion.y));
+        case SDL_FINGERDOWN: return InputEvent::Down(TouchToCanvas(viewport, event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERMOTION: return InputEvent::Move(TouchToCanvas(viewport, event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERUP: return InputEvent::Up(TouchToCanvas(viewport, event.tfinger.x, event.tfinger.y));
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            return InputEvent::Wheel(ToCanvas(viewport, windowSize, x, y),
+                                     glm::vec2(float(event.wheel.x), float(event.wheel.y)) * flip);
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key key = KeyOf(event.key.keysym.sym);
+            if (key == Key::Unknown) return std::nullopt;
+            InputEvent out = event.type == SDL_KEYDOWN ? InputEvent::KeyPress(key, ModsOf(event.key.keysym.mod))
+                                                       : InputEvent::KeyRelease(key, ModsOf(event.key.keysym.mod));
+            out.repeat = event.key.repeat != 0;
+            return out;
+        }
+        case SDL_TEXTINPUT: return InputEvent::Text(event.text.text);
+        case SDL_TEXTEDITING: return InputEvent::Editing(event.edit.text, event.edit.start);
+        default: return std::nullopt;
+    }
+}
+
+void SetSdlTextInput(bool on, const Viewport& viewport, const Rect& canvasRect) {
+    if (!on) {
+        SDL_StopTextInput();
+        return;
+    }
+    Rect pixels = viewport.CanvasRectToPixels(canvasRect);
+    SDL_Rect rect{int(pixels.x), int(pixels.y), int(pixels.w), int(pixels.h)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+std::string SdlClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void SetSdlClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+}  // namespace engine

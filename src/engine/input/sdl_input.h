@@ -1,0 +1,28 @@
+#pragma once
+// Translates SDL's events into input events in canvas units, and starts or stops SDL's text input
+// (the IME) when a text field takes or loses focus. Kept apart so that tests inject events directly.
+
+#include <optional>
+#include <string>
+
+#include "engine/input/input_event.h"
+#include "engine/render/rect.h"
+#include "engine/render/viewport.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+/// The event for an SDL mouse, touch, wheel, key, text or editing event; nothing for others.
+/// `windowSize` is the window in screen coordinates, to map mouse positions to drawable pixels.
+std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Viewport& viewport, glm::ivec2 windowSize);
+
+/// Starts text input with the IME candidate box near `canvasRect`, or stops it.
+void SetSdlTextInput(bool on, const Viewport& viewport, const Rect& canvasRect);
+
+/// The system clipboard, for text fields (assign to InputField::getClipboard and setClipboard).
+std::string SdlClipboardText();
+void SetSdlClipboardText(const std::string& text);
+
+}  // namespace engine

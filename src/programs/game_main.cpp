@@ -1,8 +1,53 @@
-// The game's entry point.
+// The game's entry point: checks the options, the data folder and the content, then runs the window's loop.
 
-#include "base/log.h"
+#include <fmt/format.h>
 
-int main() {
-    base::Log("Varnholt");
+#include <cstdio>
+
+#include "app/first_scene.h"
+#include "app/launch_options.h"
+#include "engine/host/host.h"
+#include "engine/host/program_folder.h"
+#include "engine/platform/curl_http_client.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/system_clock.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string message;
+    int exitCode = 0;
+    std::optional<Varnholt::LaunchOptions> options = Varnholt::ParseLaunchOptions(args, message, exitCode);
+    if (!options) {
+        fmt::print(exitCode == 0 ? stdout : stderr, "{}\n", message);
+        return exitCode;
+    }
+
+    std::string error;
+    std::filesystem::path dataPath = options->dataDir.empty() ? engine::DataFolder::DefaultPath() : options->dataDir;
+    std::unique_ptr<engine::DataFolder> data = engine::DataFolder::Open(dataPath, error);
+    if (!data) {
+        fmt::print(stderr, "varnholt: {}\n", error);
+        return 1;
+    }
+    std::filesystem::path content = engine::ProgramFolder().parent_path() / "content";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec)) {
+        fmt::print(stderr, "varnholt: the game's content is missing (no folder {}); build it first\n",
+                   content.lexically_normal().string());
+        return 1;
+    }
+
+    engine::HostOptions hostOptions;
+    hostOptions.window.size = {options->windowWidth, options->windowHeight};
+    if (!options->language.empty())
+        hostOptions.language = engine::ParseLanguage(options->language).value_or(engine::Language::English);
+    std::unique_ptr<engine::Host> host = engine::Host::Open(hostOptions, std::make_unique<engine::SystemClock>(),
+                                                            std::make_unique<engine::CurlHttpClient>(), error);
+    if (!host) {
+        fmt::print(stderr, "varnholt: {}\n", error);
+        return 1;
+    }
+    if (const Varnholt::FirstSceneBuilder& build = Varnholt::FirstScene()) build(*host, *options);
+    host->Run();
     return 0;
 }

@@ -1,0 +1,298 @@
+// The commands a scenario can give, each checked against the game as a player would see it.
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "base/log.h"
+#include "base/parse_number.h"
+#include "drive/scenario_runner.h"
+#include "drive/scene_registry.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/platform/manual_clock.h"
+#include "engine/ui/ui_query.h"
+
+namespace Varnholt::Drive {
+namespace {
+
+constexpr double kUntilSeconds = 5.0;  // how long `until` and `gone` wait when no time is given
+constexpr int kDragFrames = 8;
+
+std::optional<double> Seconds(const std::string& text) {
+    auto value = base::ParseDouble(text);
+    if (!value || !std::isfinite(*value) || *value < 0 || *value > 86400.0 * 365) return std::nullopt;
+    return value;
+}
+
+std::string NotSeconds(const std::string& text) { return fmt::format("{} is not a number of seconds", text); }
+
+void VisitTree(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {
+    visit(object);
+    for (const auto& child : object.Children()) VisitTree(*child, visit);
+}
+
+}  // namespace
+
+const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
+    static const std::vector<CommandSpec> commands{
+        {"tap", 1, 1, "PATH", true, &ScenarioRunner::DoTap},
+        {"hold", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoHold},
+        {"drag", 3, 3, "PATH DX DY", true, &ScenarioRunner::DoDrag},
+        {"type", 1, 1, "TEXT", true, &ScenarioRunner::DoType},
+        {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
+        {"wait", 1, 1, "SECONDS", true, &ScenarioRunner::DoWait},
+        {"until", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoUntil},
+        {"gone", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoGone},
+        {"expect", 2, 2, "PATH TEXT", true, &ScenarioRunner::DoExpect},
+        {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
+        {"monkey", 2, 2, "INPUTS SEED", true, &ScenarioRunner::DoMonkey},
+        {"shot", 1, 1, "FILE.png", true, &ScenarioRunner::DoShot},
+        {"dump", 0, 0, "nothing more", true, &ScenarioRunner::DoDump},
+        {"allow", 1, 1, "TEXT", false, &ScenarioRunner::DoAllow},
+        {"window", 1, 1, "WIDTHxHEIGHT", true, &ScenarioRunner::DoWindow},
+        {"scene", 1, 1, "NAME", true, &ScenarioRunner::DoScene},
+    };
+    return commands;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoTap(const Args& args) {
+    glm::vec2 point;
+    if (Outcome why = Target(args[0], point); !why.empty()) return why;
+    return Tap(point);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoHold(const Args& args) {
+    auto seconds = Seconds(args[1]);
+    if (!seconds) return NotSeconds(args[1]);
+    glm::vec2 point;
+    if (Outcome why = Target(args[0], point); !why.empty()) return why;
+    return Hold(point, *seconds);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoDrag(const Args& args) {
+    auto dx = base::ParseFloat(args[1]), dy = base::ParseFloat(args[2]);
+    if (!dx || !dy || !std::isfinite(*dx) || !std::isfinite(*dy)) return "DX and DY must be numbers";
+    glm::vec2 point;
+    if (Outcome why = Target(args[0], point); !why.empty()) return why;
+    return Drag(point, {*dx, *dy});
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoType(const Args& args) {
+    m_host->GetInput().Push(engine::InputEvent::Text(args[0]));
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoKey(const Args& args) {
+    const std::string& name = args[0];
+    std::optional<engine::Key> key = engine::KeyFromName(name);
+    if (!key && !name.empty()) {
+        std::string capitalised = name;
+        capitalised[0] = char(std::toupper(static_cast<unsigned char>(capitalised[0])));
+        key = engine::KeyFromName(capitalised);
+    }
+    if (!key || *key == engine::Key::Unknown) return fmt::format("no key is called {}", name);
+    m_host->GetInput().PressKey(*key);
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoWait(const Args& args) {
+    auto seconds = Seconds(args[0]);
+    if (!seconds) return NotSeconds(args[0]);
+    return Frames(*seconds);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoUntil(const Args& args) {
+    auto seconds = args.size() > 1 ? Seconds(args[1]) : std::optional<double>(kUntilSeconds);
+    if (!seconds) return NotSeconds(args[1]);
+    return Until(args[0], *seconds, true);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoGone(const Args& args) {
+    auto seconds = args.size() > 1 ? Seconds(args[1]) : std::optional<double>(kUntilSeconds);
+    if (!seconds) return NotSeconds(args[1]);
+    return Until(args[0], *seconds, false);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoExpect(const Args& args) {
+    const std::string &path = args[0], &text = args[1];
+    std::vector<engine::UIObjectInfo> visible = engine::ListVisible(m_host->App());
+    const engine::UIObjectInfo* found = nullptr;
+    bool any = false;
+    for (const engine::UIObjectInfo& info : visible) {
+        if (!engine::PathEndsWith(info.path, path)) continue;
+        any = true;
+        if (info.hasText) found = &info;  // the last drawn is on top
+    }
+    if (!found) return any ? fmt::format("{} shows no text", path) : fmt::format("no visible object ends in {}", path);
+    if (found->text != text) return fmt::format("{} shows \"{}\", not \"{}\"", found->path, found->text, text);
+    return {};
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoAway(const Args& args) {
+    auto seconds = Seconds(args[0]);
+    if (!seconds) return NotSeconds(args[0]);
+    double wall = m_clock->Now();
+    Stop();
+    if (Outcome why = CheckAfter(); !why.empty()) return "on quitting: " + why;
+    return Start(wall + *seconds);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoMonkey(const Args& args) {
+    auto inputs = base::ParseInt(args[0]);
+    auto seed = base::ParseLong(args[1]);
+    if (!inputs || !seed || *inputs < 0 || *seed < 0) return "INPUTS and SEED must be whole numbers";
+    base::SeededRandom random{static_cast<std::uint64_t>(*seed)};
+    for (int i = 0; i < *inputs; ++i) {
+        std::vector<engine::UIObjectInfo> visible = engine::ListVisible(m_host->App());
+        int roll = random.Range(0, 100);
+        Outcome why;
+        if (visible.empty() || roll < 10) {
+            m_host->GetInput().PressKey(engine::Key::Escape);
+            why = OneFrame();
+        } else {
+            const engine::Rect& r = visible[std::size_t(random.Range(0, int(visible.size())))].rect;
+            glm::vec2 point{r.x + random.Value() * r.w, r.y + random.Value() * r.h};
+            if (roll < 70)
+                why = Tap(point);
+            else if (roll < 85)
+                why = Hold(point, random.Range(0.2f, 1.5f));
+            else
+                why = Drag(point, {random.Range(-300.0f, 300.0f), random.Range(-300.0f, 300.0f)});
+        }
+        if (why.empty()) why = CheckAfter();
+        if (!why.empty()) return fmt::format("input {} of {}: {}", i + 1, *inputs, why);
+    }
+    return {};
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoShot(const Args& args) {
+    const std::string& file = args[0];
+    if (m_options.shots.empty()) {
+        base::Log("{} not saved: no --shots folder was given", file);
+        return {};
+    }
+    std::filesystem::path target = m_options.shots / file;
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    m_host->CaptureNextFrame(target);
+    m_host->App().SetDrawing(true);
+    bool stepped = Frame();
+    if (m_host) m_host->App().SetDrawing(false);
+    if (!stepped) return "the program quit";
+    std::optional<bool> saved = m_host->LastCapture();
+    if (!saved) return "no frame was drawn (is the window minimised?)";
+    return *saved ? Outcome{} : fmt::format("{} could not be saved", target.string());
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoDump(const Args&) {
+    std::fputs(engine::DumpVisible(m_host->App()).c_str(), stdout);
+    std::fflush(stdout);
+    return {};
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoAllow(const Args& args) {
+    m_allowed.push_back(args[0]);
+    return {};
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoWindow(const Args& args) {
+    const std::string& size = args[0];
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1 ||
+        w > 16384 || h > 16384)
+        return fmt::format("{} is not WIDTHxHEIGHT", size);
+    m_windowSize = {w, h};
+    m_host->Resize(m_windowSize);
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoScene(const Args& args) {
+    const std::string& name = args[0];
+    if (!FindScene(name)) return fmt::format("no scene is called {} (known: {})", name, DescribeScenes());
+    if (!m_host || m_quit) return "the program has quit";
+    if (!m_scene.empty() || !m_host->App().Roots().empty()) {
+        m_host->App().DestroyNonPersistentRoots();
+        if (!Frame()) return "the program quit";
+    }
+    m_scene = name;
+    return BuildScene();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Target(const std::string& path, glm::vec2& point) {
+    engine::Application& app = m_host->App();
+    engine::GameObject* object = engine::FindVisible(app, path);
+    if (object) {
+        if (auto reachable = engine::ReachablePoint(*object)) {
+            point = *reachable;
+            return {};
+        }
+    }
+    // Say why: nothing of that name, hidden, or covered by something on top.
+    bool exists = false, shown = false;
+    for (const auto& root : app.Roots())
+        VisitTree(*root, [&](engine::GameObject& o) {
+            if (!engine::PathEndsWith(o.Path(), path)) return;
+            exists = true;
+            shown = shown || engine::IsShown(o);
+        });
+    if (!exists) return fmt::format("no object's path ends in {}", path);
+    if (!shown) return fmt::format("{} is hidden", path);
+    return fmt::format("{} is covered: the pointer does not reach it", path);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Tap(glm::vec2 point) {
+    engine::Input& input = m_host->GetInput();
+    input.Push(engine::InputEvent::Move(point));
+    input.Push(engine::InputEvent::Down(point));
+    if (!Frame()) return "the program quit";
+    input.Push(engine::InputEvent::Up(point));
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Hold(glm::vec2 point, double seconds) {
+    engine::Input& input = m_host->GetInput();
+    input.Push(engine::InputEvent::Move(point));
+    input.Push(engine::InputEvent::Down(point));
+    if (Outcome why = Frames(std::max(seconds, kFrame)); !why.empty()) return why;
+    input.Push(engine::InputEvent::Up(point));
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Drag(glm::vec2 from, glm::vec2 by) {
+    engine::Input& input = m_host->GetInput();
+    input.Push(engine::InputEvent::Move(from));
+    input.Push(engine::InputEvent::Down(from));
+    if (!Frame()) return "the program quit";
+    for (int i = 1; i <= kDragFrames; ++i) {
+        input.Push(engine::InputEvent::Move(from + by * (float(i) / kDragFrames)));
+        if (!Frame()) return "the program quit";
+    }
+    input.Push(engine::InputEvent::Up(from + by));
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Until(const std::string& path, double seconds, bool shown) {
+    auto met = [&] {
+        engine::Application& app = m_host->App();
+        if (shown) return engine::FindVisible(app, path) != nullptr;
+        bool any = false;
+        for (const auto& root : app.Roots())
+            VisitTree(*root, [&](engine::GameObject& o) {
+                any = any || (engine::PathEndsWith(o.Path(), path) && engine::IsShown(o));
+            });
+        return !any;
+    };
+    long frames = std::lround(seconds / kFrame);
+    for (long i = 0;; ++i) {
+        if (met()) return {};
+        if (i >= frames) break;
+        if (!Frame()) return "the program quit";
+    }
+    return fmt::format("{} {} within {} s", path, shown ? "did not show" : "was still shown", seconds);
+}
+
+}  // namespace Varnholt::Drive

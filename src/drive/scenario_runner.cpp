@@ -1,0 +1,180 @@
+#include "drive/scenario_runner.h"
+
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include "base/log.h"
+#include "drive/drive_hooks.h"
+#include "drive/scene_registry.h"
+#include "engine/host/host.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/in_process_http_client.h"
+#include "engine/platform/manual_clock.h"
+#include "engine/ui/ui_query.h"
+
+namespace Varnholt::Drive {
+namespace {
+
+engine::HttpResult NoServer(const engine::HttpRequest& request) {
+    engine::HttpResult result;
+    result.outcome = engine::HttpOutcome::ConnectionFailed;
+    result.error = "no game server answers " + request.url + " in this scenario";
+    return result;
+}
+
+/// SDL unloads the GL driver when the window closes; kept loaded, the allocations it never frees can still be
+/// named at exit, so that a sanitized build's leak checker can tell them from the project's own.
+void KeepGlDriverLoaded() {
+    static const bool kept = [] {
+        for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libglapi.so.0",
+                                    "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(library, RTLD_NOW | RTLD_NODELETE);
+        return true;
+    }();
+    (void)kept;
+}
+
+std::filesystem::path MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
+std::string RunResult::Summary() const {
+    return fmt::format("scenario: {} commands passed, {} failed", passed, failed);
+}
+
+ScenarioRunner::ScenarioRunner(RunOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
+    // The driver draws into a window that no display shows, so that shots work everywhere.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    KeepGlDriverLoaded();
+    m_logSink = base::AddLogSink([this](base::LogLevel level, std::string_view text) {
+        if (level == base::LogLevel::Error) m_errors.emplace_back(text);
+    });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    Stop();
+    base::RemoveLogSink(m_logSink);
+    std::error_code ec;
+    if (!m_dataPath.empty()) std::filesystem::remove_all(m_dataPath, ec);
+}
+
+RunResult ScenarioRunner::Run(const Scenario& scenario) {
+    RunResult result;
+    auto fail = [&](const std::string& where, const std::string& what, const std::string& why) {
+        result.failed = 1;
+        result.failure = fmt::format("{}: {}: {}", where, what, why);
+        return result;
+    };
+    std::string first = scenario.commands.empty() ? "scenario" : scenario.commands.front().Where();
+    m_dataPath = MakeTempFolder();
+    if (m_dataPath.empty()) return fail(first, "start", "cannot make a temporary data folder");
+    if (Outcome why = Start(m_options.startTime); !why.empty()) return fail(first, "start", why);
+    for (const Command& command : scenario.commands) {
+        std::string what = command.name;
+        for (const std::string& arg : command.args) what += " " + arg;
+        Outcome why;
+        try {
+            why = Execute(command);
+        } catch (const std::exception& e) {
+            why = fmt::format("failed: {}", e.what());
+        }
+        if (why.empty()) why = CheckAfter();
+        if (!why.empty()) return fail(command.Where(), what, why);
+        ++result.passed;
+    }
+    Stop();
+    if (Outcome why = CheckAfter(); !why.empty()) {
+        std::string last = scenario.commands.empty() ? first : scenario.commands.back().Where();
+        return fail(last, "quit", why);
+    }
+    return result;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
+    std::string error;
+    m_data = engine::DataFolder::Open(m_dataPath, error);
+    if (!m_data) return error;
+    auto clock = std::make_unique<engine::ManualClock>(wallTime);
+    engine::ManualClock& clockRef = *clock;
+    engine::InProcessHttpClient::Handler server = Hooks().server ? Hooks().server : NoServer;
+    engine::HostOptions options;
+    options.window.size = m_windowSize;
+    options.window.vsync = false;  // as fast as the machine allows
+    options.language = m_options.language;
+    m_host =
+        engine::Host::Open(options, std::move(clock), std::make_unique<engine::InProcessHttpClient>(server), error);
+    if (!m_host) return error;
+    m_clock = &clockRef;
+    // Frames run the same with drawing off; only shots draw, which saves most of the time.
+    m_host->App().SetDrawing(false);
+    m_quit = false;
+    return BuildScene();
+}
+
+void ScenarioRunner::Stop() {
+    if (m_host) m_host->Close();
+    m_host.reset();
+    m_clock = nullptr;
+    m_data.reset();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::BuildScene() {
+    if (m_scene.empty()) return {};
+    const SceneBuilder* build = FindScene(m_scene);
+    if (!build) return fmt::format("no scene is called {} (known: {})", m_scene, DescribeScenes());
+    SceneContext context{*m_host, *m_data, m_random};
+    (*build)(context);
+    return Frame() ? Outcome{} : Outcome{"the program quit while its scene was built"};
+}
+
+bool ScenarioRunner::Frame() {
+    if (m_quit || !m_host) return false;
+    m_clock->Advance(kFrame);
+    if (!m_host->Step()) m_quit = true;
+    return !m_quit;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::OneFrame() { return Frame() ? Outcome{} : Outcome{"the program quit"}; }
+
+ScenarioRunner::Outcome ScenarioRunner::Frames(double seconds) {
+    long count = std::lround(seconds / kFrame);
+    for (long i = 0; i < count; ++i)
+        if (!Frame()) return "the program quit";
+    return {};
+}
+
+ScenarioRunner::Outcome ScenarioRunner::CheckAfter() {
+    std::vector<std::string> errors = std::move(m_errors);
+    m_errors.clear();
+    for (const std::string& error : errors) {
+        bool allowed =
+            std::ranges::any_of(m_allowed, [&](const std::string& a) { return error.find(a) != error.npos; });
+        if (!allowed) return fmt::format("error in the log: {}", error);
+    }
+    if (!m_host || m_quit) return {};
+    engine::Application& app = m_host->App();
+    std::vector<std::string> overflowing = engine::OverflowingLabels(app);
+    if (!overflowing.empty()) return fmt::format("label {} overflows its box", overflowing.front());
+    if (Hooks().isStringKey)
+        for (const engine::UIObjectInfo& info : engine::ListVisible(app))
+            if (info.hasText && Hooks().isStringKey(info.text))
+                return fmt::format("{} shows the string key {} in place of a text", info.path, info.text);
+    return {};
+}
+
+ScenarioRunner::Outcome ScenarioRunner::Execute(const Command& command) {
+    const std::vector<CommandSpec>& commands = Commands();
+    auto spec = std::ranges::find(commands, std::string_view(command.name), &CommandSpec::name);
+    if (spec == commands.end()) return fmt::format("unknown command {}", command.name);
+    if (command.args.size() < spec->least || command.args.size() > spec->most)
+        return fmt::format("wants {} {}", spec->name, spec->usage);
+    if (spec->needsGame && (m_quit || !m_host)) return "the program has quit";
+    return (this->*spec->run)(command.args);
+}
+
+}  // namespace Varnholt::Drive

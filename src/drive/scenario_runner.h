@@ -1,0 +1,117 @@
+#pragma once
+// Plays a scenario against the real engine: a fresh data folder, a stepped clock, an offscreen window.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "base/random.h"
+#include "drive/scenario.h"
+#include "engine/render/font.h"
+
+namespace engine {
+class DataFolder;
+class GameObject;
+class Host;
+class ManualClock;
+}  // namespace engine
+
+namespace Varnholt::Drive {
+
+struct RunOptions {
+    std::filesystem::path shots;  ///< where `shot` saves; empty: shots are skipped
+    engine::Language language = engine::Language::English;
+    std::uint64_t seed = 1013;
+    double startTime = 1767225600.0;  ///< the wall clock at the start (2026-01-01 00:00 UTC)
+};
+
+struct RunResult {
+    int passed = 0;
+    int failed = 0;
+    std::string failure;  ///< "file:line: command: why", when one failed
+
+    bool Ok() const { return failed == 0; }
+    /// "scenario: 12 commands passed, 0 failed"
+    std::string Summary() const;
+};
+
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(RunOptions options);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+
+    /// Plays the commands in order and stops at the first that fails.
+    RunResult Run(const Scenario& scenario);
+
+private:
+    using Outcome = std::string;  // empty when the command passed, else why it failed
+    using Args = std::vector<std::string>;
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    /// A command's name, how many words it takes, and what runs it.
+    struct CommandSpec {
+        std::string_view name;
+        std::size_t least, most;
+        std::string_view usage;
+        bool needsGame;  ///< fails once the program has quit
+        Outcome (ScenarioRunner::*run)(const Args& args);
+    };
+    static const std::vector<CommandSpec>& Commands();
+
+    Outcome Start(double wallTime);
+    void Stop();
+    Outcome BuildScene();
+    Outcome Execute(const Command& command);
+    Outcome CheckAfter();
+    /// One frame of 1/60 s; false once the program quit.
+    bool Frame();
+    Outcome OneFrame();
+    Outcome Frames(double seconds);
+
+    // The commands, in scenario_commands.cpp.
+    Outcome DoTap(const Args& args);
+    Outcome DoHold(const Args& args);
+    Outcome DoDrag(const Args& args);
+    Outcome DoType(const Args& args);
+    Outcome DoKey(const Args& args);
+    Outcome DoWait(const Args& args);
+    Outcome DoUntil(const Args& args);
+    Outcome DoGone(const Args& args);
+    Outcome DoExpect(const Args& args);
+    Outcome DoAway(const Args& args);
+    Outcome DoMonkey(const Args& args);
+    Outcome DoShot(const Args& args);
+    Outcome DoDump(const Args& args);
+    Outcome DoAllow(const Args& args);
+    Outcome DoWindow(const Args& args);
+    Outcome DoScene(const Args& args);
+
+    /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
+    Outcome Target(const std::string& path, glm::vec2& point);
+    Outcome Tap(glm::vec2 point);
+    Outcome Hold(glm::vec2 point, double seconds);
+    Outcome Drag(glm::vec2 from, glm::vec2 by);
+    Outcome Until(const std::string& path, double seconds, bool shown);
+
+    RunOptions m_options;
+    std::filesystem::path m_dataPath;
+    base::SeededRandom m_random;
+    std::unique_ptr<engine::DataFolder> m_data;
+    std::unique_ptr<engine::Host> m_host;
+    engine::ManualClock* m_clock = nullptr;  // owned by the host
+    std::string m_scene;
+    glm::ivec2 m_windowSize{1280, 720};
+    std::vector<std::string> m_allowed;
+    std::vector<std::string> m_errors;
+    int m_logSink = 0;
+    bool m_quit = false;
+};
+
+}  // namespace Varnholt::Drive

@@ -1,0 +1,49 @@
+// Plays one scenario file against the engine and says how it went: exit 0 when every command passed.
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "drive/scenario.h"
+#include "drive/scenario_runner.h"
+
+// The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
+// build's leak checker overlooks them, so that it reports the project's own leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\nleak:libEGL\nleak:libGL\nleak:libglapi\nleak:swrast_dri\nleak:libLLVM\nleak:libdbus\n"
+           "leak:libfontconfig\n";
+}
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays a scenario file against the game in a fresh data folder, with a stepped clock."};
+    std::string file, language;
+    std::filesystem::path shots;
+    app.add_option("FILE", file, "The scenario (.play) to play")->required();
+    app.add_option("--shots", shots, "Where `shot` saves its pictures (default: shots are skipped)");
+    app.add_option("--language", language, "Language of the texts")
+        ->check(CLI::IsMember({"ko", "en", "ja", "zhcht", "pt"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        fmt::print(stderr, "varnholt-drive: {} (try --help)\n", e.what());
+        return 2;
+    }
+
+    std::string error;
+    std::optional<Varnholt::Drive::Scenario> scenario = Varnholt::Drive::ReadScenario(file, error);
+    if (!scenario) {
+        fmt::print(stderr, "varnholt-drive: {}\n", error);
+        return 2;
+    }
+    Varnholt::Drive::RunOptions options;
+    options.shots = shots;
+    if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);
+    Varnholt::Drive::RunResult result = Varnholt::Drive::ScenarioRunner(options).Run(*scenario);
+    if (!result.Ok()) fmt::print(stderr, "FAILED {}\n", result.failure);
+    fmt::print("{}\n", result.Summary());
+    return result.Ok() ? 0 : 1;
+}

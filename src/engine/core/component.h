@@ -32,8 +32,11 @@ public:
     /// Enabled, and its object is active in the tree.
     bool IsActiveAndEnabled() const;
 
+    /// The first component of the type on the same object.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return dynamic_cast<T*>(FindSibling([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+    }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
@@ -56,6 +59,8 @@ public:
     int StepOrder() const { return m_stepOrder; }
 
 private:
+    Component* FindSibling(bool (*matches)(const Component&)) const;
+
     friend class GameObject;
     friend class Application;
     friend class StepList;

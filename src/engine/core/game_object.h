@@ -142,9 +142,4 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-    return m_owner->GetComponent<T>();
-}
-
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/display.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/screenshot.h"
@@ -11,8 +12,8 @@
 
 namespace engine {
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kDrainSeconds = 1.0;  // how long quitting waits for requests in flight
+constexpr double kDefaultFrameSeconds = 1.0 / 60.0;  // when the game leaves the rate to the platform
+constexpr double kDrainSeconds = 1.0;                // how long quitting waits for requests in flight
 
 /// SDL falls back to a window that nothing shows when there is no display; only a caller that asked for one
 /// (the scenario driver) should get it.
@@ -55,6 +56,9 @@ std::unique_ptr<Host> Host::Open(const HostOptions& options, std::unique_ptr<Clo
 
     host->m_app = std::make_unique<Application>();
     if (!options.drawing) host->m_app->SetDrawing(false);
+    // The host owns the clock and the HTTP client; game code finds them as services of the application.
+    host->m_app->ProvideService<Clock>(std::shared_ptr<Clock>(host->m_clock.get(), [](Clock*) {}));
+    host->m_app->ProvideService<HttpClient>(std::shared_ptr<HttpClient>(host->m_http.get(), [](HttpClient*) {}));
     Host& self = *host;
     // Registered before the UI's systems, so results arrive first and the frame is begun before anything draws.
     host->m_app->AddSystem(Phase::Results, [&self] { self.m_http->Poll(); });
@@ -155,8 +159,11 @@ void Host::Run() {
         double start = m_clock->Steady();
         if (!Step()) break;
         // Vertical sync paces drawn frames where it works; a minimised or windowless game would spin a core.
+        // A lower rate the game asks for (a low-spec mode) is kept by waiting out the rest of the frame.
+        int rate = DisplaySettings::Of(*m_app).TargetFrameRate();
+        double frameSeconds = rate > 0 ? 1.0 / rate : kDefaultFrameSeconds;
         double spent = m_clock->Steady() - start;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
     Close();
 }

@@ -1,0 +1,16 @@
+#include "data/charts/ad_buff_local_chart.h"
+
+#include "data/charts/typed_chart.h"
+
+namespace Varnholt {
+
+void AdBuffLocalChart::InitData(const ChartSource& source) {
+    std::shared_ptr<const ChartAtlas> atlas = source.Atlas(kFile, "TableResources/Textures/AdBuff", "AdBuffAtlas");
+    m_adBuffDataList = chart::ReadWrappedList(source, kFile, "DataList", &AdBuffDataList::DataList);
+    for (AdBuffData& row : m_adBuffDataList.DataList) {
+        row.ResSprite = FindSprite(atlas, row.ResIcon);
+        row.ResSprite_s = FindSprite(atlas, row.ResIcon + "_s");
+    }
+}
+
+}  // namespace Varnholt

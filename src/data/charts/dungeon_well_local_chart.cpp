@@ -1,0 +1,18 @@
+#include "data/charts/dungeon_well_local_chart.h"
+
+#include "data/charts/chart_convert.h"
+#include "data/charts/typed_chart.h"
+
+namespace Varnholt {
+
+void DungeonWellLocalChart::InitData(const ChartSource& source) {
+    m_dungeonWellDatas = chart::ReadTypedList<DungeonWellData>(source, kFile, {"RewardItemIDs", "RewardItemCounts"});
+    for (DungeonWellData& row : m_dungeonWellDatas) {
+        row.RewardItemIDs = chart::StripBrackets(row.RewardItemIDs);
+        row.RewardItemIDsList = chart::BracketSplit(row.RewardItemIDs, chart::FastStringToInt);
+        row.RewardItemCounts = chart::StripBrackets(row.RewardItemCounts);
+        row.RewardItemCountsList = chart::BracketSplit(row.RewardItemCounts, chart::FastStringToInt);
+    }
+}
+
+}  // namespace Varnholt

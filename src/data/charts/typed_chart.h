@@ -1,0 +1,63 @@
+#pragma once
+// The typed ways of reading a chart: rows straight into described records by field name, either from the
+// array itself or after wrapping it in an object under a list key, as the held list records expect.
+// Unknown keys are ignored, absent ones keep the record's defaults, numbers may be written as strings.
+
+#include "base/json_record.h"
+#include "base/json_value.h"
+#include "data/charts/chart_error.h"
+#include "data/charts/chart_source.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Varnholt::chart {
+
+using Columns = std::initializer_list<std::string_view>;
+
+/// Every element of the array as a record; an element that is no object, one that lacks a `required`
+/// column (the list cells a loader splits), or a cell of the wrong type is a ChartError naming file and row.
+template <class T>
+std::vector<T> ReadRows(base::JsonReader array, const std::string& file, Columns required = {}) {
+    if (!array.IsArray()) throw ChartError(file, std::nullopt, "the chart is not a JSON array");
+    std::vector<T> rows;
+    rows.reserve(array.Size());
+    for (std::size_t i = 0; i < array.Size(); ++i) {
+        base::JsonReader element = array.At(i);
+        if (!element.IsObject()) throw ChartError(file, static_cast<int>(i), "the row is not an object");
+        for (std::string_view key : required)
+            if (!element.Member(key)) throw ChartError(file, static_cast<int>(i), "no column " + std::string(key));
+        T row{};
+        std::string fault;
+        if (!base::ReadJson(element, row, fault, "")) {
+            if (!fault.empty() && fault.front() == '.') fault.erase(0, 1);
+            throw ChartError(file, static_cast<int>(i), fault);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+base::JsonValue ParseChart(const std::string& file, std::string_view text);
+
+/// The typed-list style: the file is the array of rows.
+template <class T>
+std::vector<T> ReadTypedList(const ChartSource& source, const std::string& file, Columns required = {}) {
+    base::JsonValue document = ParseChart(file, source.Text(file));
+    return ReadRows<T>(document.Reader(), file, required);
+}
+
+/// The wrapped-list style: the file text is wrapped as {"key": text} and read into the held list record.
+template <class Held, class T>
+Held ReadWrappedList(const ChartSource& source, const std::string& file, std::string_view key,
+                     std::vector<T> Held::*list, Columns required = {}) {
+    std::string wrapped = "{\"" + std::string(key) + "\":" + source.Text(file) + "}";
+    base::JsonValue document = ParseChart(file, wrapped);
+    Held held{};
+    held.*list = ReadRows<T>(document.Member(key).value_or(base::JsonReader()), file, required);
+    return held;
+}
+
+}  // namespace Varnholt::chart

@@ -1,0 +1,83 @@
+// Loading every chart in order: the tables, the targets, and a failing chart that ends the load.
+
+#include "data/charts/chart_tables.h"
+#include "shared/data/charts/chart_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Varnholt;
+
+namespace {
+/// Every chart file as an empty table.
+ChartTexts EmptyCharts() {
+    ChartTexts texts;
+    for (std::string_view file : ChartFiles())
+        if (file != kStringTableFile) texts.emplace(std::string(file), "[]");
+    return texts;
+}
+}  // namespace
+
+TEST(ChartTables, FortyFilesOfWhichTheLoadersReadThirtyNine) {
+    EXPECT_EQ(ChartFiles().size(), 40u);
+    EXPECT_EQ(ChartFiles().front(), "GameRule.json");
+    EXPECT_EQ(ChartFiles().back(), "Localstring.json");
+}
+
+TEST(ChartTables, LoadsEveryTableAndWritesTheTargets) {
+    ChartTexts texts = EmptyCharts();
+    texts["GameRule.json"] = R"([{"GameRuleType": "Dungeon_Well_FreeTicket", "Values": "5"}])";
+    texts["CharStat.json"] = R"([{"CharStatID": 1, "StatTypeName": "ATK", "DataSort": "Value", "StatDefValue": 10}])";
+    texts["Item.json"] =
+        R"([{"ItemID": 3001, "ItemTypeEnum": 30, "ItemSortTypeEnum": 36, "ItemSortTypeName": "AllyElement1",
+        "LinkChart": "Ally", "LinkID": 1, "ItemName": "", "ItemDesc": "", "ItemIcon": ""}])";
+    texts["Ally.json"] = R"([{"AllyID": 1, "SkillID": 2, "Array": 1, "AllyIcon": "Ally_1"}])";
+    texts["Skill.json"] = R"([{"SkillID": 2, "Actor": "Ally", "SkillTrigger": "Active"}])";
+    GameRules rules;
+    std::map<StatType, double> bases;
+    FakeSprites sprites({"Ally_1"});
+
+    ChartLoadResult result = LoadCharts(texts, &sprites, {&rules, &bases});
+    ASSERT_TRUE(result.Ok()) << result.error->what();
+    EXPECT_EQ(rules.Dungeon_Well_FreeTicket, 5);
+    EXPECT_EQ(bases.at(StatType::ATK), 10);
+    const ChartTables& tables = *result.tables;
+    EXPECT_TRUE(tables.Get<PassLocalChart>() && tables.Get<GameRuleLocalChart>() && tables.Get<GachaLocalChart>());
+    EXPECT_EQ(tables.Get<AllyLocalChart>()->GetAllyData(1)->SkillData, tables.Get<SkillLocalChart>()->GetSkillData(2));
+    // The item chart loads first but shows the sprite of the ally it links to.
+    EXPECT_EQ(FakeSprites::NameOf(tables.Get<ItemLocalChart>()->GetItemSprite(3001)), "AllyAtlas/Ally_1");
+}
+
+TEST(ChartTables, AFailingChartEndsTheLoadNamingFileAndRow) {
+    ChartTexts texts = EmptyCharts();
+    texts["Skill.json"] = R"([{"SkillID": 1}, {"SkillID": "one"}])";
+    ErrorLog log;
+    ChartLoadResult result = LoadCharts(texts, nullptr, {});
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.error->File(), "Skill.json");
+    EXPECT_EQ(result.error->Row(), 1);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("Skill.json: row 1"), std::string::npos) << log.lines.back();
+    // What was built before stays; nothing after it is built.
+    EXPECT_TRUE(result.tables->Get<EquipSetLocalChart>());
+    EXPECT_FALSE(result.tables->Get<SkillLocalChart>());
+    EXPECT_FALSE(result.tables->Get<PassLocalChart>());
+}
+
+TEST(ChartTables, AMissingChartOrADuplicateStatBaseIsAFault) {
+    ErrorLog log;
+    ChartTexts texts = EmptyCharts();
+    texts.erase("Pass.json");
+    ChartLoadResult missing = LoadCharts(texts, nullptr, {});
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.error->File(), "Pass.json");
+    EXPECT_FALSE(missing.error->Row());
+    EXPECT_TRUE(missing.tables->Get<ShopLocalChart>());
+
+    texts = EmptyCharts();
+    texts["CharStat.json"] = R"([{"CharStatID": 1, "StatTypeName": "ATK", "StatDefValue": 10}])";
+    std::map<StatType, double> bases{{StatType::ATK, 1}};
+    ChartLoadResult twice = LoadCharts(texts, nullptr, {nullptr, &bases});
+    ASSERT_FALSE(twice.Ok());
+    EXPECT_EQ(twice.error->File(), "CharStat.json");
+    EXPECT_EQ(twice.error->Row(), 0);
+}

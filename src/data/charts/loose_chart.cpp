@@ -1,5 +1,6 @@
 #include "data/charts/loose_chart.h"
 
+#include "base/number_format.h"
 #include "data/charts/chart_error.h"
 
 #include <fmt/format.h>
@@ -9,7 +10,11 @@ namespace Varnholt {
 std::string LooseRow::Text(std::string_view key) const {
     std::optional<base::JsonReader> cell = m_row.Member(key);
     if (!cell) Fail(fmt::format("no column {}", key));
-    return cell->CellText();
+    std::string text = cell->CellText();
+    // A number is read as its shortest text, so 5.0 in the file reads as 5, as whole-number columns expect.
+    if (cell->IsNumber() && text.find_first_of(".eE") != std::string::npos)
+        if (std::optional<double> number = cell->CellNumber()) return base::ToString(*number);
+    return text;
 }
 
 double LooseRow::Double(std::string_view key) const {

@@ -9,13 +9,33 @@
 #include "data/charts/chart_source.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Varnholt::chart {
 
 using Columns = std::initializer_list<std::string_view>;
+
+/// A copy of the row in which numbers under text fields are written as their text, as a cell such as
+/// "Rows": 1 means the text "1"; nothing when the row has no such cell and reads as it is.
+template <class T>
+std::optional<base::JsonValue> TextCellsAsStrings(base::JsonReader row) {
+    std::optional<base::JsonValue> copy;
+    boost::mp11::mp_for_each<base::json_detail::Members<T>>([&](auto member) {
+        using Field = std::remove_cvref_t<decltype(std::declval<T&>().*member.pointer)>;
+        if constexpr (std::is_same_v<Field, std::string>) {
+            std::optional<base::JsonReader> cell = row.Member(member.name);
+            if (!cell || !(cell->IsNumber() || cell->IsBool())) return;
+            if (!copy) copy = base::JsonValue::Parse(row.Dump());
+            if (copy) copy->Set(member.name, cell->CellText());
+        }
+    });
+    return copy;
+}
 
 /// Every element of the array as a record; an element that is no object, one that lacks a `required`
 /// column (the list cells a loader splits), or a cell of the wrong type is a ChartError naming file and row.
@@ -31,7 +51,8 @@ std::vector<T> ReadRows(base::JsonReader array, const std::string& file, Columns
             if (!element.Member(key)) throw ChartError(file, static_cast<int>(i), "no column " + std::string(key));
         T row{};
         std::string fault;
-        if (!base::ReadJson(element, row, fault, "")) {
+        std::optional<base::JsonValue> textual = TextCellsAsStrings<T>(element);
+        if (!base::ReadJson(textual ? textual->Reader() : element, row, fault, "")) {
             if (!fault.empty() && fault.front() == '.') fault.erase(0, 1);
             throw ChartError(file, static_cast<int>(i), fault);
         }

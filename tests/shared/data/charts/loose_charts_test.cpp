@@ -37,12 +37,13 @@ std::string FarmStage(int id, const std::string& extra = "") {
 TEST(LooseCharts, NumbersReadAlikeAsNumbersOrStrings) {
     ChartTexts texts{{"CharLv.json", R"([{"CharLvID": 1, "RequiredEXP": "10", "AccumulatedExp": 10,
         "RewardItemID": "2", "RewardItemCount": 5}, {"CharLvID": "2", "RequiredEXP": 0, "AccumulatedExp": "10",
-        "RewardItemID": 2, "RewardItemCount": "5"}])"}};
+        "RewardItemID": 2.0, "RewardItemCount": "5"}])"}};
     CharLvLocalChart levels;
     levels.InitData(ChartSource(texts));
     ASSERT_TRUE(levels.GetLevelData(1) && levels.GetLevelData(2));
     EXPECT_EQ(levels.GetLevelData(1)->RequiredEXP, 10);
     EXPECT_EQ(levels.GetLevelData(2)->RewardItemCount, 5);
+    EXPECT_EQ(levels.GetLevelData(2)->RewardItemID, 2);  // 2.0 reads as the text 2
     EXPECT_EQ(levels.MaxLevel(), 2);
     EXPECT_FALSE(levels.GetLevelData(3));
     // The highest level is never the next one.

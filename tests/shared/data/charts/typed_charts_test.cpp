@@ -20,7 +20,8 @@ using namespace Varnholt;
 TEST(TypedCharts, NumbersAsStringsUnknownKeysAndDefaults) {
     ChartTexts texts{{"Monster.json", R"([
         {"MonsterID": "7", "Rows": "1,3", "SkillIDs": "", "ATKType": 2, "Element": "4", "CriticalRate": "0.25", "Extra": true},
-        {"MonsterID": 8, "Rows": "[1,2]", "SkillIDs": "5"}])"}};
+        {"MonsterID": 8, "Rows": "[1,2]", "SkillIDs": "5"},
+        {"MonsterID": 9, "Rows": 2, "SkillIDs": 5}])"}};
     MonsterLocalChart monsters;
     monsters.InitData(ChartSource(texts));
     const MonsterData& first = *monsters.GetMonsterData(7);
@@ -31,7 +32,9 @@ TEST(TypedCharts, NumbersAsStringsUnknownKeysAndDefaults) {
     EXPECT_EQ(first.MoveSpeed, 1);  // absent: the record's default
     EXPECT_EQ(first.BossSize, 1);
     EXPECT_EQ(monsters.GetMonsterData(8)->RowsArr, (std::vector<int>{0, 0}));  // brackets are not removed here
-    EXPECT_FALSE(monsters.GetMonsterData(9));
+    EXPECT_EQ(monsters.GetMonsterData(9)->RowsArr, std::vector<int>{2});       // a number in a text cell is its text
+    EXPECT_EQ(monsters.GetMonsterData(9)->SkillIDs, "5");
+    EXPECT_FALSE(monsters.GetMonsterData(10));
 
     for (const char* bad :
          {R"([{"MonsterID": 7, "SkillIDs": ""}])", R"([{"MonsterID": 1.5, "Rows": "1", "SkillIDs": ""}])",

@@ -17,6 +17,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -113,6 +114,9 @@ bool ReadJson(JsonReader reader, T& value, std::string& error, const std::string
     } else if constexpr (std::is_floating_point_v<T>) {
         double number = 0;
         if (!reader.Read(number)) return fail("a number");
+        // A finite double beyond the float range has no float value; converting it is undefined.
+        if (std::isfinite(number) && std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max()))
+            return fail("a number that fits");
         value = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {

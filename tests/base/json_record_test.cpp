@@ -92,6 +92,7 @@ TEST(JsonRecord, ReportsWhatFailed) {
         {R"({"stats":[{"value":1},{"value":"x"}]})", "Hero file.stats[1].value: expected a number"},
         {R"({"slots":{}})", "Hero file.slots: expected an array"},
         {R"({"name":5})", "Hero file.name: expected a string"},
+        {R"({"speed":1e39})", "Hero file.speed: expected a number that fits"},
     };
     for (const Case& c : cases) {
         std::string error;

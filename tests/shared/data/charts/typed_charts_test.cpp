@@ -68,6 +68,20 @@ TEST(TypedCharts, WrappedEquipmentSortsByGradeAndLinksNextGrades) {
     EXPECT_EQ(equips.GetEquipData(1211)->EquipStar, 3);
     EXPECT_EQ(equips.GetEquipData(1211)->EquipGradeString, "BBB");
     EXPECT_FALSE(equips.GetEquipDataList(EquipTypeName::Ring));
+
+    // Under the list key the fault still names the file's own row.
+    texts["Equip.json"] = R"([{"EquipID": 1}, {"EquipID": 2, "StatDefValue": "much"}])";
+    try {
+        EquipLocalChart().InitData(ChartSource(texts));
+        ADD_FAILURE() << "no fault";
+    } catch (const ChartError& error) {
+        EXPECT_EQ(error.Row(), 1);
+        EXPECT_NE(std::string(error.what()).find("Equip.json: row 1: StatDefValue: expected a number"),
+                  std::string::npos)
+            << error.what();
+    }
+    texts["Equip.json"] = R"({"DataList": []})";
+    EXPECT_THROW(EquipLocalChart().InitData(ChartSource(texts)), ChartError);
 }
 
 TEST(TypedCharts, SkillsPickTheLastBasicAndCollectTheHerosOwn) {

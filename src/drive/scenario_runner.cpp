@@ -169,12 +169,12 @@ ScenarioRunner::Outcome ScenarioRunner::CheckAfter() {
 
 ScenarioRunner::Outcome ScenarioRunner::Execute(const Command& command) {
     const std::vector<CommandSpec>& commands = Commands();
-    auto spec = std::ranges::find(commands, std::string_view(command.name), &CommandSpec::name);
-    if (spec == commands.end()) return fmt::format("unknown command {}", command.name);
-    if (command.args.size() < spec->least || command.args.size() > spec->most)
-        return fmt::format("wants {} {}", spec->name, spec->usage);
-    if (spec->needsGame && (m_quit || !m_host)) return "the program has quit";
-    return (this->*spec->run)(command.args);
+    auto entry = std::ranges::find(commands, std::string_view(command.name), &CommandSpec::name);
+    if (entry == commands.end()) return fmt::format("unknown command {}", command.name);
+    if (command.args.size() < entry->least || command.args.size() > entry->most)
+        return fmt::format("wants {} {}", entry->name, entry->usage);
+    if (entry->needsGame && (m_quit || !m_host)) return "the program has quit";
+    return (this->*entry->run)(command.args);
 }
 
 }  // namespace Varnholt::Drive

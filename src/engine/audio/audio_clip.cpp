@@ -43,13 +43,13 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view name, std::span<c
         clip->m_length = Seconds(chunk->alen, format, channels, frequency);
     } else {
         // No device to convert for: check and measure the file as it is.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length))
+        if (!SDL_LoadWAV_RW(stream, 1, &wav, &samples, &length))
             throw AudioError(fmt::format("sound '{}' is not a playable WAV: {}", name, SDL_GetError()));
         SDL_FreeWAV(samples);
-        clip->m_length = Seconds(length, spec.format, spec.channels, spec.freq);
+        clip->m_length = Seconds(length, wav.format, wav.channels, wav.freq);
     }
     return clip;
 }

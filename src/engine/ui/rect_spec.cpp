@@ -56,8 +56,8 @@ std::optional<float> Number(std::string_view word) {
 
 }  // namespace
 
-bool ApplyRectSpec(UIRect& rect, std::string_view spec, std::string& error) {
-    std::vector<std::string_view> words = Words(spec);
+bool ApplyRectSpec(UIRect& rect, std::string_view text, std::string& error) {
+    std::vector<std::string_view> words = Words(text);
     if (words.empty()) {
         error = "an empty rect";
         return false;
@@ -67,7 +67,7 @@ bool ApplyRectSpec(UIRect& rect, std::string_view spec, std::string& error) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         std::optional<float> number = Number(words[i]);
         if (!number) {
-            error = fmt::format("rect '{}': '{}' is not a number", spec, words[i]);
+            error = fmt::format("rect '{}': '{}' is not a number", text, words[i]);
             return false;
         }
         numbers.push_back(*number);
@@ -75,7 +75,7 @@ bool ApplyRectSpec(UIRect& rect, std::string_view spec, std::string& error) {
     auto count = [&](std::initializer_list<std::size_t> allowed) {
         for (std::size_t n : allowed)
             if (numbers.size() == n) return true;
-        error = fmt::format("rect '{}': {} numbers where {} takes {}", spec, numbers.size(), kind,
+        error = fmt::format("rect '{}': {} numbers where {} takes {}", text, numbers.size(), kind,
                             allowed.size() == 1 ? fmt::format("{}", *allowed.begin())
                                                 : fmt::format("{} or {}", *allowed.begin(), *(allowed.end() - 1)));
         return false;
@@ -124,14 +124,14 @@ bool ApplyRectSpec(UIRect& rect, std::string_view spec, std::string& error) {
             }
             return true;
         }
-    error = fmt::format("rect '{}': unknown placement '{}'", spec, kind);
+    error = fmt::format("rect '{}': unknown placement '{}'", text, kind);
     return false;
 }
 
-bool ApplyRectAttribute(GameObject& object, std::string_view spec, std::string& error) {
+bool ApplyRectAttribute(GameObject& object, std::string_view text, std::string& error) {
     UIRect* rect = object.GetComponent<UIRect>();
     if (!rect) rect = &object.AddComponent<UIRect>();
-    return ApplyRectSpec(*rect, spec, error);
+    return ApplyRectSpec(*rect, text, error);
 }
 
 }  // namespace engine

@@ -16,9 +16,9 @@ class GameObject;
 class UIRect;
 
 /// Sets the rectangle from the short form; false with `error` naming the fault when it is malformed.
-bool ApplyRectSpec(UIRect& rect, std::string_view spec, std::string& error);
+bool ApplyRectSpec(UIRect& rect, std::string_view text, std::string& error);
 
 /// The same on an object, adding its UIRect when it has none: the `rect` attribute's handler.
-bool ApplyRectAttribute(GameObject& object, std::string_view spec, std::string& error);
+bool ApplyRectAttribute(GameObject& object, std::string_view text, std::string& error);
 
 }  // namespace engine

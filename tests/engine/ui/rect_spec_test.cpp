@@ -12,7 +12,7 @@ using RectSpecTest = UIFixture;
 
 TEST_F(RectSpecTest, PlacementsInsideAParent) {
     struct Case {
-        const char* spec;
+        const char* form;
         Rect expected;  // in a parent at (100, 100) of 400 x 200
     };
     const Case cases[] = {
@@ -28,16 +28,16 @@ TEST_F(RectSpecTest, PlacementsInsideAParent) {
     };
     GameObject& parent = Box(canvasObject, "Parent", {100, 100}, {400, 200}).Owner();
     for (const Case& c : cases) {
-        GameObject& object = parent.CreateChild(c.spec);
+        GameObject& object = parent.CreateChild(c.form);
         std::string error;
-        ASSERT_TRUE(ApplyRectAttribute(object, c.spec, error)) << c.spec << ": " << error;
-        EXPECT_EQ(object.GetComponent<UIRect>()->CanvasRect(), c.expected) << c.spec;
+        ASSERT_TRUE(ApplyRectAttribute(object, c.form, error)) << c.form << ": " << error;
+        EXPECT_EQ(object.GetComponent<UIRect>()->CanvasRect(), c.expected) << c.form;
     }
 }
 
 TEST_F(RectSpecTest, MalformedFormsSayWhatIsWrong) {
     struct Case {
-        const char* spec;
+        const char* form;
         const char* fault;
     };
     const Case cases[] = {
@@ -51,8 +51,8 @@ TEST_F(RectSpecTest, MalformedFormsSayWhatIsWrong) {
     UIRect& rect = Box(canvasObject, "Box", {0, 0}, {10, 10});
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(ApplyRectSpec(rect, c.spec, error)) << c.spec;
-        EXPECT_NE(error.find(c.fault), std::string::npos) << c.spec << ": " << error;
+        EXPECT_FALSE(ApplyRectSpec(rect, c.form, error)) << c.form;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.form << ": " << error;
     }
     EXPECT_EQ(rect.CanvasRect(), (Rect{0, 0, 10, 10})) << "a fault leaves the rectangle alone";
 }

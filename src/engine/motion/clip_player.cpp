@@ -43,7 +43,7 @@ const KeyframeClip* ClipPlayer::FindClip(std::string_view name) const {
     return nullptr;
 }
 
-bool ClipPlayer::Play(std::string_view name) {
+bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop) {
     std::shared_ptr<const KeyframeClip> found;
     for (const auto& clip : m_clips)
         if (clip->name == name) found = clip;
@@ -51,6 +51,7 @@ bool ClipPlayer::Play(std::string_view name) {
         base::Error("{} has no clip named \"{}\"", Owner().Path(), name);
         return false;
     }
+    m_looping = loop.value_or(found->loop);
     m_current = std::move(found);
     m_queued.clear();
     Bind();
@@ -180,7 +181,7 @@ void ClipPlayer::Advance(double seconds) {
     const float length = clip->length;
     auto interrupted = [&] { return m_current != clip || !m_playing || !IsAlive(); };
 
-    if (clip->loop && length > 0.0f) {
+    if (m_looping && length > 0.0f) {
         for (int pass = 0; to >= length && pass < kMaxPassesPerStep; ++pass) {
             RaiseEvents(from, length, m_fresh);
             if (interrupted()) return;

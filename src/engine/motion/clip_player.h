@@ -3,6 +3,7 @@
 // clip's named events in time order: each exactly once per pass, whatever the frame boundaries.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,10 @@ public:
     void AddClip(std::shared_ptr<const KeyframeClip> clip);
     const KeyframeClip* FindClip(std::string_view name) const;
 
-    /// Starts a clip from its beginning; an event at time 0 is raised on the next step. False (and
-    /// logged) when no clip has that name.
-    bool Play(std::string_view name);
+    /// Starts a clip from its beginning; an event at time 0 is raised on the next step. `loop` plays
+    /// it once (false) or over and over (true) whatever the clip says. False (and logged) when no clip
+    /// has that name.
+    bool Play(std::string_view name, std::optional<bool> loop = {});
     /// Plays `name` once the current clip ends (a looping clip never does); a new Play forgets it.
     void Queue(std::string_view name);
     /// Stops where it is; the pose stays.
@@ -39,6 +41,8 @@ public:
     void SetSpeed(float speed);
     float Speed() const { return m_speed; }
     bool IsPlaying() const { return m_playing; }
+    /// Whether the current clip wraps at its end: its own flag unless Play said otherwise.
+    bool IsLooping() const { return m_looping; }
     float Time() const { return m_time; }
     const KeyframeClip* Current() const { return m_current.get(); }
 
@@ -75,6 +79,7 @@ private:
     float m_time = 0.0f;
     float m_speed = 1.0f;
     bool m_playing = false;
+    bool m_looping = false;
     bool m_fresh = false;  ///< the next step also raises events at the current time
 };
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "engine/templates/field_parser.h"
 
 namespace engine {
 
@@ -74,6 +77,57 @@ float Curve::Evaluate(float time) const {
     float h01 = -2 * s3 + 3 * s2;
     float h11 = s3 - s2;
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+}
+
+namespace {
+
+// A slope may be infinite, which holds the value; anything else must be a finite number.
+bool ParseSlope(std::string_view text, float& out, std::string& error) {
+    if (text == "inf" || text == "+inf" || text == "-inf") {
+        out = text.front() == '-' ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        return true;
+    }
+    return field::ParseFloats(text, &out, 1, error);
+}
+
+}  // namespace
+
+bool Curve::ParseTemplateField(std::string_view text, FieldContext&, std::string& error) {
+    std::vector<CurveKey> keys;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ';') continue;
+        std::string_view part = field::Trim(text.substr(start, i - start));
+        start = i + 1;
+        if (part.empty()) continue;
+        std::vector<std::string_view> numbers;
+        std::size_t from = 0;
+        for (std::size_t j = 0; j <= part.size(); ++j) {
+            if (j < part.size() && part[j] != ' ' && part[j] != ',' && part[j] != '\t') continue;
+            if (j > from) numbers.push_back(part.substr(from, j - from));
+            from = j + 1;
+        }
+        if (numbers.size() != 2 && numbers.size() != 4) {
+            error = fmt::format("curve key '{}' should be 'time value' or 'time value in out'", part);
+            return false;
+        }
+        CurveKey key;
+        if (!field::ParseFloats(numbers[0], &key.time, 1, error) || !field::ParseFloats(numbers[1], &key.value, 1, error))
+            return false;
+        if (numbers.size() == 4 &&
+            (!ParseSlope(numbers[2], key.inTangent, error) || !ParseSlope(numbers[3], key.outTangent, error)))
+            return false;
+        if (!keys.empty() && key.time <= keys.back().time) {
+            error = fmt::format("curve key '{}' is not later than the one before", part);
+            return false;
+        }
+        keys.push_back(key);
+    }
+    Curve parsed(std::move(keys));
+    parsed.preWrap = preWrap;
+    parsed.postWrap = postWrap;
+    *this = std::move(parsed);
+    return true;
 }
 
 }  // namespace engine

@@ -3,9 +3,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+class FieldContext;
 
 struct CurveKey {
     float time = 0.0f;
@@ -40,6 +44,10 @@ public:
 
     /// The value at any time; 0 for a curve without keys.
     float Evaluate(float time) const;
+
+    /// Reads a template field: keys separated by ';', each "time value" or "time value in out"
+    /// (numbers apart by spaces or commas; slopes left out are 0, "inf" holds). Empty text: no keys.
+    bool ParseTemplateField(std::string_view text, FieldContext& context, std::string& error);
 
 private:
     std::vector<CurveKey> m_keys;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/field_parser.h"
+
 namespace engine {
 
 Gradient::Gradient(std::vector<GradientColourKey> colours, std::vector<GradientAlphaKey> alphas, GradientMode m)
@@ -48,6 +50,43 @@ glm::vec4 Gradient::Evaluate(float time) const {
     glm::vec3 colour = Lookup(m_colours, time, mode, [](const GradientColourKey& k) { return k.colour; });
     float alpha = Lookup(m_alphas, time, mode, [](const GradientAlphaKey& k) { return k.alpha; });
     return {colour, alpha};
+}
+
+bool Gradient::ParseTemplateField(std::string_view text, FieldContext&, std::string& error) {
+    std::vector<std::string_view> stops;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ' && text[i] != ',' && text[i] != '\t' && text[i] != '\n') continue;
+        if (i > from) stops.push_back(text.substr(from, i - from));
+        from = i + 1;
+    }
+    GradientMode parsedMode = GradientMode::Blend;
+    if (!stops.empty() && stops.front() == "fixed") {
+        parsedMode = GradientMode::Fixed;
+        stops.erase(stops.begin());
+    }
+    std::vector<GradientColourKey> colours;
+    std::vector<GradientAlphaKey> alphas;
+    for (std::string_view stop : stops) {
+        std::size_t at = stop.find('@');
+        glm::vec4 colour{1.0f};
+        if (!field::ParseColour(stop.substr(0, at), colour, error)) return false;
+        float time = 0.0f;
+        if (at != std::string_view::npos) {
+            if (!field::ParseFloats(stop.substr(at + 1), &time, 1, error)) return false;
+            if (time < 0.0f || time > 1.0f) {
+                error = fmt::format("gradient stop '{}' is outside 0..1", stop);
+                return false;
+            }
+        } else if (stops.size() > 1) {
+            error = fmt::format("gradient stop '{}' needs its time, as '@0.5'", stop);
+            return false;
+        }
+        colours.push_back({time, glm::vec3(colour)});
+        alphas.push_back({time, colour.a});
+    }
+    *this = Gradient(std::move(colours), std::move(alphas), parsedMode);
+    return true;
 }
 
 }  // namespace engine

@@ -3,12 +3,16 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
+
+class FieldContext;
 
 struct GradientColourKey {
     float time = 0.0f;
@@ -40,6 +44,11 @@ public:
 
     /// The colour at `time`, clamped to 0..1.
     glm::vec4 Evaluate(float time) const;
+
+    /// Reads a template field: stops "#RRGGBB[AA]@time" apart by spaces or commas, each giving a colour
+    /// key and an alpha key (alpha 1 when left out), times from 0 to 1; a leading "fixed" steps in
+    /// place of blending. One stop without a time is a constant colour; empty text is opaque white.
+    bool ParseTemplateField(std::string_view text, FieldContext& context, std::string& error);
 
 private:
     std::vector<GradientColourKey> m_colours;

@@ -88,6 +88,14 @@ void ParticleSystem::Stop(StopBehaviour behaviour) {
 
 void ParticleSystem::Clear() { m_particles.clear(); }
 
+void ParticleSystem::Restart() {
+    // Nothing of the old run is reported: the new one takes its place.
+    m_particles.clear();
+    m_playing = false;
+    m_emitting = false;
+    Play();
+}
+
 void ParticleSystem::Emit(int count) {
     Reserve();
     glm::mat3 emitterToSpace =

@@ -47,6 +47,8 @@ public:
     void Stop(StopBehaviour behaviour = StopBehaviour::StopEmitting);
     /// Removes every live particle; playing goes on.
     void Clear();
+    /// Clears, and plays again from time 0 (with a fresh start delay), as if it had never run.
+    void Restart();
     /// True from Play until it is stopped, or until a system that does not loop has emitted its
     /// duration and its last particle has died.
     bool IsPlaying() const { return m_playing; }

@@ -6,19 +6,13 @@
 
 namespace engine {
 
-const FieldInfo* ComponentType::Field(std::string_view field) const {
-    for (const FieldInfo& info : fields)
-        if (info.name == field) return &info;
-    return nullptr;
-}
-
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;
 }
 
 void ComponentRegistry::Add(ComponentType type) {
-    if (type.name.empty() || !type.add) {
+    if (type.name.empty() || !type.add || !type.self || !type.shape) {
         base::Error("a component type without name or factory was not registered");
         return;
     }

@@ -3,10 +3,9 @@
 // its fields once with Boost.Describe (BOOST_DESCRIBE_CLASS inside the class, members of any access;
 // a described base's fields are inherited, which also gets past the 52 members a macro allows), and a
 // .cpp file registers it with VARNHOLT_COMPONENT(Type). Event fields are left out: callbacks are code.
+// Described records among the fields are flattened into dotted names, and lists of them are filled
+// from child elements (see record_shape.h).
 
-#include <boost/describe/class.hpp>
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,17 +14,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/templates/field_parser.h"
+#include "engine/templates/record_shape.h"
 
 namespace engine {
-
-/// One template field of a component type.
-struct FieldInfo {
-    std::string name;
-    /// References are filled once the whole tree exists.
-    bool late = false;
-    std::function<bool(Component&, std::string_view text, FieldContext&, std::string& error)> set;
-};
 
 struct ComponentType {
     std::string name;
@@ -35,32 +26,13 @@ struct ComponentType {
     /// go to the first of this type and its companions that has the field.
     std::vector<std::string> companions;
     std::function<Component&(GameObject&)> add;
-    std::vector<FieldInfo> fields;
+    /// The component as the owner its shape's fields and lists are set on.
+    std::function<void*(Component&)> self;
+    const RecordShape* shape = nullptr;
 
-    const FieldInfo* Field(std::string_view field) const;
+    const FieldInfo* Field(std::string_view field) const { return shape ? shape->Field(field) : nullptr; }
+    const ListInfo* List(std::string_view list) const { return shape ? shape->List(list) : nullptr; }
 };
-
-/// The template fields of T, from its Boost.Describe members.
-template <class T>
-std::vector<FieldInfo> DescribeFields() {
-    std::vector<FieldInfo> fields;
-    if constexpr (boost::describe::has_describe_members<T>::value) {
-        using Members =
-            boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
-        boost::mp11::mp_for_each<Members>([&](auto member) {
-            using Field = std::remove_cvref_t<decltype(std::declval<T&>().*member.pointer)>;
-            if constexpr (!field::kIsEvent<Field>) {
-                auto pointer = member.pointer;
-                fields.push_back(
-                    {member.name, field::IsLate<Field>(),
-                     [pointer](Component& component, std::string_view text, FieldContext& context, std::string& error) {
-                         return ParseFieldValue(text, static_cast<T&>(component).*pointer, context, error);
-                     }});
-            }
-        });
-    }
-    return fields;
-}
 
 class ComponentRegistry {
 public:
@@ -81,7 +53,8 @@ public:
         if constexpr (requires { T::kTemplateCompanions; })
             for (std::string_view companion : T::kTemplateCompanions) companions.emplace_back(companion);
         Add({std::string(name), std::string(shortcut), std::move(companions),
-             [](GameObject& object) -> Component& { return object.AddComponent<T>(); }, DescribeFields<T>()});
+             [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
+             [](Component& component) -> void* { return static_cast<T*>(&component); }, &ShapeOf<T>()});
     }
 
     const ComponentType* Find(std::string_view name) const;

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class ObjectTemplate;
 
 class FieldContext {
 public:
@@ -18,6 +19,14 @@ public:
     virtual std::optional<Sprite> FindSprite(std::string_view name, std::string& error) = 0;
     /// The object at a path relative to the field's object ("View/Close"; "." is the object itself).
     virtual GameObject* FindObject(std::string_view path, std::string& error) = 0;
+    /// The template a field names: `<Template name="Row">` in the same file, an asset of the using
+    /// file's package ("Row"), or of another ("Package/Path:Row"). False with `error` set when none is.
+    virtual bool FindTemplate(std::string_view name, ObjectTemplate& out, std::string& error) {
+        (void)name;
+        (void)out;
+        error = "templates cannot be named here";
+        return false;
+    }
     /// A finding that does not stop the field from being set (an unknown string key).
     virtual void Note(std::string message) = 0;
 };

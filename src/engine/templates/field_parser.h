@@ -2,7 +2,7 @@
 // Reads one template field from its attribute text, by the field's C++ type. A type can read itself
 // with a member `bool ParseTemplateField(std::string_view, FieldContext&, std::string& error)`, or
 // through a specialisation of `FieldParser<T>` with `static bool Parse(std::string_view, T&,
-// FieldContext&, std::string& error)`.
+// FieldContext&, std::string& error)`. An optional is unset by empty text.
 
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_from_string.hpp>
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,6 +52,10 @@ inline constexpr bool kIsVector = false;
 template <class T, class A>
 inline constexpr bool kIsVector<std::vector<T, A>> = true;
 template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+template <class T>
 inline constexpr bool kIsEvent = false;
 template <class... Args>
 inline constexpr bool kIsEvent<Event<Args...>> = true;
@@ -60,7 +65,7 @@ template <class T>
 constexpr bool IsLate() {
     if constexpr (kIsRef<T>)
         return true;
-    else if constexpr (kIsVector<T>)
+    else if constexpr (kIsVector<T> || kIsOptional<T>)
         return IsLate<typename T::value_type>();
     else
         return false;
@@ -158,6 +163,16 @@ bool ParseFieldValue(std::string_view text, T& out, FieldContext& context, std::
             }
             out = T(component);
         }
+        return true;
+    } else if constexpr (field::kIsOptional<T>) {
+        // Empty text leaves it unset.
+        if (text.empty()) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type value{};
+        if (!ParseFieldValue(text, value, context, error)) return false;
+        out = std::move(value);
         return true;
     } else if constexpr (field::kIsVector<T>) {
         T items;

@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <boost/core/demangle.hpp>
 #include <pugixml.hpp>
 
 #include "base/log.h"
 #include "engine/templates/attribute_handlers.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/object_template.h"
 
 namespace engine {
 
@@ -26,6 +28,20 @@ bool IsObjectAttribute(std::string_view name) {
 
 bool IsLoaderAttribute(std::string_view name) {
     return IsObjectAttribute(name) || name == "style" || AttributeHandlers::Instance().Find(name);
+}
+
+/// The first `<Template name="...">` block of a file, in document order.
+pugi::xml_node FindBlock(const XmlAsset& file, std::string_view name) {
+    return file.Document().find_node([&](const pugi::xml_node& node) {
+        return std::string_view(node.name()) == "Template" && std::string_view(node.attribute("name").value()) == name;
+    });
+}
+
+/// A block's one element: the root of what it builds.
+pugi::xml_node BlockRoot(const pugi::xml_node& block) {
+    for (pugi::xml_node child : block.children())
+        if (child.type() == pugi::node_element) return child;
+    return {};
 }
 
 }  // namespace
@@ -51,17 +67,13 @@ public:
         const Scope* scope = nullptr;
     };
 
+    /// The way from a component to an item of its lists, list by list.
+    using ItemPath = std::vector<std::pair<const ListInfo*, std::size_t>>;
+
     GameObject* Run(std::string_view package, std::string_view name, GameObject* parent, const TemplateParams& params) {
+        AssetPackage* own = OpenPackages(package, name);
+        if (!own) return nullptr;
         std::string error;
-        AssetPackage* own = m_loader.m_assets.Open(package, error);
-        if (!own) {
-            m_issues.push_back({fmt::format("{}/{}", AssetStore::PackageKey(package), name), 0, error});
-            return nullptr;
-        }
-        m_packages.push_back(own);
-        for (const std::string& shared : m_loader.m_shared)
-            if (AssetPackage* open = m_loader.m_assets.Open(shared, error); open && open != own)
-                m_packages.push_back(open);
         std::shared_ptr<const XmlAsset> file = own->Xml(name, error);
         if (!file) {
             m_issues.push_back({fmt::format("{}/{}", own->Name(), name), 0, error});
@@ -71,6 +83,71 @@ public:
         GameObject* root = BuildRoot(file->Document().document_element(), parent, scope, {}, name);
         ResolveReferences();
         return root;
+    }
+
+    /// Builds a template that a field named, from the file it was found in.
+    GameObject* Run(const ObjectTemplate& description, GameObject* parent, const TemplateParams& params) {
+        if (description.Empty()) {
+            m_issues.push_back({"(no template)", 0, "an empty template field was instantiated"});
+            return nullptr;
+        }
+        AssetPackage* own = OpenPackages(description.Package(), description.Name());
+        if (!own) return nullptr;
+        const XmlAsset& file = *description.File();
+        pugi::xml_node root = file.Document().document_element();
+        if (description.IsBlock()) {
+            pugi::xml_node block = FindBlock(file, description.Name());
+            root = BlockRoot(block);
+            if (!root) {
+                m_issues.push_back({file.File(), block ? file.LineOf(block.offset_debug()) : 0,
+                                    fmt::format("template block '{}' holds no object", description.Name())});
+                return nullptr;
+            }
+        }
+        Scope scope{description.File(), own, &params};
+        GameObject* built = BuildRoot(root, parent, scope, {}, description.Name());
+        ResolveReferences();
+        return built;
+    }
+
+    // FieldContext
+    bool FindTemplate(std::string_view name, ObjectTemplate& out, std::string& error) override {
+        if (!m_scope) {
+            error = "a template can be named only in a template file, not in a style";
+            return false;
+        }
+        if (std::size_t colon = name.find(':'); colon != std::string_view::npos) {
+            std::string_view packageName = field::Trim(name.substr(0, colon));
+            std::string asset(field::Trim(name.substr(colon + 1)));
+            AssetPackage* package = m_loader.m_assets.Open(packageName, error);
+            if (!package) return false;
+            std::shared_ptr<const XmlAsset> file = package->Xml(asset, error);
+            if (!file) return false;
+            out = ObjectTemplate(package->Name(), std::move(asset), false, std::move(file));
+            return true;
+        }
+        if (pugi::xml_node block = FindBlock(*m_scope->file, name)) {
+            if (!BlockRoot(block)) {
+                error = fmt::format("template block '{}' (line {}) holds no object", name,
+                                    m_scope->file->LineOf(block.offset_debug()));
+                return false;
+            }
+            out = ObjectTemplate(m_scope->package->Name(), std::string(name), true, m_scope->file);
+            return true;
+        }
+        // As with pieces: the using file's package, then the shared ones.
+        std::vector<AssetPackage*> order{m_scope->package};
+        for (AssetPackage* package : m_packages)
+            if (package != m_scope->package) order.push_back(package);
+        for (AssetPackage* package : order) {
+            if (!package->Contains(name)) continue;
+            std::shared_ptr<const XmlAsset> file = package->Xml(name, error);
+            if (!file) return false;
+            out = ObjectTemplate(package->Name(), std::string(name), false, std::move(file));
+            return true;
+        }
+        error = fmt::format("unknown template '{}'", name);
+        return false;
     }
 
     // FieldContext
@@ -94,10 +171,27 @@ public:
     void Note(std::string message) override { m_issues.push_back({m_file, m_line, std::move(message)}); }
 
 private:
+    /// The package of what is built, then the shared ones; null (with an issue) when it cannot open.
+    AssetPackage* OpenPackages(std::string_view package, std::string_view name) {
+        std::string error;
+        AssetPackage* own = m_loader.m_assets.Open(package, error);
+        if (!own) {
+            m_issues.push_back({fmt::format("{}/{}", AssetStore::PackageKey(package), name), 0, error});
+            return nullptr;
+        }
+        m_packages.push_back(own);
+        for (const std::string& shared : m_loader.m_shared)
+            if (AssetPackage* open = m_loader.m_assets.Open(shared, error); open && open != own)
+                m_packages.push_back(open);
+        return own;
+    }
+
     struct Late {
         Ref<Component> component;
+        const ComponentType* type = nullptr;
         const FieldInfo* field = nullptr;
-        std::string componentName;
+        ItemPath path;
+        std::string label;
         std::string text;
         std::string file;
         int line = 0;
@@ -163,9 +257,9 @@ private:
         if (styleAttribute) style = FindStyle(Value(styleAttribute, *styleScope), *styleScope, styleNode);
         bool styleUsed = false;
 
+        // The shortcut's own type is asked for a field first, then its companions in order.
+        std::vector<std::pair<const ComponentType*, Component*>> carried;
         if (shortcut) {
-            // The shortcut's own type is asked for a field first, then its companions in order.
-            std::vector<std::pair<const ComponentType*, Component*>> carried;
             for (const std::string& name : shortcut->companions) {
                 if (const ComponentType* type = ComponentRegistry::Instance().Find(name))
                     carried.emplace_back(type, &type->add(object));
@@ -192,10 +286,18 @@ private:
                     Report(scope, node, fmt::format("unknown object attribute '{}'", attribute.name()));
         }
 
-        // Components first, so that attribute handlers and child objects find them.
-        for (pugi::xml_node child : node.children())
-            if (child.type() == pugi::node_element && IsComponentElement(child))
+        // Components first, so that attribute handlers and child objects find them. A shortcut's
+        // element may also hold the lists of the components it carries.
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element || !IsComponentElement(child)) continue;
+            auto owner = std::find_if(carried.begin(), carried.end(),
+                                      [&](const auto& pair) { return pair.first->List(child.name()); });
+            if (owner != carried.end())
+                FillList(*owner->second, *owner->first, *owner->first->List(child.name()), {},
+                         owner->first->name, child, scope);
+            else
                 AddComponentElement(object, child, scope, style, styleUsed);
+        }
         if (style && !styleUsed)
             Report(*styleScope, styleNode,
                    fmt::format("style '{}' is for {}, which the object does not have", style->name, style->component));
@@ -209,7 +311,7 @@ private:
 
     bool IsComponentElement(const pugi::xml_node& node) const {
         std::string_view tag = node.name();
-        if (tag == "Object" || tag == "Use" || tag == "Slot") return false;
+        if (tag == "Object" || tag == "Use" || tag == "Slot" || tag == "Template") return false;
         if (ComponentRegistry::Instance().FindShortcut(tag)) return false;
         return true;  // a component, or an unknown tag reported as one
     }
@@ -219,6 +321,7 @@ private:
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             std::string_view tag = child.name();
+            if (tag == "Template") continue;  // built only when a field's owner asks
             if (tag == "Object") {
                 BuildObject(child, &object, scope, nullptr, {}, {});
             } else if (tag == "Use") {
@@ -269,9 +372,63 @@ private:
             if (name == "style" || (generic && name == "type")) continue;
             SetField(component, *type, name, Value(attribute, scope), scope, node);
         }
-        for (pugi::xml_node child : node.children())
-            if (child.type() == pugi::node_element)
-                Report(scope, child, fmt::format("component {} cannot hold <{}>", type->name, child.name()));
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (const ListInfo* list = type->List(child.name()))
+                FillList(component, *type, *list, {}, type->name, child, scope);
+            else
+                Report(scope, child, fmt::format("component {} has no list '{}'", type->name, child.name()));
+        }
+    }
+
+    /// Fills a list of records from `<Item>` elements, each item's attributes being its fields and its
+    /// child elements its own lists. Earlier contents (a style's) are replaced.
+    void FillList(Component& component, const ComponentType& type, const ListInfo& list, const ItemPath& path,
+                  const std::string& label, const pugi::xml_node& node, const Scope& scope) {
+        void* owner = Reach(component, type, path);
+        if (!owner) return;
+        list.clear(owner);
+        std::size_t index = 0;
+        for (pugi::xml_node item : node.children()) {
+            if (item.type() != pugi::node_element) continue;
+            if (std::string_view(item.name()) != "Item") {
+                Report(scope, item, fmt::format("{}.{} holds <Item> elements, not <{}>", label, list.name, item.name()));
+                continue;
+            }
+            owner = Reach(component, type, path);
+            if (!owner || !list.append(owner)) return;
+            ItemPath itemPath = path;
+            itemPath.push_back({&list, index});
+            std::string itemLabel = fmt::format("{}.{}[{}]", label, list.name, index);
+            const RecordShape& shape = list.item();
+            for (pugi::xml_attribute attribute : item.attributes()) {
+                const FieldInfo* info = shape.Field(attribute.name());
+                if (!info) {
+                    Report(scope, item, fmt::format("{} has no field '{}'", itemLabel, attribute.name()));
+                    continue;
+                }
+                Fill(component, type, *info, Value(attribute, scope), scope.file->File(),
+                     scope.file->LineOf(item.offset_debug()), itemPath, itemLabel, &scope);
+            }
+            for (pugi::xml_node inner : item.children()) {
+                if (inner.type() != pugi::node_element) continue;
+                if (const ListInfo* nested = shape.List(inner.name()))
+                    FillList(component, type, *nested, itemPath, itemLabel, inner, scope);
+                else
+                    Report(scope, inner, fmt::format("{} has no list '{}'", itemLabel, inner.name()));
+            }
+            ++index;
+        }
+    }
+
+    /// The record a field is set on: the component, or an item of one of its lists.
+    static void* Reach(Component& component, const ComponentType& type, const ItemPath& path) {
+        void* owner = type.self(component);
+        for (const auto& [list, index] : path) {
+            if (!owner) break;
+            owner = list->at(owner, index);
+        }
+        return owner;
     }
 
     GameObject* BuildUse(const pugi::xml_node& node, GameObject* parent, const Scope& scope) {
@@ -401,7 +558,7 @@ private:
         for (const auto& [field, text] : style.values) {
             const FieldInfo* info = type.Field(field);
             if (!info) continue;  // reported when the theme was read
-            Fill(component, type, *info, text, style.file, style.line);
+            Fill(component, type, *info, text, style.file, style.line, {}, type.name, nullptr);
         }
     }
 
@@ -412,37 +569,45 @@ private:
             Report(scope, node, fmt::format("component {} has no field '{}'", type.name, field));
             return;
         }
-        Fill(component, type, *info, std::move(text), scope.file->File(), scope.file->LineOf(node.offset_debug()));
+        Fill(component, type, *info, std::move(text), scope.file->File(), scope.file->LineOf(node.offset_debug()), {},
+             type.name, &scope);
     }
 
+    /// Sets a field now, or once the tree exists for a reference. `label` names the record in messages.
     void Fill(Component& component, const ComponentType& type, const FieldInfo& info, std::string text,
-              const std::string& file, int line) {
+              const std::string& file, int line, const ItemPath& path, const std::string& label, const Scope* scope) {
         if (info.late) {
-            m_late.push_back({Ref<Component>(&component), &info, type.name, std::move(text), file, line});
+            m_late.push_back({Ref<Component>(&component), &type, &info, path, label, std::move(text), file, line});
             return;
         }
-        Set(component, type.name, info, text, file, line);
+        Set(component, type, info, text, file, line, path, label, scope);
     }
 
-    void Set(Component& component, const std::string& typeName, const FieldInfo& info, const std::string& text,
-             const std::string& file, int line) {
+    void Set(Component& component, const ComponentType& type, const FieldInfo& info, const std::string& text,
+             const std::string& file, int line, const ItemPath& path, const std::string& label, const Scope* scope) {
         m_object = &component.Owner();
         m_file = file;
         m_line = line;
+        m_scope = scope;
         std::string error;
         bool set = false;
         try {
-            set = info.set(component, text, *this, error);
+            if (void* owner = Reach(component, type, path))
+                set = info.set(owner, text, *this, error);
+            else
+                error = "its list item is gone";
         } catch (const std::exception& failure) {
             error = failure.what();
         }
-        if (!set) m_issues.push_back({file, line, fmt::format("{}.{}: {}", typeName, info.name, error)});
+        m_scope = nullptr;
+        if (!set) m_issues.push_back({file, line, fmt::format("{}.{}: {}", label, info.name, error)});
     }
 
     void ResolveReferences() {
         for (const Late& late : m_late)
             if (Component* component = late.component.GetIfAlive())
-                Set(*component, late.componentName, *late.field, late.text, late.file, late.line);
+                Set(*component, *late.type, *late.field, late.text, late.file, late.line, late.path, late.label,
+                    nullptr);
         m_late.clear();
     }
 
@@ -452,6 +617,7 @@ private:
     std::vector<Late> m_late;
     std::vector<std::unique_ptr<TemplateParams>> m_params;
     GameObject* m_object = nullptr;
+    const Scope* m_scope = nullptr;  ///< where the field being set is written, when it is in a template
     std::string m_file;
     int m_line = 0;
 };
@@ -510,6 +676,44 @@ GameObject* TemplateLoader::Instantiate(std::string_view package, std::string_vi
                           fmt::format("building stopped: {}", failure.what())});
         return nullptr;
     }
+}
+
+GameObject* TemplateLoader::Instantiate(const ObjectTemplate& description, GameObject* parent,
+                                        const TemplateParams& params) {
+    std::vector<TemplateIssue> issues;
+    GameObject* root = Instantiate(description, parent, params, issues);
+    for (const TemplateIssue& issue : issues) base::Error("{}", issue.Text());
+    return root;
+}
+
+GameObject* TemplateLoader::Instantiate(const ObjectTemplate& description, GameObject* parent,
+                                        const TemplateParams& params, std::vector<TemplateIssue>& issues) {
+    Application::AwakeHold hold(m_app);
+    Build build(*this, issues);
+    try {
+        return build.Run(description, parent, params);
+    } catch (const std::exception& failure) {
+        issues.push_back({description.Describe(), 0, fmt::format("building stopped: {}", failure.what())});
+        return nullptr;
+    }
+}
+
+void TemplateLoader::DiscardWithout(GameObject* root, const std::type_info& component,
+                                    const ObjectTemplate& description) {
+    if (!root) return;
+    base::Error("template {} has no {} on its root '{}'; it is removed", description.Describe(),
+                boost::core::demangle(component.name()), root->Name());
+    root->SetActive(false);
+    root->Destroy();
+}
+
+TemplateLoader* TemplateLoader::Of(Application& app) { return app.FindService<TemplateLoader>(); }
+
+TemplateLoader& TemplateLoader::Install(Application& app, AssetStore& assets) {
+    auto loader = std::make_shared<TemplateLoader>(app, assets);
+    TemplateLoader& installed = *loader;
+    app.ProvideService(std::move(loader));
+    return installed;
 }
 
 std::vector<TemplateIssue> TemplateLoader::Check(std::string_view package, std::string_view name,

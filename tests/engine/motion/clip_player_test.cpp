@@ -126,6 +126,30 @@ TEST_F(ClipTest, QueuedClipFollowsTheEndOfTheCurrentOne) {
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"Strike", "Begin"}));
 }
 
+TEST_F(ClipTest, PlayCanForceOnceOrLoopWhateverTheClipSays) {
+    std::string error;
+    auto once = KeyframeClip::FromJson(R"({"name": "Once", "length": 0.5, "events": [{"time": 0.25, "name": "Mid"}]})",
+                                       "once.json", error);
+    ASSERT_TRUE(once) << error;
+    player.AddClip(once);
+
+    player.Play("Swing", false);
+    EXPECT_FALSE(player.IsLooping());
+    player.Advance(1.5);
+    EXPECT_FALSE(player.IsPlaying()) << "a looping clip played once ends";
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Begin", "Hit", "End"}));
+
+    listener.heard.clear();
+    player.Play("Once", true);
+    player.Advance(1.3);
+    EXPECT_TRUE(player.IsPlaying()) << "a clip made to loop wraps";
+    EXPECT_FLOAT_EQ(player.Time(), 0.3f);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Mid", "Mid", "Mid"}));
+
+    player.Play("Swing");
+    EXPECT_TRUE(player.IsLooping()) << "without a choice the clip's own flag holds again";
+}
+
 TEST_F(ClipTest, RunsInTheFrameStep) {
     app.GetTime().maximumDeltaTime = 10.0;
     player.Play("Swing");

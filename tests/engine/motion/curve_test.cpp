@@ -6,6 +6,7 @@
 
 #include "engine/motion/curve.h"
 #include "engine/motion/gradient.h"
+#include "engine/templates/field_parser.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,68 @@ TEST(Gradient, FixedModeShowsEachKeyUpToItsTime) {
     EXPECT_EQ(gradient.Evaluate(0.3f), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(gradient.Evaluate(0.31f), glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(gradient.Evaluate(0.9f), glm::vec4(0, 0, 1, 1));
+}
+
+class NoTemplateContext : public FieldContext {
+public:
+    std::optional<Sprite> FindSprite(std::string_view, std::string& error) override {
+        error = "none";
+        return std::nullopt;
+    }
+    GameObject* FindObject(std::string_view, std::string& error) override {
+        error = "none";
+        return nullptr;
+    }
+    void Note(std::string) override {}
+};
+
+TEST(CurveField, ReadsKeysWithOptionalSlopesAndRefusesBadOnes) {
+    NoTemplateContext context;
+    std::string error;
+    Curve curve;
+    ASSERT_TRUE(ParseFieldValue(" 0 0 0 2; 0.5, 1; 1 0 -inf inf ", curve, context, error)) << error;
+    ASSERT_EQ(curve.Keys().size(), 3u);
+    EXPECT_EQ(curve.Keys()[0].outTangent, 2.0f);
+    EXPECT_EQ(curve.Keys()[1].inTangent, 0.0f) << "slopes left out are flat";
+    EXPECT_EQ(curve.Keys()[1].value, 1.0f);
+    EXPECT_TRUE(std::isinf(curve.Keys()[2].outTangent));
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1.0f);
+
+    std::optional<Curve> optional;
+    ASSERT_TRUE(ParseFieldValue("0 1; 1 2", optional, context, error)) << error;
+    ASSERT_TRUE(optional);
+    EXPECT_FLOAT_EQ(optional->Evaluate(1.0f), 2.0f);
+    ASSERT_TRUE(ParseFieldValue("", optional, context, error));
+    EXPECT_FALSE(optional) << "empty text leaves an optional curve unset";
+
+    for (const char* bad : {"0", "0 1 2", "0 x", "1 0; 0.5 1", "0 1; 0 2", "0 1 nan 0"}) {
+        error.clear();
+        EXPECT_FALSE(ParseFieldValue(bad, curve, context, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST(GradientField, ReadsStopsWithAlphaAndModeAndRefusesBadOnes) {
+    NoTemplateContext context;
+    std::string error;
+    Gradient gradient;
+    ASSERT_TRUE(ParseFieldValue("#FF000080@0 #0000FF@1", gradient, context, error)) << error;
+    glm::vec4 middle = gradient.Evaluate(0.5f);
+    EXPECT_FLOAT_EQ(middle.r, 0.5f);
+    EXPECT_FLOAT_EQ(middle.b, 0.5f);
+    EXPECT_NEAR(middle.a, (128.0f / 255.0f + 1.0f) / 2.0f, 1e-6f) << "alpha left out is opaque";
+
+    ASSERT_TRUE(ParseFieldValue("fixed #FF0000@0.5, #00FF00@1", gradient, context, error)) << error;
+    EXPECT_EQ(gradient.mode, GradientMode::Fixed);
+    EXPECT_EQ(gradient.Evaluate(0.6f), glm::vec4(0, 1, 0, 1));
+    ASSERT_TRUE(ParseFieldValue("#336699", gradient, context, error)) << error;
+    EXPECT_EQ(gradient.Evaluate(0.9f), glm::vec4(0x33, 0x66, 0x99, 0xFF) / 255.0f) << "one stop is a constant";
+
+    for (const char* bad : {"red@0", "#FF0000@2", "#FF0000@0 #00FF00", "#FF0000@x"}) {
+        error.clear();
+        EXPECT_FALSE(ParseFieldValue(bad, gradient, context, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
 }
 
 }  // namespace

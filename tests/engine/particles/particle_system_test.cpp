@@ -118,6 +118,24 @@ TEST_F(ParticleTest, StopWithClearAndClearAlone) {
     EXPECT_EQ(Counts(system, 2).back(), 2u);
 }
 
+TEST_F(ParticleTest, RestartClearsAndPlaysFromTheBeginning) {
+    ParticleSettings s = Quiet();
+    s.looping = false;
+    s.bursts = {{0.0f, 5, 1, 0.0f}, {0.5f, 3, 1, 0.0f}};
+    ParticleSystem& system = Make(s);
+    Counts(system, 6);
+    ASSERT_EQ(system.ParticleCount(), 8u);
+    system.Stop();
+    system.Restart();
+    EXPECT_TRUE(system.IsPlaying());
+    EXPECT_EQ(system.ParticleCount(), 0u);
+    EXPECT_EQ(system.PlaybackTime(), 0.0f);
+    EXPECT_EQ(Counts(system, 6), (std::vector<std::size_t>{5, 5, 5, 5, 8, 8})) << "both bursts fire again";
+    system.Restart();  // while playing, too
+    EXPECT_EQ(Counts(system, 1), (std::vector<std::size_t>{5}));
+    EXPECT_EQ(stops.count, 0) << "a restart is no stop";
+}
+
 TEST_F(ParticleTest, OneShotSystemEndsByItself) {
     ParticleSettings s = Quiet();
     s.looping = false;

@@ -4,6 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
 #include "base/json_value.h"
 
 #include "base/log.h"
@@ -20,8 +25,9 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 
 }  // namespace
 
-AssetPackage::AssetPackage(base::ZipArchive zip, std::string name, SDL_Renderer* renderer)
-    : m_name(std::move(name)), m_renderer(renderer), m_zip(std::move(zip)) {}
+AssetPackage::AssetPackage(std::optional<base::ZipArchive> zip, std::filesystem::path folder, std::string name,
+                           SDL_Renderer* renderer)
+    : m_name(std::move(name)), m_renderer(renderer), m_zip(std::move(zip)), m_folder(std::move(folder)) {}
 
 AssetPackage::~AssetPackage() = default;
 
@@ -38,22 +44,45 @@ std::unique_ptr<AssetPackage> AssetPackage::Open(const std::filesystem::path& fi
         error = fmt::format("package '{}': not a readable package ({})", name, reason);
         return nullptr;
     }
-    std::unique_ptr<AssetPackage> package(new AssetPackage(std::move(*zip), std::string(name), renderer));
-    for (const std::string& entry : package->m_zip.Entries()) {
-        std::string_view path = entry;
-        if (path.empty() || path.back() == '/') continue;  // a folder
-        std::string_view file = path.substr(path.rfind('/') + 1);
-        bool atlas = EndsWith(file, kAtlasSuffix);
-        std::string_view stem = atlas ? file.substr(0, file.size() - kAtlasSuffix.size())
-                                      : file.substr(0, std::min(file.rfind('.'), file.size()));
-        if (stem.empty()) continue;
-        auto& index = atlas ? package->m_atlasEntries : package->m_entries;
-        auto [where, added] = index.try_emplace(std::string(stem), std::string(path));
-        if (!added)
-            base::Warn("package '{}': '{}' and '{}' share the name '{}'; the first is used", name, where->second, path,
-                       stem);
-    }
+    std::unique_ptr<AssetPackage> package(new AssetPackage(std::move(*zip), {}, std::string(name), renderer));
+    for (const std::string& entry : package->m_zip->Entries()) package->Index(entry);
     return package;
+}
+
+std::unique_ptr<AssetPackage> AssetPackage::OpenFolder(const std::filesystem::path& folder, std::string_view name,
+                                                       SDL_Renderer* renderer, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        error = fmt::format("package '{}': no folder at {}", name, folder.string());
+        return nullptr;
+    }
+    // Sorted, so that which of two files of the same name wins does not depend on the file system.
+    std::vector<std::string> entries;
+    for (auto walk = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && walk != std::filesystem::recursive_directory_iterator(); walk.increment(ec))
+        if (walk->is_regular_file(ec)) entries.push_back(walk->path().lexically_relative(folder).generic_string());
+    if (ec) {
+        error = fmt::format("package '{}': the folder {} cannot be read ({})", name, folder.string(), ec.message());
+        return nullptr;
+    }
+    std::sort(entries.begin(), entries.end());
+    std::unique_ptr<AssetPackage> package(new AssetPackage(std::nullopt, folder, std::string(name), renderer));
+    for (const std::string& entry : entries) package->Index(entry);
+    return package;
+}
+
+void AssetPackage::Index(std::string_view path) {
+    if (path.empty() || path.back() == '/') return;  // a folder
+    std::string_view file = path.substr(path.rfind('/') + 1);
+    bool atlas = EndsWith(file, kAtlasSuffix);
+    std::string_view stem = atlas ? file.substr(0, file.size() - kAtlasSuffix.size())
+                                  : file.substr(0, std::min(file.rfind('.'), file.size()));
+    if (stem.empty()) return;
+    auto& index = atlas ? m_atlasEntries : m_entries;
+    auto [where, added] = index.try_emplace(std::string(stem), std::string(path));
+    if (!added)
+        base::Warn("package '{}': '{}' and '{}' share the name '{}'; the first is used", m_name, where->second, path,
+                   stem);
 }
 
 bool AssetPackage::Contains(std::string_view asset) const {
@@ -88,8 +117,20 @@ std::string AssetPackage::Fault(std::string_view asset, std::string_view what) c
 
 std::optional<std::vector<std::byte>> AssetPackage::Read(const Entry& entry, std::string_view asset,
                                                          std::string& error) {
+    if (!m_zip) {
+        std::ifstream in(m_folder / entry, std::ios::binary);
+        std::vector<char> data;
+        if (in.is_open()) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
+            error = Fault(asset, fmt::format("'{}' cannot be read", (m_folder / entry).string()));
+            return std::nullopt;
+        }
+        std::vector<std::byte> bytes(data.size());
+        std::memcpy(bytes.data(), data.data(), data.size());
+        return bytes;
+    }
     std::string reason;
-    std::optional<std::vector<std::byte>> bytes = m_zip.Read(entry, &reason);
+    std::optional<std::vector<std::byte>> bytes = m_zip->Read(entry, &reason);
     if (!bytes) error = Fault(asset, reason);
     return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One open asset package: a zip file whose entries are found by name alone (the file name without
-// folders or extension), with the decoded assets cached for as long as the package stays open.
+// One open asset package: a zip file, or a folder of loose files, whose entries are found by name alone
+// (the file name without folders or extension), with the decoded assets cached for as long as the
+// package stays open.
 
 #include <cstddef>
 #include <filesystem>
@@ -28,6 +29,9 @@ public:
     /// (drawing off): atlases then keep only their sizes. On failure returns null and sets `error`.
     static std::unique_ptr<AssetPackage> Open(const std::filesystem::path& file, std::string_view name,
                                               SDL_Renderer* renderer, std::string& error);
+    /// Opens the files below `folder` (at any depth) as the package `name`, found the same ways.
+    static std::unique_ptr<AssetPackage> OpenFolder(const std::filesystem::path& folder, std::string_view name,
+                                                    SDL_Renderer* renderer, std::string& error);
     ~AssetPackage();
     AssetPackage(const AssetPackage&) = delete;
     AssetPackage& operator=(const AssetPackage&) = delete;
@@ -56,13 +60,17 @@ private:
     /// An entry's path inside the zip.
     using Entry = std::string;
 
-    AssetPackage(base::ZipArchive zip, std::string name, SDL_Renderer* renderer);
+    AssetPackage(std::optional<base::ZipArchive> zip, std::filesystem::path folder, std::string name,
+                 SDL_Renderer* renderer);
+    /// Indexes an entry path (inside the zip, or below the folder) by its asset name.
+    void Index(std::string_view path);
     std::optional<std::vector<std::byte>> Read(const Entry& entry, std::string_view asset, std::string& error);
     std::string Fault(std::string_view asset, std::string_view what) const;
 
     std::string m_name;
     SDL_Renderer* m_renderer = nullptr;
-    base::ZipArchive m_zip;
+    std::optional<base::ZipArchive> m_zip;
+    std::filesystem::path m_folder;  ///< when the package is loose files
     std::map<std::string, Entry, std::less<>> m_entries;
     std::map<std::string, Entry, std::less<>> m_atlasEntries;
     std::map<std::string, AssetBytes, std::less<>> m_bytes;

@@ -43,6 +43,32 @@ AssetPackage* AssetStore::Open(std::string_view name, std::string& error) {
     return opened;
 }
 
+AssetPackage* AssetStore::OpenFolder(std::string_view name, const std::filesystem::path& folder, std::string& error) {
+    std::string key = PackageKey(name);
+    if (auto found = m_packages.find(key); found != m_packages.end()) return found->second.get();
+    if (key.empty()) {
+        error = fmt::format("package '{}': not a package name", name);
+        return nullptr;
+    }
+    std::unique_ptr<AssetPackage> package = AssetPackage::OpenFolder(folder, key, m_renderer, error);
+    if (!package) return nullptr;
+    AssetPackage* opened = package.get();
+    m_packages.emplace(std::move(key), std::move(package));
+    return opened;
+}
+
+std::string AssetStore::ResourcesName(std::string_view path) { return fmt::format("Resources/{}", path); }
+
+AssetPackage* AssetStore::OpenResources(std::string_view path, std::string& error) {
+    // The folder keeps the spelling of the sources; only climbing out of it is refused.
+    std::string relative(path);
+    if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos) {
+        error = fmt::format("resources '{}': not a resource folder name", path);
+        return nullptr;
+    }
+    return OpenFolder(ResourcesName(path), m_root / "Resources" / relative, error);
+}
+
 AssetPackage* AssetStore::Find(std::string_view name) const {
     auto found = m_packages.find(PackageKey(name));
     return found == m_packages.end() ? nullptr : found->second.get();

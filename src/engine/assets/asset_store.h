@@ -1,6 +1,7 @@
 #pragma once
 // The open asset packages of a content folder. A package name is a path ("Scenes/Main") and is
-// looked up in lower case, as the file `<content>/AssetBundle/scenes/main`.
+// looked up in lower case, as the file `<content>/AssetBundle/scenes/main`. A folder of loose files
+// (the built-in resources) can be opened as a package too.
 
 #include <filesystem>
 #include <map>
@@ -35,6 +36,14 @@ public:
     /// Opens a package, or returns it when it is open already. On failure returns null and sets
     /// `error` to a message that names the package; nothing is recorded then.
     AssetPackage* Open(std::string_view name, std::string& error);
+    /// Opens the loose files below `folder` as the package `name`, or returns the package open under
+    /// that name already. Found as any package is, by asset name, atlas, sprite and XML.
+    AssetPackage* OpenFolder(std::string_view name, const std::filesystem::path& folder, std::string& error);
+    /// The built-in resources `<content>/Resources/<path>` ("Intro"), opened as the package
+    /// "Resources/<path>" (so "Resources/Intro:Intro" names a template there).
+    AssetPackage* OpenResources(std::string_view path, std::string& error);
+    static std::string ResourcesName(std::string_view path);
+
     /// The package if it is open.
     AssetPackage* Find(std::string_view name) const;
     bool IsOpen(std::string_view name) const { return Find(name) != nullptr; }

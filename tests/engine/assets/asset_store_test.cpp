@@ -139,5 +139,40 @@ TEST(AssetStorePaths, ContentLiesBesideTheProgramsFolder) {
     EXPECT_EQ(store.PackageFile("Scenes/Main"), "/nowhere/AssetBundle/scenes/main");
 }
 
+TEST_F(AssetStoreTest, AFolderOfLooseFilesIsAPackageLikeAnyOther) {
+    folder.WriteLoose("Resources/Intro",
+                      {{"Intro.xml", PackageFolder::Bytes("<Object name=\"Intro\"/>")},
+                       {"sound/Chime.wav", PackageFolder::Bytes("RIFF-chime")},
+                       {"atlas/Intro_Art.png", test::SolidPng(16, 16, {0, 0, 255, 255})},
+                       {"atlas/Intro_Art.atlas.json",
+                        PackageFolder::Bytes(AtlasJson("Intro_Art.png", R"("Logo": {"rect": [0, 0, 8, 8]})"))}});
+    AssetPackage* intro = store.OpenResources("Intro", error);
+    ASSERT_TRUE(intro) << error;
+    EXPECT_EQ(intro->Name(), "resources/intro");
+    EXPECT_EQ(store.Find("Resources/Intro"), intro);
+    EXPECT_EQ(store.OpenResources("Intro", error), intro) << "opened once";
+    EXPECT_EQ(intro->AssetNames(), (std::vector<std::string>{"Chime", "Intro", "Intro_Art"}));
+    AssetBytes chime = intro->Bytes("Chime", error);
+    ASSERT_TRUE(chime) << error;
+    EXPECT_EQ(*chime, PackageFolder::Bytes("RIFF-chime"));
+    std::optional<Sprite> logo = intro->FindSprite("Logo", error);
+    ASSERT_TRUE(logo) << error;
+    EXPECT_EQ(logo->rect.w, 8);
+    auto xml = intro->Xml("Intro", error);
+    ASSERT_TRUE(xml) << error;
+    EXPECT_EQ(xml->File(), "resources/intro/Intro.xml");
+
+    // Any folder, under any name; faults name the package.
+    AssetPackage* loose = store.OpenFolder("Tools/Loose", folder.root / "Resources", error);
+    ASSERT_TRUE(loose) << error;
+    EXPECT_TRUE(loose->Contains("Intro")) << "files at any depth";
+    EXPECT_FALSE(intro->Bytes("Nothing", error));
+    EXPECT_NE(error.find("resources/intro"), std::string::npos) << error;
+    EXPECT_FALSE(store.OpenResources("Missing", error));
+    EXPECT_NE(error.find("Resources/Missing"), std::string::npos) << error;
+    EXPECT_FALSE(store.OpenResources("../AssetBundle", error));
+    EXPECT_FALSE(store.IsOpen("resources/missing"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,17 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::string error;
         ASSERT_TRUE(writer.WriteFile(file, &error)) << error;
+    }
+
+    /// Writes the entries as loose files below `folder` (relative to the content root).
+    void WriteLoose(const std::string& folder, const Entries& entries) {
+        for (const auto& [name, bytes] : entries) {
+            std::filesystem::path file = root / folder / name;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream out(file, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            ASSERT_TRUE(out.good()) << file;
+        }
     }
 
     std::filesystem::path root;

@@ -6,8 +6,12 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
+
+VARNHOLT_COMPONENT(AudioSource);
+
 namespace {
 
 float Clamped(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
@@ -38,7 +42,8 @@ void AudioSource::SetGroup(AudioGroup group) {
 
 float AudioSource::EffectiveVolume(float scale) const {
     if (m_mute) return 0.0f;
-    return m_volume * Clamped(scale) * AudioSystem::Of(App()).MasterVolume(m_group);
+    // A template fills the volume without the setter, so it is clamped here too.
+    return Clamped(m_volume) * Clamped(scale) * AudioSystem::Of(App()).MasterVolume(m_group);
 }
 
 void AudioSource::ApplyVolume() {

@@ -2,6 +2,7 @@
 // A component that plays a clip: volume, loop, mute, play, pause, stop, and one-shots on top.
 // Disabling, hiding or destroying it stops what it plays.
 
+#include <boost/describe/class.hpp>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
         float scale;
     };
     std::vector<OneShot> m_oneShots;
+    // The clip is code's to set: it comes from a package the game chose.
+    BOOST_DESCRIBE_CLASS(AudioSource, (), (), (), (m_volume, m_loop, m_mute, m_group))
 };
 
 }  // namespace engine

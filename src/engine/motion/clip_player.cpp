@@ -9,8 +9,12 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/motion/animated_look.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
+
+VARNHOLT_COMPONENT(ClipPlayer);
+
 namespace {
 
 // More passes than this in one step means a tiny clip on a huge step; the rest are skipped.
@@ -174,7 +178,7 @@ void ClipPlayer::RaiseEvents(float from, float to, bool inclusiveFrom) {
 void ClipPlayer::Advance(double seconds) {
     if (!m_playing || !m_current) return;
     std::shared_ptr<const KeyframeClip> clip = m_current;
-    float step = static_cast<float>(seconds) * m_speed;
+    float step = static_cast<float>(seconds) * std::max(m_speed, 0.0f);
     if (!(step >= 0.0f)) step = 0.0f;
     float from = m_time;
     float to = from + step;

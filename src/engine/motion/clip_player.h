@@ -2,6 +2,7 @@
 // Plays keyframe clips on the objects below its own object, on scaled game time, and reports the
 // clip's named events in time order: each exactly once per pass, whatever the frame boundaries.
 
+#include <boost/describe/class.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,8 @@ private:
     bool m_playing = false;
     bool m_looping = false;
     bool m_fresh = false;  ///< the next step also raises events at the current time
+    // Clips are code's to add: they are assets of a package the game chose.
+    BOOST_DESCRIBE_CLASS(ClipPlayer, (), (), (), (m_speed))
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 
 /// How a tween repeats: from the start, back and forth, or on from where the last loop ended.
 enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
+BOOST_DESCRIBE_ENUM(LoopType, Restart, Yoyo, Incremental)
 
 namespace detail {
 

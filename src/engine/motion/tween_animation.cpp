@@ -6,8 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/motion/animated_look.h"
 #include "engine/motion/tween_runner.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
+
+VARNHOLT_COMPONENT(TweenAnimation);
+
 namespace {
 
 AnimatedLook* LookOf(const GameObject& object) {

@@ -2,6 +2,8 @@
 // A tween described by fields that a template fills, kept after it ends so that it can be rewound
 // and replayed (on a click, or each time its object shows).
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 
 #include <glm/vec4.hpp>
@@ -15,6 +17,7 @@ class TweenAnimation : public Component {
 public:
     /// What is tweened. Fade and Colour drive a component of the object that implements AnimatedLook.
     enum class Kind : std::uint8_t { Move, LocalMove, Scale, Rotate, Fade, Colour };
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, Move, LocalMove, Scale, Rotate, Fade, Colour)
 
     Kind kind = Kind::LocalMove;
     glm::vec4 endValue{0.0f};  ///< x, y, z for the transform kinds; x alone for Fade; r, g, b, a for Colour
@@ -42,6 +45,9 @@ public:
 private:
     void Make();
     Tween m_tween;
+    BOOST_DESCRIBE_CLASS(TweenAnimation, (), (kind, endValue, duration, delay, ease, loops, loopType, relative, from,
+                                              unscaled, autoPlay),
+                         (), ())
 };
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #pragma once
-// Everything that shapes a particle effect, filled from the effect's template.
+// Everything that shapes a particle effect, filled from the effect's template: a particle system's
+// `settings` are a described record, so `settings.shape.kind="Cone"` and `<settings.bursts><Item .../>`.
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -16,6 +21,8 @@
 
 namespace engine {
 
+class FieldContext;
+
 /// A number that is constant or drawn between two bounds for each particle.
 struct RandomRange {
     float min = 0.0f;
@@ -24,6 +31,8 @@ struct RandomRange {
     RandomRange(float value) : min(value), max(value) {}
     RandomRange(float low, float high) : min(low), max(high) {}
     float Draw(base::Random& random) const;
+    /// "5" for a constant, "1 5" (or "1, 5") for a range.
+    bool ParseTemplateField(std::string_view text, FieldContext& context, std::string& error);
 };
 
 /// A colour that is constant or mixed at random between two.
@@ -34,6 +43,8 @@ struct RandomColour {
     RandomColour(glm::vec4 colour) : min(colour), max(colour) {}
     RandomColour(glm::vec4 low, glm::vec4 high) : min(low), max(high) {}
     glm::vec4 Draw(base::Random& random) const;
+    /// "#RRGGBBAA" for a constant, "#RRGGBBAA #RRGGBBAA" for a range (or four numbers, or eight).
+    bool ParseTemplateField(std::string_view text, FieldContext& context, std::string& error);
 };
 
 /// `count` particles at `time` seconds into each cycle of the system, repeated `cycles` times
@@ -44,8 +55,10 @@ struct ParticleBurst {
     int cycles = 1;
     float interval = 0.01f;
 };
+BOOST_DESCRIBE_STRUCT(ParticleBurst, (), (time, count, cycles, interval))
 
 enum class ParticleShapeKind : std::uint8_t { Point, Circle, Box, Cone };
+BOOST_DESCRIBE_ENUM(ParticleShapeKind, Point, Circle, Box, Cone)
 
 /// Where particles are born and which way they go. Angles in degrees, 0 along +x, counter-clockwise.
 struct ParticleShape {
@@ -57,14 +70,17 @@ struct ParticleShape {
     float angle = 25.0f;      ///< cone: half the opening
     float direction = 90.0f;  ///< cone and box: the way particles go (up by default)
 };
+BOOST_DESCRIBE_STRUCT(ParticleShape, (), (kind, radius, fromEdge, arc, size, angle, direction))
 
 enum class ParticleSpace : std::uint8_t { Local, World };
+BOOST_DESCRIBE_ENUM(ParticleSpace, Local, World)
 
 /// A frame animation from sprites of one atlas, run once (or `cycles` times) over each lifetime.
 struct ParticleSheet {
     std::vector<Sprite> frames;
     float cycles = 1.0f;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSheet, (), (frames, cycles))
 
 struct ParticleSettings {
     float duration = 5.0f;
@@ -97,5 +113,10 @@ struct ParticleSettings {
     int sortingLayer = 0;
     int sortingOrder = 0;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSettings, (),
+                      (duration, looping, prewarm, playOnAwake, startDelay, startLifetime, startSpeed, startSize,
+                       startRotation, startColour, gravity, rateOverTime, bursts, shape, space, simulationSpeed,
+                       maxParticles, randomSeed, sizeOverLifetime, colourOverLifetime, rotationOverLifetime,
+                       velocityOverLifetime, sheet, sprite, blend, sortingLayer, sortingOrder))
 
 }  // namespace engine

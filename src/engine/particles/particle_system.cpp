@@ -8,8 +8,11 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
+
+VARNHOLT_COMPONENT(ParticleSystem);
 namespace {
 
 constexpr float kGravity = 9.81f;

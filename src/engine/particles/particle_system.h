@@ -2,6 +2,7 @@
 // A particle effect: emits, moves, ages and draws particles from fixed pools, so that a warm system
 // allocates nothing. Simulation runs in the frame step on scaled time times its own speed.
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -114,6 +115,7 @@ private:
     bool m_playing = false;
     bool m_emitting = false;
     bool m_stopReported = true;
+    BOOST_DESCRIBE_CLASS(ParticleSystem, (), (settings), (), ())
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include "engine/core/application.h"
 #include "engine/physics/physics_world.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
+
+VARNHOLT_COMPONENT(Body);
 
 glm::vec2 Body::Position() const { return glm::vec2(GetTransform().Position()); }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <boost/describe/class.hpp>
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -30,6 +31,7 @@ private:
 
     glm::vec2 m_velocity{0.0f};
     std::optional<glm::vec2> m_target;
+    BOOST_DESCRIBE_CLASS(Body, (), (), (), (m_velocity))
 };
 
 }  // namespace engine

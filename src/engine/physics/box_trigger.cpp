@@ -4,8 +4,11 @@
 
 #include "engine/core/application.h"
 #include "engine/physics/physics_world.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
+
+VARNHOLT_COMPONENT(BoxTrigger);
 
 Aabb BoxTrigger::WorldBounds() const {
     glm::mat3 toWorld = GetTransform().LocalToWorld2D();

@@ -2,6 +2,7 @@
 // A trigger box on an object: a size and offset in the object's own space, seen through its world
 // transform, so scale stretches it and a mirror flips its offset.
 
+#include <boost/describe/class.hpp>
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -28,6 +29,7 @@ public:
 private:
     glm::vec2 m_size{1.0f};
     glm::vec2 m_offset{0.0f};
+    BOOST_DESCRIBE_CLASS(BoxTrigger, (), (), (), (m_size, m_offset))
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,6 +24,7 @@ enum class BlendMode : std::uint8_t {
     Additive,  // light: colours add up
     Flat,      // the sprite's silhouette in its tint colour (hit flashes)
 };
+BOOST_DESCRIBE_ENUM(BlendMode, Alpha, Additive, Flat)
 
 /// A position in the current space, a colour (0..1, multiplied with the texture) and texture pixels.
 struct Vertex {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/audio/audio_clip_field.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"

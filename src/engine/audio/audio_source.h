@@ -63,8 +63,7 @@ private:
         float scale;
     };
     std::vector<OneShot> m_oneShots;
-    // The clip is code's to set: it comes from a package the game chose.
-    BOOST_DESCRIBE_CLASS(AudioSource, (), (), (), (m_volume, m_loop, m_mute, m_group))
+    BOOST_DESCRIBE_CLASS(AudioSource, (), (), (), (m_clip, m_volume, m_loop, m_mute, m_group))
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/motion/animated_look.h"
+#include "engine/motion/keyframe_clip_field.h"
 #include "engine/templates/component_registry.h"
 
 namespace engine {

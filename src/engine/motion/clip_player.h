@@ -82,8 +82,7 @@ private:
     bool m_playing = false;
     bool m_looping = false;
     bool m_fresh = false;  ///< the next step also raises events at the current time
-    // Clips are code's to add: they are assets of a package the game chose.
-    BOOST_DESCRIBE_CLASS(ClipPlayer, (), (), (), (m_speed))
+    BOOST_DESCRIBE_CLASS(ClipPlayer, (), (), (), (m_clips, m_speed))
 };
 
 }  // namespace engine

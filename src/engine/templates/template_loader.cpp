@@ -162,6 +162,20 @@ public:
         return std::nullopt;
     }
 
+    std::shared_ptr<const std::vector<std::byte>> FindAsset(std::string_view name, std::string& error) override {
+        // The using file's package first, as for pieces, then the others of the load.
+        std::vector<AssetPackage*> order;
+        if (m_scope) order.push_back(m_scope->package);
+        for (AssetPackage* package : m_packages)
+            if (!m_scope || package != m_scope->package) order.push_back(package);
+        for (AssetPackage* package : order)
+            if (package->Contains(name)) return package->Bytes(name, error);
+        std::vector<std::string> names;
+        for (AssetPackage* package : order) names.push_back(package->Name());
+        error = fmt::format("unknown asset '{}' (looked in {})", name, fmt::join(names, ", "));
+        return nullptr;
+    }
+
     GameObject* FindObject(std::string_view path, std::string& error) override {
         GameObject* found = path == "." ? m_object : m_object->Find(path);
         if (!found) error = fmt::format("no object '{}' under '{}'", path, m_object->Name());

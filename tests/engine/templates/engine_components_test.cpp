@@ -18,6 +18,29 @@ namespace {
 
 using test::PackageFolder;
 
+/// A silent mono 16-bit WAV of 100 frames.
+std::vector<std::byte> Wav() {
+    std::vector<std::byte> out;
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::byte>(v >> (8 * i)));
+    };
+    auto text = [&](std::string_view t) {
+        for (char c : t) out.push_back(static_cast<std::byte>(c));
+    };
+    text("RIFF");
+    u32(36 + 200);
+    text("WAVEfmt ");
+    u32(16);
+    u32(1 | (1u << 16));  // PCM, mono
+    u32(22050);
+    u32(44100);
+    u32(2 | (16u << 16));  // block of 2 bytes, 16 bits
+    text("data");
+    u32(200);
+    out.resize(out.size() + 200);
+    return out;
+}
+
 std::string Texts(const std::vector<TemplateIssue>& issues) {
     std::string all;
     for (const TemplateIssue& issue : issues) all += issue.Text() + "\n";
@@ -28,8 +51,8 @@ std::string Texts(const std::vector<TemplateIssue>& issues) {
 constexpr std::string_view kEffect = R"(<Object name="Effect" active="false">
   <BoxTrigger m_size="2 0.5" m_offset="0 1"/>
   <Body m_velocity="-3 0"/>
-  <AudioSource m_volume="0.5" m_loop="true" m_mute="true" m_group="Music"/>
-  <ClipPlayer m_speed="1.5"/>
+  <AudioSource m_clip="Click" m_volume="0.5" m_loop="true" m_mute="true" m_group="Music"/>
+  <ClipPlayer m_clips="Swing, Wave" m_speed="1.5"/>
   <TweenAnimation kind="Fade" endValue="0 0 0 0" duration="0.3" ease="InOutBack" loops="-1" loopType="Yoyo"
                   autoPlay="false"/>
   <ParticleSystem settings.duration="2" settings.looping="false" settings.startLifetime="0.5 1.5"
@@ -48,6 +71,9 @@ TEST(EngineComponentFields, AreSetFromTemplates) {
     Application app;
     PackageFolder folder;
     folder.Write("effects", {{"Effect.xml", PackageFolder::Bytes(kEffect)},
+                             {"sound/Click.wav", Wav()},
+                             {"Swing.json", PackageFolder::Bytes(R"({"name": "Swing", "length": 1, "loop": true})")},
+                             {"Wave.json", PackageFolder::Bytes(R"({"name": "Wave", "length": 0.5})")},
                              {"Fx.png", test::SolidPng(16, 16, {255, 255, 255, 255})},
                              {"Fx.atlas.json", PackageFolder::Bytes(R"({"texture": "Fx.png", "sprites": {
                                 "Spark": {"rect": [0, 0, 4, 4]}, "Ember": {"rect": [4, 0, 4, 4]}}})")}});
@@ -66,7 +92,12 @@ TEST(EngineComponentFields, AreSetFromTemplates) {
     EXPECT_EQ(source.Volume(), 0.5f);
     EXPECT_TRUE(source.Loop() && source.Mute());
     EXPECT_EQ(source.Group(), AudioGroup::Music);
-    EXPECT_EQ(effect->GetComponent<ClipPlayer>()->Speed(), 1.5f);
+    ASSERT_TRUE(source.Clip());
+    EXPECT_EQ(source.Clip()->Name(), "Click");
+    const ClipPlayer& player = *effect->GetComponent<ClipPlayer>();
+    EXPECT_EQ(player.Speed(), 1.5f);
+    ASSERT_TRUE(player.FindClip("Wave"));
+    EXPECT_TRUE(player.FindClip("Swing") && player.FindClip("Swing")->loop);
     const TweenAnimation& tween = *effect->GetComponent<TweenAnimation>();
     EXPECT_EQ(tween.kind, TweenAnimation::Kind::Fade);
     EXPECT_EQ(tween.ease, Ease::InOutBack);
@@ -103,11 +134,16 @@ TEST(EngineComponentFields, AreSetFromTemplates) {
     // Bad values are refused with the field's dotted name.
     folder.Write("effects", {{"Effect.xml", PackageFolder::Bytes(R"(<Object>
   <ParticleSystem settings.startSize="1 2 3" settings.startColour="red" settings.shape.kind="Star"/>
-</Object>)")}});
+  <AudioSource m_clip="Effect"/>
+  <ClipPlayer m_clips="Swing"/>
+  <Object name="Other"><ClipPlayer m_clips="Missing"/></Object>
+</Object>)")},
+                             {"Swing.json", PackageFolder::Bytes("{}")}});
     store.Close("effects");
     std::string text = Texts(loader.Check("effects", "Effect"));
     for (const char* mention : {"ParticleSystem.settings.startSize", "ParticleSystem.settings.startColour",
-                                "ParticleSystem.settings.shape.kind"})
+                                "ParticleSystem.settings.shape.kind", "AudioSource.m_clip", "'Effect'",
+                                "ClipPlayer.m_clips: Swing", "unknown asset 'Missing'"})
         EXPECT_NE(text.find(mention), std::string::npos) << mention << "\n" << text;
 }
 

@@ -112,7 +112,8 @@ bool Curve::ParseTemplateField(std::string_view text, FieldContext&, std::string
             return false;
         }
         CurveKey key;
-        if (!field::ParseFloats(numbers[0], &key.time, 1, error) || !field::ParseFloats(numbers[1], &key.value, 1, error))
+        if (!field::ParseFloats(numbers[0], &key.time, 1, error) ||
+            !field::ParseFloats(numbers[1], &key.value, 1, error))
             return false;
         if (numbers.size() == 4 &&
             (!ParseSlope(numbers[2], key.inTangent, error) || !ParseSlope(numbers[3], key.outTangent, error)))

@@ -45,8 +45,8 @@ public:
 private:
     void Make();
     Tween m_tween;
-    BOOST_DESCRIBE_CLASS(TweenAnimation, (), (kind, endValue, duration, delay, ease, loops, loopType, relative, from,
-                                              unscaled, autoPlay),
+    BOOST_DESCRIBE_CLASS(TweenAnimation, (),
+                         (kind, endValue, duration, delay, ease, loops, loopType, relative, from, unscaled, autoPlay),
                          (), ())
 };
 

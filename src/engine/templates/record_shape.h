@@ -54,11 +54,11 @@ template <class T>
 constexpr bool IsRecord() {
     if constexpr (!std::is_class_v<T> || std::is_base_of_v<Component, T> || kIsVector<T> || kIsRef<T>) {
         return false;
-    } else if constexpr (requires(T& value, std::string_view text, FieldContext& context, std::string& error) {
+    } else if constexpr (requires(T & value, std::string_view text, FieldContext & context, std::string & error) {
                              FieldParser<T>::Parse(text, value, context, error);
                          }) {
         return false;
-    } else if constexpr (requires(T& value, std::string_view text, FieldContext& context, std::string& error) {
+    } else if constexpr (requires(T & value, std::string_view text, FieldContext & context, std::string & error) {
                              value.ParseTemplateField(text, context, error);
                          }) {
         return false;
@@ -92,17 +92,14 @@ void DescribeInto(RecordShape& shape, const std::string& prefix, Reach reach) {
         if constexpr (field::kIsEvent<Field>) {
             // Callbacks are code, not fields.
         } else if constexpr (field::IsRecord<Field>()) {
-            DescribeInto<Field>(shape, name + ".", [reach, pointer](void* owner) -> Field* {
-                return &(reach(owner)->*pointer);
-            });
+            DescribeInto<Field>(shape, name + ".",
+                                [reach, pointer](void* owner) -> Field* { return &(reach(owner)->*pointer); });
         } else if constexpr (field::IsRecordList<Field>()) {
             using Item = typename Field::value_type;
             ListInfo list;
             list.name = std::move(name);
             list.item = &ShapeOf<Item>;
-            list.append = [reach, pointer](void* owner) -> void* {
-                return &(reach(owner)->*pointer).emplace_back();
-            };
+            list.append = [reach, pointer](void* owner) -> void* { return &(reach(owner)->*pointer).emplace_back(); };
             list.at = [reach, pointer](void* owner, std::size_t index) -> void* {
                 Field& items = reach(owner)->*pointer;
                 return index < items.size() ? &items[index] : nullptr;

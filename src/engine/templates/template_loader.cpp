@@ -307,8 +307,8 @@ private:
             auto owner = std::find_if(carried.begin(), carried.end(),
                                       [&](const auto& pair) { return pair.first->List(child.name()); });
             if (owner != carried.end())
-                FillList(*owner->second, *owner->first, *owner->first->List(child.name()), {},
-                         owner->first->name, child, scope);
+                FillList(*owner->second, *owner->first, *owner->first->List(child.name()), {}, owner->first->name,
+                         child, scope);
             else
                 AddComponentElement(object, child, scope, style, styleUsed);
         }
@@ -406,7 +406,8 @@ private:
         for (pugi::xml_node item : node.children()) {
             if (item.type() != pugi::node_element) continue;
             if (std::string_view(item.name()) != "Item") {
-                Report(scope, item, fmt::format("{}.{} holds <Item> elements, not <{}>", label, list.name, item.name()));
+                Report(scope, item,
+                       fmt::format("{}.{} holds <Item> elements, not <{}>", label, list.name, item.name()));
                 continue;
             }
             owner = Reach(component, type, path);

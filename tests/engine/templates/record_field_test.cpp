@@ -77,10 +77,9 @@ std::string Texts(const std::vector<TemplateIssue>& issues) {
 class RecordFieldTest : public ::testing::Test {
 protected:
     void Write(std::string_view xml) {
-        folder.Write("ui/records",
-                     {{"Dialog.xml", PackageFolder::Bytes(xml)},
-                      {"Icons.png", test::SolidPng(32, 32, {255, 255, 255, 255})},
-                      {"Icons.atlas.json", PackageFolder::Bytes(R"({"texture": "Icons.png",
+        folder.Write("ui/records", {{"Dialog.xml", PackageFolder::Bytes(xml)},
+                                    {"Icons.png", test::SolidPng(32, 32, {255, 255, 255, 255})},
+                                    {"Icons.atlas.json", PackageFolder::Bytes(R"({"texture": "Icons.png",
                          "sprites": {"Bag": {"rect": [0, 0, 8, 8]}, "Sword": {"rect": [8, 0, 4, 4]}}})")}});
         store.Close("ui/records");
     }

@@ -34,6 +34,12 @@ struct ComponentType {
     const ListInfo* List(std::string_view list) const { return shape ? shape->List(list) : nullptr; }
 };
 
+/// The template fields of T, flattened; a field's owner is a T (`&component`).
+template <class T>
+const std::vector<FieldInfo>& DescribeFields() {
+    return ShapeOf<T>().fields;
+}
+
 class ComponentRegistry {
 public:
     /// The process-wide registry: types register from static initialisers.

@@ -53,7 +53,7 @@ bool Set(T& component, std::string_view name, std::string_view text) {
     NoContext context;
     std::string error;
     for (const FieldInfo& field : DescribeFields<T>())
-        if (field.name == name) return field.set(component, text, context, error);
+        if (field.name == name) return field.set(&component, text, context, error);
     return false;
 }
 

@@ -735,10 +735,33 @@ std::vector<TemplateIssue> TemplateLoader::Check(std::string_view package, std::
                                                  const TemplateParams& params) {
     std::vector<TemplateIssue> issues;
     Application::AwakeHold hold(m_app);
-    if (GameObject* root = Instantiate(package, name, nullptr, params, issues)) {
-        // Hidden before the hold ends, so nothing of it wakes; then it goes.
+    // Hidden before the hold ends, so nothing of it wakes; then it goes.
+    auto discard = [](GameObject* root) {
+        if (!root) return;
         root->SetActive(false);
         root->Destroy();
+    };
+    discard(Instantiate(package, name, nullptr, params, issues));
+    // The file's blocks are built only through fields, so they are checked here on their own.
+    std::string error;
+    AssetPackage* open = m_assets.Open(package, error);
+    std::shared_ptr<const XmlAsset> file = open ? open->Xml(name, error) : nullptr;
+    if (!file) return issues;
+    std::vector<std::string> seen;
+    for (const pugi::xpath_node& found : file->Document().select_nodes("//Template")) {
+        pugi::xml_node node = found.node();
+        std::string block = node.attribute("name").value();
+        int line = file->LineOf(node.offset_debug());
+        if (block.empty()) {
+            issues.push_back({file->File(), line, "a <Template> block without a name"});
+            continue;
+        }
+        if (std::find(seen.begin(), seen.end(), block) != seen.end()) {
+            issues.push_back({file->File(), line, fmt::format("template block '{}' is given twice", block)});
+            continue;
+        }
+        seen.push_back(block);
+        discard(Instantiate(ObjectTemplate(open->Name(), block, true, file), nullptr, params, issues));
     }
     return issues;
 }

@@ -84,7 +84,8 @@ public:
     /// Makes a loader over `assets` and installs it as the application's; `assets` must outlive it.
     static TemplateLoader& Install(Application& app, AssetStore& assets);
 
-    /// Builds the template without letting it wake, collects every issue, and destroys what it built.
+    /// Builds the template without letting it wake, collects every issue, and destroys what it built;
+    /// each `<Template>` block of the file is built the same way.
     std::vector<TemplateIssue> Check(std::string_view package, std::string_view name,
                                      const TemplateParams& params = {});
 

@@ -142,13 +142,23 @@ TEST_F(ObjectTemplateTest, UnknownTemplatesAndEmptyBlocksAreReportedWithTheirLin
   <ShopList m_row="ui/nowhere:Row"/>
   <ShopList m_row="Empty" m_card=""/>
   <Template name="Empty"/>
+  <Template name="Row">
+    <Object><ShopRow m_price="Nowhere"/></Object>
+  </Template>
+  <Template name="Row"><Object/></Template>
 </Object>)");
     std::vector<TemplateIssue> found = loader.Check("ui/shop", "Shop");
-    ASSERT_EQ(found.size(), 3u) << Texts(found);
+    ASSERT_EQ(found.size(), 6u) << Texts(found);
     EXPECT_EQ(found[0].Text(), "ui/shop/Shop.xml:2: ShopList.m_row: unknown template 'Missing'");
     EXPECT_EQ(found[1].line, 3);
     EXPECT_NE(found[1].message.find("ui/nowhere"), std::string::npos) << found[1].message;
     EXPECT_EQ(found[2].Text(), "ui/shop/Shop.xml:4: ShopList.m_row: template block 'Empty' (line 5) holds no object");
+    // Blocks are checked too, though nothing in the file builds them.
+    EXPECT_EQ(found[3].Text(), "ui/shop/Shop.xml:5: template block 'Empty' holds no object");
+    EXPECT_EQ(found[4].Text(), "ui/shop/Shop.xml:7: ShopRow.m_price: no object 'Nowhere' under 'Row'");
+    EXPECT_EQ(found[5].Text(), "ui/shop/Shop.xml:9: template block 'Row' is given twice");
+    app.Frame(0.0);
+    EXPECT_EQ(app.ObjectCount(), 0u) << "nothing checked stays";
 }
 
 }  // namespace

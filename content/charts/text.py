@@ -1,0 +1,34 @@
+"""The downloaded string table: every key the charts and screens use, in the five languages."""
+
+LANGUAGES = ("ko", "en", "ja", "zhcht", "pt")
+
+
+class StringTable:
+    """Collects keys with their five texts; a key given twice must carry the same texts."""
+
+    def __init__(self):
+        self.rows = {}
+
+    def add(self, key, ko, en, ja, zhcht, pt):
+        texts = (ko, en, ja, zhcht, pt)
+        old = self.rows.get(key)
+        if old is not None and old != texts:
+            raise ValueError(f"string key {key} is given twice with different texts")
+        self.rows[key] = texts
+        return key
+
+    def add_all(self, entries):
+        """Adds a dict of key -> (ko, en, ja, zhcht, pt)."""
+        for key, texts in entries.items():
+            self.add(key, *texts)
+
+    def chart(self):
+        return [dict(LocalstringID=key, **dict(zip(LANGUAGES, texts))) for key, texts in sorted(self.rows.items())]
+
+
+def compose(parts, pattern):
+    """One text per language from a pattern per language and the parts' texts.
+
+    `parts` maps a name to a five-tuple; `pattern` is a five-tuple of format strings using those names.
+    """
+    return tuple(pattern[i].format(**{k: v[i] for k, v in parts.items()}) for i in range(len(LANGUAGES)))

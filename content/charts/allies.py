@@ -92,7 +92,7 @@ MAX_ALLY_LEVEL = 50
 MAX_FRIENDSHIP = 20
 
 
-def skill_specs():
+def skills():
     return [a[5] for a in ALLIES]
 
 

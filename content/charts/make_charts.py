@@ -41,7 +41,7 @@ def generate():
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))
     charts.update(allies.make(strings, stat_id))
-    charts.update(skills.make(strings, stat_id, allies.skill_specs()))
+    charts.update(skills.make(strings, stat_id, allies.skills()))
     ally_rows = [(a, allies.ALLIES[a["AllyID"] - 1][1]) for a in charts["Ally"]]
     collectible = [s for s in charts["Skill"] if s["Actor"] in ("Knight", "Ally") and s["SkillTrigger"] != "Basic"]
     charts.update(items.make(strings, charts["Equip"], collectible, ally_rows))

@@ -234,12 +234,12 @@ MAX_LEVELS = [20, 25, 30, 35, 40, 50]
 SKILL_SLOTS = [(1, 0), (5, 500), (15, 5000), (30, 20000), (50, 80000), (80, 300000)]
 
 
-def _row(sid, spec, strings, stat_id, prefix):
+def _row(sid, entry, strings, stat_id, prefix):
     fields = dict(DEFAULTS)
-    fields.update({k: v for k, v in spec.items() if k not in ("name", "desc")})
+    fields.update({k: v for k, v in entry.items() if k not in ("name", "desc")})
     stat = fields.pop("Stat")
-    name = strings.add(f"Skill_Name_{sid}", *spec["name"])
-    desc = strings.add(f"Skill_Desc_{sid}", *spec["desc"])
+    name = strings.add(f"Skill_Name_{sid}", *entry["name"])
+    desc = strings.add(f"Skill_Desc_{sid}", *entry["desc"])
     rarity = fields["SkillRarity"]
     row = dict(SkillID=sid, **{k: fields[k] for k in (
         "Actor", "SkillTrigger", "SkillType", "TargetDirection", "TargetRange", "SkillTarget", "TargetCount",

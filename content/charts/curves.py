@@ -44,18 +44,18 @@ MONSTER_ATK = (4.0, 1.11)
 BOSS_HP_FACTOR = 7.5             # boss hit points against a normal monster of its stage
 BOSS_ATK_FACTOR = 2.5
 CHAPTER_BOSS_FACTOR = 1.6        # the last stage of a chapter has a tougher boss
-GOLD_PER_KILL = (8.0, 1.12)
-EXP_PER_KILL = (4.0, 1.11)
+GOLD_PER_KILL = (6.0, 1.12)
+EXP_PER_KILL = (3.0, 1.11)
 OFFLINE_MINUTE_KILLS = 4         # offline pays as many kills a minute
 
 # Hero ladder.
-LEVEL_EXP = (30.0, 1.085)        # experience to leave level 1, growth per level
+LEVEL_EXP = (40.0, 1.09)        # experience to leave level 1, growth per level
 MAX_LEVEL = 200
 LP_PER_LEVEL = 2
 LP_PER_TENTH_LEVEL = 5
 
 # Growth prices.
-TRAINING_GOLD = 3                # ATK training: gold per level, times the level
+TRAINING_GOLD = 10               # ATK and HP training: gold per level, times the level
 EQUIP_STAT = 1.32                # equipment stat growth per grade
 EQUIP_ENHANCE_STONES = (5.0, 1.2)
 SKILL_ENHANCE_STONES = (10.0, 1.5)

@@ -158,8 +158,8 @@ STAT_ID = {s[1]: s[0] for s in STATS}
 # Training: stat, gain per level, gold per level (times the level), highest level, training that must be
 # finished first, promotion step that must be reached.
 TRAININGS = [
-    ("ATK", 2, curves.TRAINING_GOLD, 10000, 0, 0),
-    ("HP", 20, curves.TRAINING_GOLD, 10000, 0, 0),
+    ("ATK", 1, curves.TRAINING_GOLD, 10000, 0, 0),
+    ("HP", 10, curves.TRAINING_GOLD, 10000, 0, 0),
     ("CriticalRate", 0.1, 50, 500, 0, 1),
     ("CriticalDamage", 1, 40, 2000, 0, 1),
     ("BossDamage", 0.5, 60, 2000, 0, 2),

@@ -25,10 +25,3 @@ class StringTable:
     def chart(self):
         return [dict(LocalstringID=key, **dict(zip(LANGUAGES, texts))) for key, texts in sorted(self.rows.items())]
 
-
-def compose(parts, pattern):
-    """One text per language from a pattern per language and the parts' texts.
-
-    `parts` maps a name to a five-tuple; `pattern` is a five-tuple of format strings using those names.
-    """
-    return tuple(pattern[i].format(**{k: v[i] for k, v in parts.items()}) for i in range(len(LANGUAGES)))

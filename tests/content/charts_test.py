@@ -580,21 +580,46 @@ class ChartTest(unittest.TestCase):
             self.assertIn(reserved, words)
 
     def test_pace_of_the_first_stages(self):
+        """A rough model of the first ten stages: the knight swings once a second, and a player who spends spends
+        every coin on attack training, the first thing the guide asks."""
         stat = {r["StatTypeName"]: r["StatDefValue"] for r in self.c["CharStat"]}
         basic = next(r for r in self.c["Skill"] if r["SkillTrigger"] == "Basic")
-        hit = stat["ATK"] * stat["ATKPer"] / 100 * basic["SkillDefValue"] / 100
         crit = 1 + stat["CriticalRate"] / 100 * (stat["CriticalDamage"] / 100 - 1)
-        # A fresh knight swings about once a second.
-        reach = hit * crit * stat["ATKSpeed"] * stat["ATKSpeedPer"] / 100
-        farm = self.c["FarmStage"]
-        self.assertLess(farm[0]["BossMonsterHP"], reach * farm[0]["BossWaveTimeLimit"] * 0.75,
-                        "a new knight should clear stage 1 comfortably")
-        self.assertTrue(any(r["BossMonsterHP"] > reach * r["BossWaveTimeLimit"] for r in farm[:9]),
+        training = next(r for r in self.c["CharTraining"] if self.stats[r["StatID"]]["StatTypeName"] == "ATK")
+
+        def hit(level):
+            atk = stat["ATK"] + training["StatValue"] * level
+            return atk * stat["ATKPer"] / 100 * basic["SkillDefValue"] / 100 * crit
+
+        farm = self.c["FarmStage"][:10]
+        self.assertTrue(any(r["BossMonsterHP"] > hit(0) * r["BossWaveTimeLimit"] for r in farm),
                         "a knight who never grows should meet a boss he can't beat before stage 10")
-        gems = sum(c for q in self.c["Quest"] if q["QuestTypeName"] == "Guide" and q["Sequence"] <= 2
+        level, gold, clock, cleared = 0, 0, 0.0, []
+        for r in farm:
+            pay = dict(zip(ints(r["NormalRewardItemIDs"]), ints(r["NormalRewardItemCounts"])))[202]
+            kills = r["NormalWaveCount"] * r["NormalWaveMonsterCount"]
+            while True:
+                per_kill = max(math.ceil(r["MonsterHP"] / hit(level)), r["NormalWaveInterval"] / r["NormalWaveMonsterCount"])
+                clock += kills * per_kill
+                gold += kills * pay
+                while gold >= training["CostItemCountPerLv"] * (level + 1):
+                    gold -= training["CostItemCountPerLv"] * (level + 1)
+                    level += 1
+                boss = r["BossMonsterHP"] / hit(level)
+                if boss <= r["BossWaveTimeLimit"]:
+                    clock += boss
+                    break
+                self.assertLess(clock, 10 * 3600, f"stage {r['FarmStageID']} is never cleared")
+            cleared.append(clock)
+        self.assertLess(cleared[0], 3 * 60)
+        self.assertLess(cleared[9], 45 * 60)
+        self.assertGreater(cleared[9], 5 * 60, "the first chapter should not be over in a few minutes")
+        gems = sum(c for q in self.c["Quest"] if q["QuestTypeName"] == "Guide" and q["Sequence"] == 1
                    for i, c in zip(ints(q["RewardItemIDs"]), ints(q["RewardItemCounts"])) if i == 201)
         draw = min(r["CostItemCount"] for r in self.c["GachaCost"] if r["CostTypeName"] == "Item")
-        self.assertGreaterEqual(gems, draw, "the first guide rewards should pay for a draw")
+        self.assertGreaterEqual(gems, draw, "the first guide step should pay for a draw")
+        self.assertTrue(all(r["CostTypeName"] == "Ad" and r["CostItemCount"] == 0
+                            for r in self.c["GachaCost"] if r["GachaCostID"] % 10 == 1), "each gacha opens on a free draw")
 
 
 class ArchiveTest(unittest.TestCase):

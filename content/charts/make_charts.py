@@ -23,7 +23,6 @@ import stages  # noqa: E402
 import text  # noqa: E402
 import ui_text  # noqa: E402
 
-SOURCES = os.path.dirname(os.path.abspath(__file__))
 STRING_CHART = "Localstring"
 CHART_NAMES = [
     "GameRule", "CharStat", "CharTraining", "CharEnhance", "CharLv", "CharPromo", "CharPromoStat", "CharPromoAbility",
@@ -92,11 +91,6 @@ def write(out_dir):
             os.replace(path + ".tmp", path)
         written.append(path)
     return written
-
-
-def source_files():
-    """The generator's own files, whose contents decide its output."""
-    return sorted(os.path.join(SOURCES, f) for f in os.listdir(SOURCES) if f.endswith(".py"))
 
 
 if __name__ == "__main__":

@@ -638,6 +638,18 @@ class ArchiveTest(unittest.TestCase):
             with open(products[0], "rb") as f:
                 self.assertEqual(f.read(), first)
 
+    def test_a_failing_generator_is_one_error_naming_it(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            script = os.path.join(tmp, "charts", "make_charts.py")
+            os.makedirs(os.path.dirname(script))
+            with open(script, "w", encoding="utf-8") as f:
+                f.write("raise ValueError('string key Item_Name_1 is given twice with different texts')\n")
+            with self.assertRaises(chart_step.ContentError) as caught:
+                chart_step.build(os.path.dirname(script), os.path.join(tmp, "work"), tmp)
+            self.assertIn("make_charts.py", str(caught.exception))
+            self.assertIn("Item_Name_1 is given twice", str(caught.exception))
+            self.assertFalse(os.path.exists(os.path.join(tmp, chart_step.ARCHIVE)))
+
 
 if __name__ == "__main__":
     unittest.main()

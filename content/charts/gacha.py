@@ -10,6 +10,8 @@ LEVELS = 10
 ACCUM = [50, 150, 300, 500, 800, 1200, 1700, 2300, 3000, 4000]
 # Relative weight of a card by rarity; higher levels shift the weight upward.
 RARITY_WEIGHT = [10000, 3000, 800, 150, 25, 4]
+# Skills and allies have one level, so their rare cards are less rare than equipment's first level.
+CARD_WEIGHT = [5000, 2500, 1200, 400, 100, 20]
 # Prices: [ad, small, large]: cards, gems.
 PRICES = {"equip": [(5, 0), (10, 500), (30, 1400)], 20: [(5, 0), (10, 500), (30, 1400)], 30: [(3, 0), (10, 600), (30, 1700)]}
 AD_DAILY = 5
@@ -41,7 +43,7 @@ def make(skill_rarity, allies):
                                GachaAccumCount=ACCUM[level - 1],
                                RewardItemID=ids.equip_id(kind_index, top_rarity(level), 1), RewardItemCount=1))
             for rarity in range(1, top_rarity(level) + 1):
-                weight = RARITY_WEIGHT[rarity - 1] * (1 + level // 3) ** (rarity - 1)
+                weight = RARITY_WEIGHT[rarity - 1] * (1 + level / 5) ** (rarity - 1)
                 for star in range(1, 5):
                     equips.append(dict(GachaTypeEnum=type_no, GachaTypeName=kind, GachaLv=level,
                                        AcquiredRate=max(1, curves.whole(weight / 2 ** (star - 1))),
@@ -50,10 +52,10 @@ def make(skill_rarity, allies):
     for type_no, name in ((20, "Skill"), (30, "Ally")):
         levels.append(dict(GachaLvID=len(levels) + 1, GachaTypeEnum=type_no, GachaTypeName=name, GachaLv=1,
                            GachaAccumCount=ACCUM[0], RewardItemID=ids.GEM, RewardItemCount=100))
-    skills = [dict(GachaTypeEnum=20, GachaTypeName="Skill", GachaLv=1, AcquiredRate=RARITY_WEIGHT[rarity - 1],
+    skills = [dict(GachaTypeEnum=20, GachaTypeName="Skill", GachaLv=1, AcquiredRate=CARD_WEIGHT[rarity - 1],
                    GachaSkillID=n, SkillID=sid)
               for n, (sid, rarity) in enumerate(skill_rarity, 1)]
-    ally_rows = [dict(GachaTypeEnum=30, GachaTypeName="Ally", GachaLv=1, AcquiredRate=RARITY_WEIGHT[rarity - 1],
+    ally_rows = [dict(GachaTypeEnum=30, GachaTypeName="Ally", GachaLv=1, AcquiredRate=CARD_WEIGHT[rarity - 1],
                       GachaAllyID=n, AllyID=aid)
                  for n, (aid, rarity) in enumerate(allies, 1)]
     return {"GachaCost": costs, "GachaLv": levels, "GachaEquip": equips, "GachaSkill": skills, "GachaAlly": ally_rows}

@@ -42,7 +42,7 @@ def generate():
     charts.update(allies.make(strings, stat_id))
     charts.update(skills.make(strings, stat_id, allies.skills()))
     ally_rows = [(a, allies.ALLIES[a["AllyID"] - 1][1]) for a in charts["Ally"]]
-    collectible = [s for s in charts["Skill"] if s["Actor"] in ("Knight", "Ally") and s["SkillTrigger"] != "Basic"]
+    collectible = [s for s in charts["Skill"] if s["Actor"] == "Knight" and s["SkillTrigger"] != "Basic"]
     charts.update(items.make(strings, charts["Equip"], collectible, ally_rows))
     charts.update(gacha.make([(sid, skills.hero_skill_rarity(sid)) for sid in skills.hero_skill_ids()],
                              [(a["AllyID"], allies.ALLIES[a["AllyID"] - 1][2]) for a in charts["Ally"]]))

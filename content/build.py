@@ -1,4 +1,4 @@
-"""Builds content/ into the given folder: atlases, sounds, asset packages and loose resources.
+"""Builds content/ into the given folder: atlases, sounds, asset packages, loose resources and the chart archive.
 
 Usage: build.py OUT [--source DIR]; the sources default to this script's folder. Whatever is up to date is skipped; a broken source stops the build with one line that
 names it.
@@ -11,7 +11,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pipeline import atlas, package, sound, units  # noqa: E402
+from pipeline import atlas, charts, package, sound, units  # noqa: E402
 from pipeline.errors import ContentError, display  # noqa: E402
 from pipeline.stamps import Stamps  # noqa: E402
 
@@ -48,6 +48,17 @@ def source_jobs(unit, stamps):
 
         jobs.append(Job(f"sound {unit.name}/{stem}", key, source, run))
     return jobs
+
+
+def chart_job(unit, source_root, out_dir, stamps):
+    """The generator runs as a step of the LocalChart unit: its two shipped tables are copied with the unit's
+    own files, and the chart archive goes beside the packages."""
+    folder = os.path.join(source_root, "charts")
+    if unit.name != "LocalChart" or not os.path.isdir(folder):
+        return []
+    key = stamps.key(charts.STEP, [charts.__file__] + charts.sources(folder))
+    work = os.path.join(out_dir, ".work", "charts")
+    return [Job("charts", key, folder, lambda: charts.build(folder, work, out_dir))]
 
 
 def run_all(pool, jobs, stamps):
@@ -98,14 +109,14 @@ def build(out_dir, source_root):
             raise ContentError(unit.folder, f"package name clashes with {lower[unit.target]} in lower case")
         lower[unit.target] = unit.name
 
-    per_unit = {unit.name: source_jobs(unit, stamps) for unit in found}
+    per_unit = {unit.name: source_jobs(unit, stamps) + chart_job(unit, source_root, out_dir, stamps) for unit in found}
     with concurrent.futures.ThreadPoolExecutor(max_workers=WORKERS) as pool:
         products, errors = run_all(pool, [j for jobs in per_unit.values() for j in jobs], stamps)
         if errors:
             return errors
         package_jobs = []
         for unit in found:
-            made = sorted(p for j in per_unit[unit.name] for p in products[j.label])
+            made = sorted(p for j in per_unit[unit.name] for p in products[j.label] if not p.endswith(".zip"))
             key = stamps.key(package.STEP, [package.__file__] + unit.files,
                              [unit.target] + [j.label + "=" + j.key for j in per_unit[unit.name]])
             package_jobs.append(Job(f"package {unit.name}", key, unit.folder,
@@ -113,6 +124,10 @@ def build(out_dir, source_root):
         made, errors = run_all(pool, package_jobs, stamps)
     if not errors:
         prune(out_dir, {path for paths in made.values() for path in paths})
+        if not any(j.label == "charts" for jobs in per_unit.values() for j in jobs):
+            archive = os.path.join(out_dir, charts.ARCHIVE)
+            if os.path.exists(archive):
+                os.remove(archive)
     stamps.save()
     return errors
 

@@ -43,7 +43,8 @@ def _scan(unit):
 
 def find(source_root, out_dir):
     """Every unit: content/packages/<Path>/ zips to AssetBundle/<path>, content/resources/<Path>/ and
-    content/local_chart/ are copied to Resources/<Path>/ and LocalChart/."""
+    content/local_chart/ are copied to Resources/<Path>/ and LocalChart/; the generated tables of content/charts/
+    join LocalChart/."""
     units = []
     for kind, zipped in (("packages", True), ("resources", False)):
         base = os.path.join(source_root, kind)
@@ -59,8 +60,9 @@ def find(source_root, out_dir):
             if _scan(unit):
                 units.append(unit)
     chart = os.path.join(source_root, "local_chart")
-    if os.path.isdir(chart):
+    generated = os.path.isdir(os.path.join(source_root, "charts"))
+    if os.path.isdir(chart) or generated:
         unit = Unit("LocalChart", chart, os.path.join(out_dir, "LocalChart"), False, out_dir)
-        if _scan(unit):
+        if (os.path.isdir(chart) and _scan(unit)) or generated:
             units.append(unit)
     return units

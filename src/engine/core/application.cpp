@@ -101,7 +101,7 @@ void Application::Frame(double realSeconds) {
 }
 
 GameObject& Application::CreateObject(std::string_view name, GameObject* parent) {
-    if (m_shuttingDown) base::Warn("{} was created while shutting down", name);
+    if (m_shuttingDown) throw std::logic_error(fmt::format("{} can't be created: the game is shutting down", name));
     if (parent) return parent->CreateChild(name);
     m_roots.push_back(std::make_unique<GameObject>(*this, name));
     return *m_roots.back();
@@ -171,6 +171,8 @@ void Application::RunPhase(Phase phase) {
                 systems[i].run();
             } catch (const std::exception& e) {
                 base::Error("an engine system failed: {}", e.what());
+            } catch (...) {
+                base::Error("an engine system failed");
             }
         }
     std::erase_if(systems, [](const System& system) { return system.id == 0; });

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -42,6 +43,7 @@ public:
     /// Runs one frame of the given real seconds: capped, scaled, then every step in order.
     void Frame(double realSeconds);
 
+    /// Makes an object; once shutdown has begun it throws, so nothing is made again.
     GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
     /// Finds an object by its path from a root ("UIRoot/Canvas/Dialog").
@@ -154,6 +156,7 @@ private:
 template <class T>
 T& Application::Service() {
     if (T* found = FindService<T>()) return *found;
+    if (m_shuttingDown) throw std::logic_error("no service is made once the game is shutting down");
     auto made = std::make_shared<T>(*this);
     T& service = *made;
     m_services.push_back({std::type_index(typeid(T)), std::move(made)});

@@ -3,6 +3,7 @@
 // snapshot of the list, so that a handler may subscribe, unsubscribe or raise the event again. A
 // handler whose owner is gone is skipped, and one that throws ends only itself.
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -54,6 +55,7 @@ public:
             return false;
         }
         HandlerKey key = HandlerKey::Of(static_cast<const Object*>(owner), method);
+        PruneDead();  // a new owner may stand where a dead one stood
         for (const auto& handler : *m_handlers)
             if (handler.key == key) {
                 base::Error("a handler of {} was added twice and refused", owner->Name());
@@ -102,8 +104,14 @@ public:
         }
     }
 
-    std::size_t Count() const { return m_handlers->size(); }
-    bool Empty() const { return m_handlers->empty(); }
+    /// Handlers whose owners are alive.
+    std::size_t Count() const {
+        return static_cast<std::size_t>(std::count_if(m_handlers->begin(), m_handlers->end(), [](const Handler& h) {
+            auto life = h.life.lock();
+            return life && life->alive;
+        }));
+    }
+    bool Empty() const { return Count() == 0; }
 
 private:
     struct Handler {
@@ -112,6 +120,15 @@ private:
         std::weak_ptr<LifeToken> life;
         std::function<void(Args...)> call;
     };
+
+    /// Drops handlers whose owner is gone, so that lists don't grow with every owner ever added.
+    void PruneDead() {
+        auto dead = [](const Handler& handler) {
+            auto life = handler.life.lock();
+            return !life || !life->alive;
+        };
+        if (std::any_of(m_handlers->begin(), m_handlers->end(), dead)) std::erase_if(Mutable(), dead);
+    }
 
     std::vector<Handler>& Mutable() {
         if (m_handlers.use_count() > 1) m_handlers = std::make_shared<std::vector<Handler>>(*m_handlers);

@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/application.h"
 
@@ -51,7 +52,7 @@ void GameObject::RefreshActive(bool parentActive) {
         if (now) {
             Activate(*c);
         } else {
-            Deactivate(*c);
+            if (c->m_enabled) Deactivate(*c);  // a disabled one had its disable hook already
             m_app.m_routines.StopAll(*c);
         }
     }
@@ -149,6 +150,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
 }
 
 GameObject& GameObject::CreateChild(std::string_view name) {
+    if (m_app.ShuttingDown())
+        throw std::logic_error(fmt::format("{} can't be created: the game is shutting down", name));
     auto child = std::make_unique<GameObject>(m_app, name);
     GameObject& created = *child;
     created.m_parent = this;

@@ -158,6 +158,9 @@ bool RoutineScheduler::Due(const RoutineState& state) const {
             } catch (const std::exception& e) {
                 base::Error("a routine's wait condition failed: {}", e.what());
                 return false;
+            } catch (...) {
+                base::Error("a routine's wait condition failed");
+                return false;
             }
         case RoutineWait::Child:
         case RoutineWait::None: return false;

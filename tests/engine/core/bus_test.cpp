@@ -76,6 +76,7 @@ TEST_F(BusTest, DuplicateAndDeadHandlers) {
     EXPECT_EQ(bus.ListenerCount<PingMsg>(), 1u);
     a.Owner().Destroy();
     app.Frame(0.0);
+    EXPECT_EQ(bus.ListenerCount<PingMsg>(), 0u);
     bus.Send(PingMsg{1});
     EXPECT_TRUE(log.empty());
     bus.RemoveListener<PingMsg>(&a, &Listener::OnPing);  // unknown now: nothing happens

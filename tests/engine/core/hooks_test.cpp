@@ -58,6 +58,36 @@ TEST_F(CoreTest, HooksRunInFrameOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"r:disable", "r:enable"}));
 }
 
+TEST_F(CoreTest, DisabledComponentIsNotDisabledAgainWhenHidden) {
+    GameObject& object = app.CreateObject("A");
+    Recorder& recorder = object.AddComponent<Recorder>();
+    recorder.SetEnabled(false);
+    object.SetActive(false);
+    object.SetActive(true);
+    recorder.SetEnabled(true);
+    object.Destroy();
+    app.Frame(0.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"r:wake", "r:enable", "r:disable", "r:enable", "r:start", "r:frame",
+                                                "r:late", "r:disable", "r:destroy"}));
+}
+
+TEST_F(CoreTest, NothingIsMadeOnceShutdownHasBegun) {
+    struct Maker : Component {
+        void OnDestroy() override { App().CreateObject("Late"); }
+    };
+    app.CreateObject("A").AddComponent<Maker>();
+    std::vector<std::string> errors;
+    int sink = base::AddLogSink([&](base::LogLevel level, std::string_view text) {
+        if (level == base::LogLevel::Error) errors.emplace_back(text);
+    });
+    app.Shutdown();
+    base::RemoveLogSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("shutting down"), std::string::npos);
+    EXPECT_THROW(app.CreateObject("After"), std::logic_error);
+    EXPECT_TRUE(app.Roots().empty());
+}
+
 TEST_F(CoreTest, HiddenObjectWakesWhenShown) {
     GameObject& parent = app.CreateObject("P");
     parent.SetActive(false);

@@ -25,6 +25,9 @@ std::optional<int> ReadNumber(std::string_view text, size_t& i) {
     return value;
 }
 
+// Wider padding than this is taken for a mistake, not a layout.
+constexpr int kMaxWidth = 1000;
+
 // Fills one item whose inside (between the braces) is `item`; nothing when it is malformed.
 std::optional<std::string> FillItem(std::string_view item, std::span<const FormatArg> args) {
     size_t i = 0;
@@ -38,7 +41,7 @@ std::optional<std::string> FillItem(std::string_view item, std::span<const Forma
         bool left = i < item.size() && item[i] == '-';
         if (left) ++i;
         std::optional<int> parsed = ReadNumber(item, i);
-        if (!parsed) return std::nullopt;
+        if (!parsed || *parsed > kMaxWidth) return std::nullopt;
         width = left ? -*parsed : *parsed;
         SkipSpaces(item, i);
     }

@@ -132,7 +132,8 @@ TEST(FormatPattern, FillsItems) {
 }
 
 TEST(FormatPattern, BadPatternIsLoggedAndReturned) {
-    for (const char* pattern : {"{0", "0}", "{0}}", "{}", "{2}", "{a}", "{0:Z9}", "{0,x}", "{0 x}", "{{0}", "{0{1}}"}) {
+    for (const char* pattern :
+         {"{0", "0}", "{0}}", "{}", "{2}", "{a}", "{0:Z9}", "{0,x}", "{0 x}", "{{0}", "{0{1}}", "{0,2000000000}"}) {
         LogCapture log;
         EXPECT_EQ(base::FormatPattern(pattern, 1, 2), pattern);
         ASSERT_EQ(log.errors.size(), 1u) << pattern;

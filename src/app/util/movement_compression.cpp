@@ -16,9 +16,7 @@ std::uint16_t Low16(float quotient) {
     return static_cast<std::uint16_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)));
 }
 
-unsigned FieldOffset(int byteIndex, unsigned extra) {
-    return (8u * static_cast<unsigned>(byteIndex) + extra) & 56u;
-}
+unsigned FieldOffset(int byteIndex, unsigned extra) { return (8u * static_cast<unsigned>(byteIndex) + extra) & 56u; }
 
 }  // namespace
 

@@ -43,8 +43,7 @@ float DistanceOnGround(const engine::Transform& transform, const glm::vec3& targ
 float SqrDistanceOnGround(const engine::Transform& transform, const engine::Transform& target);
 float SqrDistanceOnGround(const engine::Transform& transform, const glm::vec3& target);
 float DistanceToLine(const engine::Transform& transform, const glm::vec3& linePoint, const glm::vec3& lineDirection);
-float SqrDistanceToLine(const engine::Transform& transform, const glm::vec3& linePoint,
-                        const glm::vec3& lineDirection);
+float SqrDistanceToLine(const engine::Transform& transform, const glm::vec3& linePoint, const glm::vec3& lineDirection);
 glm::vec3 DirectionOnGround(const engine::Transform& transform, const engine::Transform& target);
 glm::vec3 DirectionOnGround(const engine::Transform& transform, const glm::vec3& target);
 
@@ -56,8 +55,7 @@ std::vector<engine::GameObject*> FindChildAll(const engine::Transform& root, std
                                               bool containsWord);
 /// A direct child first (the first whose name contains the word, or the one found by name or path);
 /// failing that, the first hit in each child's subtree in child order; null when nothing matches.
-engine::GameObject* FindChildRecursive(const engine::Transform& root, std::string_view childName,
-                                       bool containsWord);
+engine::GameObject* FindChildRecursive(const engine::Transform& root, std::string_view childName, bool containsWord);
 
 /// Local position zero, no local rotation, local scale one.
 void ResetLocal(engine::Transform& transform);

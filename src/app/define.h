@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/charts/game_rules.h"
+
 namespace Varnholt {
 
 class Define {
@@ -54,24 +56,25 @@ public:
     /// Damage bonus (or malus) of an elemental advantage (or disadvantage).
     static constexpr double Skill_Element_Damage = 0.3;
 
-    // Set from the game-rules chart; the values here stand until it is loaded.
-    static inline int Skill_Promo_CostSameSkill_Count = 5;
-    static inline int FarmStage_OffReward_MaxTime = 43200;
-    static inline float Dungeon_Savage_LimitTime = 30;
-    static inline int Dungeon_Savage_FreeTicket = 3;
-    static inline int Dungeon_Phantom_FreeTicket = 3;
-    static inline float Dungeon_Well_LimitTime = 60;
-    static inline int Dungeon_Well_FreeTicket = 3;
-    static inline int Player_NameReset_Cost_Gem_Count = 1000;
-    static inline std::vector<int> Adfree_ShopProductID;
+    /// What the game-rules chart sets; the chart loader fills it (`ChartTargets::gameRules`), and until
+    /// then it holds the built-in values. The members below are names for its fields.
+    static inline GameRules Rules;
+    static inline int& Skill_Promo_CostSameSkill_Count = Rules.Skill_Promo_CostSameSkill_Count;
+    static inline int& FarmStage_OffReward_MaxTime = Rules.FarmStage_OffReward_MaxTime;
+    static inline float& Dungeon_Savage_LimitTime = Rules.Dungeon_Savage_LimitTime;
+    static inline int& Dungeon_Savage_FreeTicket = Rules.Dungeon_Savage_FreeTicket;
+    static inline int& Dungeon_Phantom_FreeTicket = Rules.Dungeon_Phantom_FreeTicket;
+    static inline float& Dungeon_Well_LimitTime = Rules.Dungeon_Well_LimitTime;
+    static inline int& Dungeon_Well_FreeTicket = Rules.Dungeon_Well_FreeTicket;
+    static inline int& Player_NameReset_Cost_Gem_Count = Rules.Player_NameReset_Cost_Gem_Count;
+    static inline std::vector<int>& Adfree_ShopProductID = Rules.Adfree_ShopProductID;
 
-    /// Applies one game rule by its member name: integers and the two time limits are parsed (0 when
-    /// the text is not a number), and the product id list appends each id. False when no member has
-    /// the name, which changes nothing.
-    static bool SetGameRule(std::string_view name, std::string_view value);
-
-    /// Every settable member back to its built-in value, as at start (a fresh application, or a test).
-    static void Reset();
+    /// The rules and both flags back to their built-in values, as at start (a fresh application, or a test).
+    static void Reset() {
+        Rules = GameRules{};
+        EnableBackBtn = false;
+        IsAdFree = false;
+    }
 };
 
 }  // namespace Varnholt

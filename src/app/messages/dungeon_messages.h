@@ -1,9 +1,10 @@
 #pragma once
-// Records between the dungeon modes and their dialogs, and the offline reward record.
+// Records between the dungeon modes and their dialogs, and the drop and offline reward records.
 
 #include <string>
 
 #include "base/ordered_map.h"
+#include "data/charts/item_rows.h"
 
 namespace Varnholt::Event {
 
@@ -40,6 +41,12 @@ struct VisibleDungeonExitPopupMsg {
 struct OnClick_ExitDungeonMsg {};
 struct OnClick_ReStartDungeonMsg {};
 struct OnClick_ForceToExitDungeonMsg {};
+
+/// An item dropped by a monster; the row is held by the item chart.
+struct DungeonPharmingRewardMsg {
+    const ItemData* RewardItemData = nullptr;
+    double RewardCount = 0;
+};
 
 struct SetOffLineRewardMsg {};
 

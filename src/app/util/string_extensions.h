@@ -22,7 +22,7 @@ int FastStringToInt(std::string_view text);
 /// A whole number with optional blanks around it and a sign; 0 for anything else, group commas included.
 int ToInt(std::string_view text);
 long long ToLong(std::string_view text);
-/// A number with point, exponent and group commas allowed; 0 when it is not one.
+/// A number with point, exponent and group commas allowed (commas are dropped); 0 when it is not one.
 float ToFloat(std::string_view text);
 /// As ToFloat in double precision, but a text that is not a number raises FormatError.
 double ToDouble(std::string_view text);

@@ -45,7 +45,7 @@ TEST(StringExtensionsTest, ToFloatAndToDoubleAcceptGroupCommas) {
 }
 
 TEST(StringExtensionsTest, BadNumbers) {
-    for (const char* text : {"", "abc", "1.2.3", "1.2,5", "12a", "--1"}) {
+    for (const char* text : {"", "abc", "1.2.3", ",", "12a", "--1"}) {
         EXPECT_EQ(ToFloat(text), 0.0f) << text;
         EXPECT_THROW(ToDouble(text), FormatError) << text;
     }

@@ -6,7 +6,9 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SHARED = ("data/charts/", "net/records/", "player/rules/")
-GAME = ("sdk/", "app/", "data/", "net/", "player/", "battle/", "live/", "ui/", "tools/", "drive/")
+GAME = ("app/", "data/", "net/", "player/", "battle/", "live/", "ui/", "tools/", "drive/")
+# The only files that may include the JSON library: it costs seconds in every file that does.
+JSON_FILES = ("base/json_reader.cpp", "base/json_writer.cpp", "base/json_value.cpp")
 PLATFORM_HEADERS = ("SDL", "curl/")
 HIDDEN_IN_HEADERS = PLATFORM_HEADERS + ("pugixml", "SQLiteCpp", "sqlite3", "sodium", "nlohmann/", "zip.h", "utf8proc")
 
@@ -15,7 +17,7 @@ def layer(path: str) -> str:
     for shared in SHARED:
         if path.startswith(shared):
             return "shared"
-    for name in ("base/", "engine/", "server/", "programs/"):
+    for name in ("base/", "engine/", "sdk/", "server/", "programs/"):
         if path.startswith(name):
             return name[:-1]
     return "game" if path.startswith(GAME) else "other"
@@ -26,10 +28,11 @@ def allowed(source: str, target: str) -> bool:
     rules = {
         "base": {"base"},
         "engine": {"base", "engine"},
+        "sdk": {"base", "engine", "sdk"},
         "shared": {"base", "shared"},
         "server": {"base", "shared", "server"},
-        "game": {"base", "engine", "shared", "game"},
-        "programs": {"base", "engine", "shared", "game", "server"},
+        "game": {"base", "engine", "sdk", "shared", "game"},
+        "programs": {"base", "engine", "sdk", "shared", "game", "server"},
     }
     return target in rules.get(source, {target})
 
@@ -47,14 +50,18 @@ def problems(src: Path):
                 continue
             quote, name = match.groups()
             where = f"src/{rel}:{number}"
-            if quote == "<":
-                if name.startswith(PLATFORM_HEADERS) and source != "engine":
-                    yield f"{where}: {name} belongs to the engine alone"
-                if file.suffix == ".h" and name.startswith(HIDDEN_IN_HEADERS):
-                    yield f"{where}: {name} may only be included by .cpp files"
-                continue
+            if name.startswith(PLATFORM_HEADERS) and source != "engine":
+                yield f"{where}: {name} belongs to the engine alone"
+            if file.suffix == ".h" and name.startswith(HIDDEN_IN_HEADERS):
+                yield f"{where}: {name} may only be included by .cpp files"
+            if name.startswith("nlohmann/") and rel not in JSON_FILES:
+                yield f"{where}: only the base JSON files include {name}; use base/json_reader.h"
             if not (src / name).exists():
+                if quote == '"':
+                    yield f"{where}: \"{name}\" is not a path from src/"
                 continue
+            if quote == "<":
+                yield f"{where}: a project header is included with quotes: \"{name}\""
             target = layer(name)
             if not allowed(source, target):
                 yield f"{where}: the {source} layer may not include {name}"

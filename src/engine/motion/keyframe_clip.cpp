@@ -7,7 +7,9 @@
 #include <limits>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "base/json_reader.h"
+#include "base/json_value.h"
 
 namespace engine {
 
@@ -19,7 +21,7 @@ void KeyframeClip::AddEvent(float time, std::string_view eventName) {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = base::JsonReader;
 
 struct ClipError {
     std::string message;
@@ -27,9 +29,27 @@ struct ClipError {
 
 [[noreturn]] void Fail(std::string message) { throw ClipError{std::move(message)}; }
 
+bool Has(const Json& object, std::string_view key) { return object.IsObject() && object.Member(key).has_value(); }
+
+/// A member that the caller has checked is there.
+Json Get(const Json& object, std::string_view key) { return object.Member(key).value_or(Json()); }
+
+std::string Text(const Json& value) {
+    std::string text;
+    value.Read(text);
+    return text;
+}
+
+bool Flag(const Json& value) {
+    bool flag = false;
+    value.Read(flag);
+    return flag;
+}
+
 float Number(const Json& value, const std::string& where) {
-    if (!value.is_number()) Fail(fmt::format("{} must be a number", where));
-    float number = value.get<float>();
+    double read = 0.0;
+    if (!value.IsNumber() || !value.Read(read)) Fail(fmt::format("{} must be a number", where));
+    float number = static_cast<float>(read);
     if (!std::isfinite(number)) Fail(fmt::format("{} is not finite", where));
     return number;
 }
@@ -46,11 +66,11 @@ ClipProperty PropertyOf(const std::string& name, const std::string& where) {
 
 std::vector<float> Numbers(const Json& value, std::size_t components, const std::string& where) {
     std::vector<float> numbers;
-    if (value.is_number()) {
+    if (value.IsNumber()) {
         numbers.push_back(Number(value, where));
-    } else if (value.is_array() && !value.empty() && value.size() <= components) {
-        for (std::size_t i = 0; i < value.size(); ++i)
-            numbers.push_back(Number(value[i], fmt::format("{}[{}]", where, i)));
+    } else if (value.IsArray() && value.Size() > 0 && value.Size() <= components) {
+        for (std::size_t i = 0; i < value.Size(); ++i)
+            numbers.push_back(Number(value.At(i), fmt::format("{}[{}]", where, i)));
     } else {
         Fail(fmt::format("{} must be a number or a list of 1 to {} numbers", where, components));
     }
@@ -76,20 +96,19 @@ void ReadCurveTrack(const Json& keys, ClipTrack& track, const std::string& where
     std::array<std::vector<CurveKey>, 4> perComponent;
     std::array<std::vector<bool>, 4> givenIn, givenOut;
     std::size_t used = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const Json& key = keys[k];
+    for (std::size_t k = 0; k < keys.Size(); ++k) {
+        const Json key = keys.At(k);
         std::string at = fmt::format("{} key {}", where, k);
-        if (!key.is_object() || !key.contains("time") || !key.contains("value"))
-            Fail(fmt::format("{} needs a time and a value", at));
-        float time = Number(key["time"], at + " time");
-        std::vector<float> values = Numbers(key["value"], components, at + " value");
+        if (!Has(key, "time") || !Has(key, "value")) Fail(fmt::format("{} needs a time and a value", at));
+        float time = Number(Get(key, "time"), at + " time");
+        std::vector<float> values = Numbers(Get(key, "value"), components, at + " value");
         if (k == 0) used = values.size();
         if (values.size() != used)
             Fail(fmt::format("{} has {} values where the first key has {}", at, values.size(), used));
         std::vector<float> in, out;
-        bool hold = key.value("hold", false);
-        if (key.contains("in")) in = Numbers(key["in"], components, at + " in");
-        if (key.contains("out")) out = Numbers(key["out"], components, at + " out");
+        bool hold = Has(key, "hold") && Flag(Get(key, "hold"));
+        if (Has(key, "in")) in = Numbers(Get(key, "in"), components, at + " in");
+        if (Has(key, "out")) out = Numbers(Get(key, "out"), components, at + " out");
         if ((!in.empty() && in.size() != used) || (!out.empty() && out.size() != used))
             Fail(fmt::format("{} has slopes for a different number of values", at));
         for (std::size_t c = 0; c < used; ++c) {
@@ -109,20 +128,19 @@ void ReadCurveTrack(const Json& keys, ClipTrack& track, const std::string& where
 }
 
 void ReadStepTrack(const Json& keys, ClipTrack& track, const std::string& where) {
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const Json& key = keys[k];
+    for (std::size_t k = 0; k < keys.Size(); ++k) {
+        const Json key = keys.At(k);
         std::string at = fmt::format("{} key {}", where, k);
-        if (!key.is_object() || !key.contains("time") || !key.contains("value"))
-            Fail(fmt::format("{} needs a time and a value", at));
+        if (!Has(key, "time") || !Has(key, "value")) Fail(fmt::format("{} needs a time and a value", at));
         ClipStepKey step;
-        step.time = Number(key["time"], at + " time");
-        const Json& value = key["value"];
+        step.time = Number(Get(key, "time"), at + " time");
+        const Json value = Get(key, "value");
         if (track.property == ClipProperty::Sprite) {
-            if (!value.is_string()) Fail(fmt::format("{} value must be a sprite name", at));
-            step.sprite = value.get<std::string>();
+            if (!value.IsString()) Fail(fmt::format("{} value must be a sprite name", at));
+            step.sprite = Text(value);
         } else {
-            if (!value.is_boolean()) Fail(fmt::format("{} value must be true or false", at));
-            step.active = value.get<bool>();
+            if (!value.IsBool()) Fail(fmt::format("{} value must be true or false", at));
+            step.active = Flag(value);
         }
         if (!track.steps.empty() && track.steps.back().time >= step.time)
             Fail(fmt::format("{} is not later than the key before it", at));
@@ -131,51 +149,51 @@ void ReadStepTrack(const Json& keys, ClipTrack& track, const std::string& where)
 }
 
 std::shared_ptr<KeyframeClip> Read(const Json& root) {
-    if (!root.is_object()) Fail("a clip must be a JSON object");
+    if (!root.IsObject()) Fail("a clip must be a JSON object");
     auto clip = std::make_shared<KeyframeClip>();
-    if (root.contains("name")) {
-        if (!root["name"].is_string()) Fail("name must be text");
-        clip->name = root["name"].get<std::string>();
+    if (Has(root, "name")) {
+        if (!Get(root, "name").IsString()) Fail("name must be text");
+        clip->name = Text(Get(root, "name"));
     }
-    if (!root.contains("length")) Fail("length is missing");
-    clip->length = Number(root["length"], "length");
+    if (!Has(root, "length")) Fail("length is missing");
+    clip->length = Number(Get(root, "length"), "length");
     if (clip->length < 0.0f) Fail("length must not be negative");
-    if (root.contains("loop")) {
-        if (!root["loop"].is_boolean()) Fail("loop must be true or false");
-        clip->loop = root["loop"].get<bool>();
+    if (Has(root, "loop")) {
+        if (!Get(root, "loop").IsBool()) Fail("loop must be true or false");
+        clip->loop = Flag(Get(root, "loop"));
     }
-    if (root.contains("tracks")) {
-        const Json& tracks = root["tracks"];
-        if (!tracks.is_array()) Fail("tracks must be a list");
-        for (std::size_t i = 0; i < tracks.size(); ++i) {
-            const Json& entry = tracks[i];
+    if (Has(root, "tracks")) {
+        const Json tracks = Get(root, "tracks");
+        if (!tracks.IsArray()) Fail("tracks must be a list");
+        for (std::size_t i = 0; i < tracks.Size(); ++i) {
+            const Json entry = tracks.At(i);
             std::string where = fmt::format("track {}", i);
-            if (!entry.is_object()) Fail(where + " must be an object");
+            if (!entry.IsObject()) Fail(where + " must be an object");
             ClipTrack track;
-            if (entry.contains("path")) {
-                if (!entry["path"].is_string()) Fail(where + " path must be text");
-                track.path = entry["path"].get<std::string>();
+            if (Has(entry, "path")) {
+                if (!Get(entry, "path").IsString()) Fail(where + " path must be text");
+                track.path = Text(Get(entry, "path"));
             }
-            if (!entry.contains("property") || !entry["property"].is_string()) Fail(where + " needs a property");
-            track.property = PropertyOf(entry["property"].get<std::string>(), where);
-            if (!entry.contains("keys") || !entry["keys"].is_array() || entry["keys"].empty())
+            if (!Has(entry, "property") || !Get(entry, "property").IsString()) Fail(where + " needs a property");
+            track.property = PropertyOf(Text(Get(entry, "property")), where);
+            if (!Has(entry, "keys") || !Get(entry, "keys").IsArray() || Get(entry, "keys").Size() == 0)
                 Fail(where + " needs a list of keys");
             if (track.property == ClipProperty::Sprite || track.property == ClipProperty::Active)
-                ReadStepTrack(entry["keys"], track, where);
+                ReadStepTrack(Get(entry, "keys"), track, where);
             else
-                ReadCurveTrack(entry["keys"], track, where);
+                ReadCurveTrack(Get(entry, "keys"), track, where);
             clip->tracks.push_back(std::move(track));
         }
     }
-    if (root.contains("events")) {
-        const Json& events = root["events"];
-        if (!events.is_array()) Fail("events must be a list");
-        for (std::size_t i = 0; i < events.size(); ++i) {
+    if (Has(root, "events")) {
+        const Json events = Get(root, "events");
+        if (!events.IsArray()) Fail("events must be a list");
+        for (std::size_t i = 0; i < events.Size(); ++i) {
             std::string where = fmt::format("event {}", i);
-            const Json& event = events[i];
-            if (!event.is_object() || !event.contains("name") || !event["name"].is_string() || !event.contains("time"))
+            const Json event = events.At(i);
+            if (!Has(event, "name") || !Get(event, "name").IsString() || !Has(event, "time"))
                 Fail(where + " needs a time and a name");
-            clip->AddEvent(Number(event["time"], where + " time"), event["name"].get<std::string>());
+            clip->AddEvent(Number(Get(event, "time"), where + " time"), Text(Get(event, "name")));
         }
     }
     return clip;
@@ -185,12 +203,12 @@ std::shared_ptr<KeyframeClip> Read(const Json& root) {
 
 std::shared_ptr<KeyframeClip> KeyframeClip::FromJson(std::string_view text, std::string_view source,
                                                      std::string& error) {
+    std::optional<base::JsonValue> document = base::JsonValue::Parse(text, source, &error);
+    if (!document) return nullptr;
     try {
-        return Read(Json::parse(text.begin(), text.end()));
+        return Read(document->Reader());
     } catch (const ClipError& failure) {
         error = fmt::format("{}: {}", source, failure.message);
-    } catch (const Json::exception& failure) {
-        error = fmt::format("{}: not valid JSON ({})", source, failure.what());
     }
     return nullptr;
 }

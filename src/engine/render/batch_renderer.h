@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/viewport.h"
 
+#include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -45,9 +46,11 @@ struct SpritePlacement {
 };
 
 enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
+BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 /// Where a fill starts: Horizontal uses Left or Right, Vertical Bottom or Top, Radial360 any (the edge
 /// whose middle the sweep starts from).
 enum class FillOrigin : std::uint8_t { Left, Bottom, Right, Top };
+BOOST_DESCRIBE_ENUM(FillOrigin, Left, Bottom, Right, Top)
 
 struct Fill {
     FillMethod method = FillMethod::Horizontal;

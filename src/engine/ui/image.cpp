@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -70,5 +71,8 @@ void Image::DrawUI(UIDrawContext& context, const Rect& rect) {
 bool Image::TakesRaycast(const Rect& rect, glm::vec2 point) const { return raycastTarget && rect.Contains(point); }
 
 glm::vec2 Image::PreferredSize(float /*width*/) { return sprite ? sprite.CanvasSize() : glm::vec2{0.0f}; }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Image, "Image");
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -191,5 +192,8 @@ glm::vec2 Label::PreferredSize(float width) {
     m_measure.Update(*font, text, style, {width < 0 ? kOpen : width, kOpen}, PixelScale());
     return m_measure.Size();
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Label, "Text");
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -105,5 +107,8 @@ void Slider::Awake() {
     Selectable::Awake();
     Set(value, false);  // a template may have given a value outside the range
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Slider, "Slider");
 
 }  // namespace engine

@@ -18,11 +18,6 @@
 namespace engine {
 namespace {
 
-std::vector<std::pair<const Application*, UISystem*>>& Systems() {
-    static std::vector<std::pair<const Application*, UISystem*>> systems;
-    return systems;
-}
-
 /// The topmost raycast target in a subtree, later children first.
 GameObject* HitIn(GameObject& object, glm::vec2 point, bool blocks) {
     if (!object.ActiveInHierarchy()) return nullptr;
@@ -98,7 +93,8 @@ UISystem::UISystem(Application& app, BatchRenderer& renderer, GlyphAtlas* glyphs
       m_font(font),
       m_pointer(std::make_unique<PointerRouter>(*this)) {
     SetName("UISystem");
-    Systems().emplace_back(&app, this);
+    // The application finds it but does not own it: whoever made it frees it, before the application.
+    app.ProvideService(std::shared_ptr<UISystem>(std::shared_ptr<void>(), this));
     m_systems.push_back(app.AddSystem(Phase::Input, [this] { RunInput(); }));
     m_systems.push_back(app.AddSystem(Phase::Layout, [this] { RunLayout(); }));
     m_systems.push_back(app.AddSystem(Phase::Draw, [this] { RunDraw(); }));
@@ -106,14 +102,10 @@ UISystem::UISystem(Application& app, BatchRenderer& renderer, GlyphAtlas* glyphs
 
 UISystem::~UISystem() {
     for (auto id : m_systems) m_app.RemoveSystem(id);
-    std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
+    if (m_app.FindService<UISystem>() == this) m_app.ProvideService(std::shared_ptr<UISystem>());
 }
 
-UISystem* UISystem::Of(const Application& app) {
-    for (auto it = Systems().rbegin(); it != Systems().rend(); ++it)
-        if (it->first == &app) return it->second;
-    return nullptr;
-}
+UISystem* UISystem::Of(const Application& app) { return app.FindService<UISystem>(); }
 
 void UISystem::SetText(GlyphAtlas* glyphs, Font* font) {
     m_glyphs = glyphs;

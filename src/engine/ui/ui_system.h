@@ -32,13 +32,14 @@ struct UIHit {
 
 class UISystem : public Object {
 public:
-    /// Registers the phases on `app`. `glyphs` may be null (text is then measured when a font is
+    /// Registers the phases on `app` and installs itself as its service (without ownership; the maker
+    /// frees it before the application). `glyphs` may be null (text is then measured when a font is
     /// given, and not drawn); the renderer may be one with drawing off.
     UISystem(Application& app, BatchRenderer& renderer, GlyphAtlas* glyphs = nullptr, Font* font = nullptr);
     ~UISystem() override;
     UISystem(const UISystem&) = delete;
 
-    /// The UI of an application, or null.
+    /// The UI of an application (its service), or null.
     static UISystem* Of(const Application& app);
 
     Application& App() const { return m_app; }

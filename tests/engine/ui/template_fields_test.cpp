@@ -22,7 +22,6 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_fixture.h"
-#include "engine/ui/ui_templates.h"
 #include "engine/ui/vertical_layout.h"
 
 namespace engine::testing {
@@ -118,10 +117,9 @@ TEST_F(TemplateFieldTest, FieldsFilledBeforeWakeAreShown) {
 namespace engine::testing {
 namespace {
 
-TEST(UITemplates, RegistersComponentsShortcutsAndTheRectAttribute) {
-    ComponentRegistry registry;
-    AttributeHandlers attributes;
-    RegisterUITemplates(registry, attributes);
+TEST(UITemplates, RegisterThemselvesWithShortcutsAndTheRectAttribute) {
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    const AttributeHandlers& attributes = AttributeHandlers::Instance();
     for (const char* name : {"UIRect", "Canvas", "Image", "Label", "Button", "Toggle", "Slider", "InputField",
                              "Dropdown", "ScrollView", "VerticalLayout", "GridLayout", "ContentSizeFitter"})
         EXPECT_NE(registry.Find(name), nullptr) << name;

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -12,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/render/rect.h"
+#include "engine/render/sprite.h"
 #include "engine/render/viewport.h"
 
 namespace engine {
@@ -62,6 +65,9 @@ public:
     InputField* Focus() const;
     /// Called when text input should start or stop (the SDL layer shows the IME there).
     std::function<void(bool on, const Rect& canvasRect)> onTextInput;
+
+    /// Sprites by name, for clips that change an image's sprite; the game sets it to its asset lookup.
+    std::function<std::optional<Sprite>(std::string_view name)> findSprite;
 
     /// The topmost raycast target at a canvas point (renderer canvas units), over every canvas.
     UIHit Raycast(glm::vec2 canvasPoint) const;

@@ -25,6 +25,7 @@ class Font;
 class GlyphAtlas;
 class InputField;
 class PointerRouter;
+struct Style;
 
 /// What the pointer at a point would reach.
 struct UIHit {
@@ -68,6 +69,9 @@ public:
 
     /// Sprites by name, for clips that change an image's sprite; the game sets it to its asset lookup.
     std::function<std::optional<Sprite>(std::string_view name)> findSprite;
+    /// Theme styles by name, for looks chosen by name (Label::SetLook); the game sets it to its
+    /// template loader's theme.
+    std::function<const Style*(std::string_view name)> findStyle;
 
     /// The topmost raycast target at a canvas point (renderer canvas units), over every canvas.
     UIHit Raycast(glm::vec2 canvasPoint) const;

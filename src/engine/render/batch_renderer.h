@@ -7,6 +7,7 @@
 #include "engine/render/viewport.h"
 
 #include <boost/describe/enum.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -95,6 +96,10 @@ public:
     /// Multiplies the alpha of everything drawn until the matching pop (group alpha).
     void PushAlpha(float alpha);
     void PopAlpha();
+    /// Moves every vertex drawn until the matching pop through `matrix` (in the current space, after
+    /// the transforms already pushed): the UI's scaled and turned objects. Clips stay axis-aligned.
+    void PushTransform(const glm::mat3& matrix);
+    void PopTransform();
 
     /// Triangles from `vertices` by `indices` (three per triangle). A null texture draws plain colour.
     void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,

@@ -9,6 +9,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_transform.h"
 
 namespace engine {
 
@@ -56,6 +57,10 @@ void Slider::SetNormalizedValue(float fraction) {
 float Slider::ValueAt(glm::vec2 point) {
     auto* rect = GetComponent<UIRect>();
     if (!rect) return value;
+    // Along the slider as drawn, when it or a parent is scaled or turned.
+    std::optional<glm::vec2> local = UIPointToLocal(Owner(), point);
+    if (!local) return value;
+    point = *local;
     const Rect& r = rect->CanvasRect();
     bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
     float length = horizontal ? r.w : r.h;

@@ -186,7 +186,7 @@ bool Label::SetLook(std::string_view styleName) {
     for (const auto& [field, value] : style->values) {
         std::string error;
         const FieldInfo* info = type->Field(field);
-        if (!info || !info->set(*this, value, context, error)) {
+        if (!info || !type->self || !info->set(type->self(*this), value, context, error)) {
             base::Error("{}: look \"{}\": {}: {}", Owner().Path(), styleName, field, info ? error : "no such field");
             ok = false;
         }

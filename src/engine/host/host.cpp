@@ -126,7 +126,7 @@ void Host::PumpEvents() {
             continue;
         }
         if (!m_window) continue;
-        if (auto input = TranslateSdlEvent(event, m_viewport, m_window->Size())) GetInput().Push(std::move(*input));
+        if (auto input = m_sdlInput.Translate(event, m_viewport, m_window->Size())) GetInput().Push(std::move(*input));
     }
 }
 

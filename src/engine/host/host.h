@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/input/sdl_input.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/http_client.h"
 #include "engine/render/font.h"
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<GlyphAtlas> m_glyphs;
     std::unique_ptr<Application> m_app;
     std::unique_ptr<UISystem> m_ui;
+    SdlInput m_sdlInput;
     Viewport m_viewport;
     bool m_viewportSet = false;
     double m_lastSteady = 0;

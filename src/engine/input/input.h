@@ -20,14 +20,17 @@ public:
 
     glm::vec2 PointerPosition() const { return m_pointer; }
     bool PointerDown() const { return m_pointerDown; }
-    bool KeyHeld(Key key) const { return m_held[static_cast<std::size_t>(key)]; }
+    bool KeyHeld(Key key) const {
+        auto index = static_cast<std::size_t>(key);
+        return index < m_held.size() && m_held[index];
+    }
     std::size_t Pending() const { return m_queue.size(); }
 
 private:
     std::vector<InputEvent> m_queue;
     glm::vec2 m_pointer{0.0f};
     bool m_pointerDown = false;
-    std::array<bool, 32> m_held{};
+    std::array<bool, kKeyCount> m_held{};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // One pointer, keyboard or text event, in canvas units, as the SDL layer or a test hands it in.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,32 +11,89 @@
 
 namespace engine {
 
-/// The keys the UI and the game react to; anything else is Unknown.
+/// The keys the UI, the game and its developer tools react to; anything else is Unknown.
 enum class Key : std::uint8_t {
     Unknown,
-    Escape,
-    Enter,
-    Tab,
-    Backspace,
-    Delete,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Left,
     Right,
     Up,
     Down,
+    PageUp,
+    PageDown,
     Home,
     End,
+    Insert,
+    Delete,
     Space,
-    A,
-    C,
-    V,
-    X,
-    F11,
+    Enter,
+    Tab,
+    Backspace,
+    Escape,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    RightCtrl,
+    LeftAlt,
+    RightAlt,
+    LeftMeta,
+    RightMeta,
+    Count,  ///< not a key: the number of keys
 };
+inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 
 /// Modifier bits held with a key.
 enum KeyMod : std::uint8_t { ModNone = 0, ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 
-/// "Escape", "Enter", "Left", "A" ... as a scenario names a key; nothing for an unknown name.
+/// "Escape", "Enter", "Left", "A", "7", "F5", "PageUp", "LeftShift" ... as a scenario names a key; nothing
+/// for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);
 /// The name KeyFromName takes.
 std::string_view KeyName(Key key);

@@ -8,26 +8,38 @@ namespace engine {
 namespace {
 
 Key KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     switch (code) {
+        case SDLK_KP_0: return Key::Digit0;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_TAB: return Key::Tab;
         case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_INSERT: return Key::Insert;
         case SDLK_DELETE: return Key::Delete;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
         case SDLK_SPACE: return Key::Space;
-        case SDLK_a: return Key::A;
-        case SDLK_c: return Key::C;
-        case SDLK_v: return Key::V;
-        case SDLK_x: return Key::X;
-        case SDLK_F11: return Key::F11;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftCtrl;
+        case SDLK_RCTRL: return Key::RightCtrl;
+        case SDLK_LALT: return Key::LeftAlt;
+        case SDLK_RALT: return Key::RightAlt;
+        case SDLK_LGUI: return Key::LeftMeta;
+        case SDLK_RGUI: return Key::RightMeta;
         default: return Key::Unknown;
     }
 }
@@ -53,7 +65,7 @@ glm::vec2 TouchToCanvas(const Viewport& viewport, float x, float y) {
 
 }  // namespace
 
-std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Viewport& viewport, glm::ivec2 windowSize) {
+std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event, const Viewport& viewport, glm::ivec2 windowSize) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -67,10 +79,18 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Viewpo
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             return InputEvent::Move(ToCanvas(viewport, windowSize, event.motion.x, event.motion.y));
-        case SDL_FINGERDOWN: return InputEvent::Down(TouchToCanvas(viewport, event.tfinger.x, event.tfinger.y));
-        case SDL_FINGERMOTION: return InputEvent::Move(TouchToCanvas(viewport, event.tfinger.x, event.tfinger.y));
-        case SDL_FINGERUP: return InputEvent::Up(TouchToCanvas(viewport, event.tfinger.x, event.tfinger.y));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Touches that SDL makes up from the mouse: the mouse event itself comes too.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+            if (!AcceptFinger(event.type, static_cast<std::int64_t>(event.tfinger.fingerId))) return std::nullopt;
+            glm::vec2 at = TouchToCanvas(viewport, event.tfinger.x, event.tfinger.y);
+            if (event.type == SDL_FINGERDOWN) return InputEvent::Down(at);
+            return event.type == SDL_FINGERUP ? InputEvent::Up(at) : InputEvent::Move(at);
+        }
         case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
@@ -90,6 +110,18 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Viewpo
         case SDL_TEXTEDITING: return InputEvent::Editing(event.edit.text, event.edit.start);
         default: return std::nullopt;
     }
+}
+
+bool SdlInput::AcceptFinger(std::uint32_t type, std::int64_t finger) {
+    if (multiTouch) return true;
+    if (type == SDL_FINGERDOWN) {
+        if (m_finger) return false;  // a second finger while the first is down
+        m_finger = finger;
+        return true;
+    }
+    if (m_finger != finger) return false;
+    if (type == SDL_FINGERUP) m_finger.reset();
+    return true;
 }
 
 void SetSdlTextInput(bool on, const Viewport& viewport, const Rect& canvasRect) {

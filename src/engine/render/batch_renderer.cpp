@@ -18,6 +18,7 @@ struct BatchRenderer::Buffers {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<Rect> clips;  // canvas rectangles, each already intersected with the one below
     std::vector<float> alphas;
+    std::vector<glm::mat3> transforms;  // each already composed with the one below
     bool clipEmpty = false;
     bool warnedIndices = false;
 };
@@ -50,6 +51,7 @@ void BatchRenderer::BeginFrame(const Viewport& viewport, glm::vec4 clear) {
     m_stats = {};
     m_buffers->clips.clear();
     m_buffers->alphas.clear();
+    m_buffers->transforms.clear();
     m_buffers->clipEmpty = false;
     m_buffers->vertices.clear();
     m_buffers->indices.clear();
@@ -132,6 +134,19 @@ void BatchRenderer::PopAlpha() {
     m_buffers->alphas.pop_back();
 }
 
+void BatchRenderer::PushTransform(const glm::mat3& matrix) {
+    auto& transforms = m_buffers->transforms;
+    transforms.push_back(transforms.empty() ? matrix : transforms.back() * matrix);
+}
+
+void BatchRenderer::PopTransform() {
+    if (m_buffers->transforms.empty()) {
+        base::Warn("BatchRenderer: transform popped with none pushed");
+        return;
+    }
+    m_buffers->transforms.pop_back();
+}
+
 void BatchRenderer::Flush() {
     Buffers& b = *m_buffers;
     if (b.indices.empty()) return;
@@ -173,8 +188,9 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
     const float alpha = b.alphas.empty() ? 1.0f : b.alphas.back();
     const glm::vec2 toUv = texture ? 1.0f / glm::max(textureSize, glm::vec2(1.0f)) : glm::vec2(0.0f);
     const int base = int(b.vertices.size());
+    const glm::mat3* transform = b.transforms.empty() ? nullptr : &b.transforms.back();
     for (const Vertex& v : vertices) {
-        glm::vec2 p = ToPixels(v.position);
+        glm::vec2 p = ToPixels(transform ? glm::vec2(*transform * glm::vec3(v.position, 1.0f)) : v.position);
         glm::vec2 uv = v.texel * toUv;
         b.vertices.push_back(
             SDL_Vertex{{p.x, p.y},

@@ -6,6 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/viewport.h"
 
+#include <boost/describe/enum.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -45,9 +47,11 @@ struct SpritePlacement {
 };
 
 enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
+BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 /// Where a fill starts: Horizontal uses Left or Right, Vertical Bottom or Top, Radial360 any (the edge
 /// whose middle the sweep starts from).
 enum class FillOrigin : std::uint8_t { Left, Bottom, Right, Top };
+BOOST_DESCRIBE_ENUM(FillOrigin, Left, Bottom, Right, Top)
 
 struct Fill {
     FillMethod method = FillMethod::Horizontal;
@@ -92,6 +96,10 @@ public:
     /// Multiplies the alpha of everything drawn until the matching pop (group alpha).
     void PushAlpha(float alpha);
     void PopAlpha();
+    /// Moves every vertex drawn until the matching pop through `matrix` (in the current space, after
+    /// the transforms already pushed): the UI's scaled and turned objects. Clips stay axis-aligned.
+    void PushTransform(const glm::mat3& matrix);
+    void PopTransform();
 
     /// Triangles from `vertices` by `indices` (three per triangle). A null texture draws plain colour.
     void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,

@@ -4,6 +4,7 @@
 #include "engine/render/batch_renderer.h"
 #include "engine/render/rect.h"
 
+#include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -18,7 +19,9 @@ class Font;
 class GlyphAtlas;
 
 enum class HAlign : std::uint8_t { Left, Centre, Right };
+BOOST_DESCRIBE_ENUM(HAlign, Left, Centre, Right)
 enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+BOOST_DESCRIBE_ENUM(VAlign, Top, Middle, Bottom)
 
 /// Sizes and offsets are in canvas units.
 struct TextStyle {

@@ -1,6 +1,8 @@
 // Buttons: click on release inside; press, hold and release for hold-to-repeat.
 
 #include "engine/ui/button.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -26,5 +28,8 @@ void Button::OnPointerUp(const PointerEvent& event) {
 void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) onClick.Invoke();
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Button, "Button");
 
 }  // namespace engine

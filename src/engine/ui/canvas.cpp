@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_rect.h"
@@ -127,5 +128,8 @@ std::vector<Canvas*> Canvas::All(const Application& app) {
     });
     return found;
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT(Canvas);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -21,5 +22,8 @@ GroupState GroupStateOf(const GameObject& object) {
     }
     return state;
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT(CanvasGroup);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/ui/content_size_fitter.h"
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_drawable.h"
 #include "engine/ui/ui_rect.h"
@@ -32,5 +33,8 @@ void ContentSizeFitter::MarkDirty() {
 }
 
 void ContentSizeFitter::OnEnable() { MarkDirty(); }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT(ContentSizeFitter);
 
 }  // namespace engine

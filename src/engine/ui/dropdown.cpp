@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -126,5 +127,8 @@ void Dropdown::OnDisable() {
     Selectable::OnDisable();
     Close();
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Dropdown, "Dropdown");
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/component_registry.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -66,5 +67,8 @@ glm::vec2 GridLayout::PreferredSize(float width) {
                 float(cells.y) * cellSize.y + float(cells.y - 1) * spacing.y};
     return used + glm::vec2(padding.x + padding.z, padding.y + padding.w);
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT(GridLayout);
 
 }  // namespace engine

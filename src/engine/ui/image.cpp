@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -28,9 +31,25 @@ void Image::SetNativeSize() {
     if (auto* rect = GetComponent<UIRect>()) rect->SetSize(sprite.CanvasSize());
 }
 
+void Image::SetAnimatedSprite(std::string_view spriteName) {
+    if (spriteName.empty()) {
+        sprite = {};
+        m_pictureHidden = true;
+        return;
+    }
+    UISystem* ui = UISystem::Of(App());
+    std::optional<Sprite> found = ui && ui->findSprite ? ui->findSprite(spriteName) : std::nullopt;
+    if (!found) {
+        base::Warn("{} shows the sprite \"{}\", which is not there", Owner().Path(), spriteName);
+        return;
+    }
+    SetSprite(*found);
+}
+
 Rect Image::DrawnRect(const Rect& rect) const {
-    if (!preserveAspect || type != ImageType::Simple || !sprite) return rect;
-    glm::vec2 natural = sprite.CanvasSize();
+    const Sprite& shown = DrawnSprite();
+    if (!preserveAspect || type != ImageType::Simple || !shown) return rect;
+    glm::vec2 natural = shown.CanvasSize();
     if (natural.x <= 0 || natural.y <= 0 || rect.Empty()) return rect;
     float scale = std::min(rect.w / natural.x, rect.h / natural.y);
     glm::vec2 size = natural * scale;
@@ -40,7 +59,9 @@ Rect Image::DrawnRect(const Rect& rect) const {
 }
 
 void Image::DrawUI(UIDrawContext& context, const Rect& rect) {
-    if (colour.a <= 0.0f || rect.Empty()) return;
+    const glm::vec4 colour = DrawnColour();
+    const Sprite& sprite = DrawnSprite();
+    if (colour.a <= 0.0f || rect.Empty() || (!sprite && m_pictureHidden)) return;
     Rect r = context.ToCanvas(DrawnRect(rect));
     BlendMode blend = additive ? BlendMode::Additive : BlendMode::Alpha;
     BatchRenderer& renderer = context.renderer;
@@ -69,6 +90,12 @@ void Image::DrawUI(UIDrawContext& context, const Rect& rect) {
 
 bool Image::TakesRaycast(const Rect& rect, glm::vec2 point) const { return raycastTarget && rect.Contains(point); }
 
-glm::vec2 Image::PreferredSize(float /*width*/) { return sprite ? sprite.CanvasSize() : glm::vec2{0.0f}; }
+glm::vec2 Image::PreferredSize(float /*width*/) {
+    const Sprite& shown = DrawnSprite();
+    return shown ? shown.CanvasSize() : glm::vec2{0.0f};
+}
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Image, "Image");
 
 }  // namespace engine

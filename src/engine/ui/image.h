@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/motion/animated_look.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_drawable.h"
@@ -20,7 +21,7 @@ namespace engine {
 enum class ImageType : std::uint8_t { Simple, Sliced, Filled };
 BOOST_DESCRIBE_ENUM(ImageType, Simple, Sliced, Filled)
 
-class Image : public Component, public UIDrawable, public LayoutSource {
+class Image : public Component, public UIDrawable, public LayoutSource, public AnimatedLook {
 public:
     static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"UIRect"};
 
@@ -42,8 +43,20 @@ public:
                           preserveAspect, raycastTarget),
                          (), ())
 
-    void SetSprite(const Sprite& s) { sprite = s; }
+    /// The look a widget shows over the image's own sprite and colour (pressed, disabled): a tint
+    /// multiplied with `colour`, and a sprite drawn in place of `sprite` while it is set. Widgets write
+    /// only these, so the sprite and colour the game sets stay.
+    glm::vec4 lookTint{1.0f};
+    Sprite lookSprite;
+
+    void SetSprite(const Sprite& s) {
+        sprite = s;
+        m_pictureHidden = false;
+    }
     void SetColour(glm::vec4 c) { colour = c; }
+    /// What is drawn: the look's sprite or the own one, and the colour times the look's tint.
+    const Sprite& DrawnSprite() const { return lookSprite ? lookSprite : sprite; }
+    glm::vec4 DrawnColour() const { return colour * lookTint; }
     /// Sizes the rectangle to the sprite's natural canvas size.
     void SetNativeSize();
     /// The rectangle the picture covers inside `rect` (smaller when the aspect is kept).
@@ -51,8 +64,17 @@ public:
 
     void DrawUI(UIDrawContext& context, const Rect& rect) override;
     bool TakesRaycast(const Rect& rect, glm::vec2 point) const override;
-    float DrawnAlpha() const override { return colour.a; }
+    float DrawnAlpha() const override { return m_pictureHidden && !sprite ? 0.0f : DrawnColour().a; }
     glm::vec2 PreferredSize(float width) override;
+
+    /// Clips and tweens: a sprite by name through UISystem::findSprite (an empty name shows nothing
+    /// until a sprite is set again), and the colour.
+    void SetAnimatedSprite(std::string_view spriteName) override;
+    glm::vec4 AnimatedColour() const override { return colour; }
+    void SetAnimatedColour(const glm::vec4& c) override { colour = c; }
+
+private:
+    bool m_pictureHidden = false;  ///< a clip took the sprite away, so no plain rectangle shows either
 };
 
 }  // namespace engine

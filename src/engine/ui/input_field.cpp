@@ -8,6 +8,8 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/render/batch_renderer.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -273,5 +275,8 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
     Blur();
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(InputField, "InputField");
 
 }  // namespace engine

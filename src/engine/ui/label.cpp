@@ -5,7 +5,11 @@
 #include <cctype>
 #include <limits>
 
+#include "base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/field_context.h"
+#include "engine/templates/theme.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -45,6 +49,20 @@ TextStyle Scaled(const TextStyle& style, float scale) {
     scaled.shadowOffset *= scale;
     return scaled;
 }
+
+/// Style values of a label need no sprites or objects; notes go to the log.
+class LooseFieldContext : public FieldContext {
+public:
+    std::optional<Sprite> FindSprite(std::string_view name, std::string& error) override {
+        error = fmt::format("a look has no sprite '{}'", name);
+        return std::nullopt;
+    }
+    GameObject* FindObject(std::string_view path, std::string& error) override {
+        error = fmt::format("a look has no object '{}'", path);
+        return nullptr;
+    }
+    void Note(std::string message) override { base::Warn("{}", message); }
+};
 
 }  // namespace
 
@@ -142,6 +160,41 @@ void Label::SetShadow(bool on, glm::vec2 offset, glm::vec4 value) {
     shadowColour = value;
 }
 
+void Label::SetLook(const TextStyle& look) {
+    bool widthChanges = look.bold != bold || look.outline != outline;
+    colour = look.colour;
+    bold = look.bold;
+    outline = look.outline;
+    outlineColour = look.outlineColour;
+    shadow = look.shadow;
+    shadowOffset = look.shadowOffset;
+    shadowColour = look.shadowColour;
+    if (widthChanges) Changed();
+}
+
+bool Label::SetLook(std::string_view styleName) {
+    UISystem* ui = UISystem::Of(App());
+    const engine::Style* style = ui && ui->findStyle ? ui->findStyle(styleName) : nullptr;
+    if (!style || style->component != "Label") {
+        base::Error("{} shows the look \"{}\", which is no style for labels", Owner().Path(), styleName);
+        return false;
+    }
+    const ComponentType* type = ComponentRegistry::Instance().Find("Label");
+    if (!type) return false;
+    LooseFieldContext context;
+    bool ok = true;
+    for (const auto& [field, value] : style->values) {
+        std::string error;
+        const FieldInfo* info = type->Field(field);
+        if (!info || !type->self || !info->set(type->self(*this), value, context, error)) {
+            base::Error("{}: look \"{}\": {}: {}", Owner().Path(), styleName, field, info ? error : "no such field");
+            ok = false;
+        }
+    }
+    Changed();
+    return ok;
+}
+
 void Label::Changed() {
     if (auto* rect = GetComponent<UIRect>()) rect->MarkLayoutDirty();
 }
@@ -191,5 +244,8 @@ glm::vec2 Label::PreferredSize(float width) {
     m_measure.Update(*font, text, style, {width < 0 ? kOpen : width, kOpen}, PixelScale());
     return m_measure.Size();
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Label, "Text");
 
 }  // namespace engine

@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/motion/animated_look.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/ui_drawable.h"
 
 namespace engine {
 
-class Label : public Component, public UIDrawable, public LayoutSource {
+class Label : public Component, public UIDrawable, public LayoutSource, public AnimatedLook {
 public:
     static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"UIRect"};
 
@@ -32,6 +33,13 @@ public:
     void SetLineSpacing(float spacing);
     void SetOutline(float width, glm::vec4 colour);
     void SetShadow(bool on, glm::vec2 offset, glm::vec4 colour);
+    /// Changes only how the text looks (colour, boldness, outline and shadow), keeping its size,
+    /// alignment and fitting: a tab's selected and unselected look.
+    void SetLook(const TextStyle& look);
+    /// The same from a theme style for labels, by name (found through UISystem::findStyle); each value
+    /// the style lists is set, so a style for a look lists only colours and outlines. False, and
+    /// logged, when there is no such style for labels or a value is wrong.
+    bool SetLook(std::string_view styleName);
 
     /// Labels ignore the pointer unless this is set.
     bool raycastTarget = false;
@@ -51,6 +59,11 @@ public:
     bool TakesRaycast(const Rect& rect, glm::vec2 point) const override;
     float DrawnAlpha() const override { return colour.a; }
     glm::vec2 PreferredSize(float width) override;
+
+    /// Clips and tweens drive the colour; a label has no sprite to change.
+    void SetAnimatedSprite(std::string_view) override {}
+    glm::vec4 AnimatedColour() const override { return colour; }
+    void SetAnimatedColour(const glm::vec4& c) override { SetColour(c); }
 
 private:
     void Changed();

@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/horizontal_layout.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/vertical_layout.h"
 
 namespace engine {
 
@@ -124,5 +127,10 @@ glm::vec2 LinearLayout::PreferredSize(float width) {
     if (!children.empty()) size[a] += spacing * float(children.size() - 1);
     return size + glm::vec2(padding.x + padding.z, padding.y + padding.w);
 }
+
+// Known to templates by name (header-only components of this module too).
+VARNHOLT_COMPONENT(HorizontalLayout);
+VARNHOLT_COMPONENT(VerticalLayout);
+VARNHOLT_COMPONENT(LayoutElement);
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/application.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 
@@ -174,5 +176,8 @@ GameObject* PointerRouter::Pressed() const {
     Component* press = m_press.GetIfAlive();
     return press ? &press->Owner() : nullptr;
 }
+
+// Known to templates by name (header-only components of this module too).
+VARNHOLT_COMPONENT(EventTrigger);
 
 }  // namespace engine

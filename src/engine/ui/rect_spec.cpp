@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/attribute_handlers.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -133,5 +134,8 @@ bool ApplyRectAttribute(GameObject& object, std::string_view text, std::string& 
     if (!rect) rect = &object.AddComponent<UIRect>();
     return ApplyRectSpec(*rect, text, error);
 }
+
+// The `rect` attribute of template objects.
+const AttributeRegistrar kRectAttribute{"rect", &ApplyRectAttribute};
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_rect.h"
 
@@ -145,5 +147,8 @@ void ScrollView::LateUpdate() {
     }
     MoveContent(move);
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(ScrollView, "ScrollView");
 
 }  // namespace engine

@@ -28,31 +28,28 @@ void Selectable::ApplyLook() {
     if (!targetImage.Address()) targetImage = Ref<Image>(GetComponent<Image>());
     Image* image = targetImage.GetIfAlive();
     SelectableLook look = Look();
-    if (!image || look == m_shown) {
-        m_shown = look;
-        if (image) LookChanged();
-        return;
-    }
-    if (m_shown == SelectableLook::Normal) {
-        m_normalSprite = image->sprite;
-        m_normalColour = image->colour;
-    }
+    if (Image* old = m_looked.GetIfAlive(); old && old != image) ShowOn(*old, SelectableLook::Normal);
+    m_looked = Ref<Image>(image);
+    if (!image) return;
+    ShowOn(*image, look);
+    LookChanged();
+}
+
+void Selectable::ShowOn(Image& image, SelectableLook look) const {
     switch (look) {
         case SelectableLook::Normal:
-            image->sprite = m_normalSprite;
-            image->colour = m_normalColour;
+            image.lookSprite = {};
+            image.lookTint = glm::vec4{1.0f};
             break;
         case SelectableLook::Pressed:
-            image->sprite = pressedSprite ? pressedSprite : m_normalSprite;
-            image->colour = m_normalColour * pressedTint;
+            image.lookSprite = pressedSprite;
+            image.lookTint = pressedTint;
             break;
         case SelectableLook::Disabled:
-            image->sprite = disabledSprite ? disabledSprite : m_normalSprite;
-            image->colour = m_normalColour * disabledTint;
+            image.lookSprite = disabledSprite;
+            image.lookTint = disabledTint;
             break;
     }
-    m_shown = look;
-    LookChanged();
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
@@ -76,11 +73,7 @@ void Selectable::OnEnable() { ApplyLook(); }
 void Selectable::OnDisable() {
     m_pressed = false;
     // Shown as normal while hidden, so that the image is in its own state when shown again.
-    if (Image* image = targetImage.GetIfAlive(); image && m_shown != SelectableLook::Normal) {
-        image->sprite = m_normalSprite;
-        image->colour = m_normalColour;
-        m_shown = SelectableLook::Normal;
-    }
+    if (Image* image = m_looked.GetIfAlive()) ShowOn(*image, SelectableLook::Normal);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // What buttons, toggles, sliders, input fields and drop-downs share: an interactable flag and a
-// target image that shows normal, pressed and disabled looks, by sprite or by tint.
+// target image that shows normal, pressed and disabled looks, by sprite or by tint. Looks go into the
+// image's look tint and look sprite, never into its own colour or sprite.
 
 #include <array>
 #include <boost/describe/class.hpp>
@@ -30,7 +31,7 @@ public:
     /// Sprites for the looks; an empty one keeps the normal sprite.
     Sprite pressedSprite;
     Sprite disabledSprite;
-    /// Tints multiplied with the normal colour of the target image.
+    /// Tints multiplied with the colour of the target image, whatever it is set to.
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
 
@@ -63,11 +64,9 @@ protected:
 private:
     bool interactable = true;
     bool m_pressed = false;
-    /// The look on the target now; the normal one is read from the image whenever it is left, so
-    /// that changes the game makes to the image in the normal state stay.
-    SelectableLook m_shown = SelectableLook::Normal;
-    Sprite m_normalSprite;
-    glm::vec4 m_normalColour{1.0f};
+    void ShowOn(Image& image, SelectableLook look) const;
+
+    Ref<Image> m_looked;  ///< the image the look was last put on
 };
 
 }  // namespace engine

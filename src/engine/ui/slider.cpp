@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_transform.h"
 
 namespace engine {
 
@@ -54,6 +57,10 @@ void Slider::SetNormalizedValue(float fraction) {
 float Slider::ValueAt(glm::vec2 point) {
     auto* rect = GetComponent<UIRect>();
     if (!rect) return value;
+    // Along the slider as drawn, when it or a parent is scaled or turned.
+    std::optional<glm::vec2> local = UIPointToLocal(Owner(), point);
+    if (!local) return value;
+    point = *local;
     const Rect& r = rect->CanvasRect();
     bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
     float length = horizontal ? r.w : r.h;
@@ -105,5 +112,8 @@ void Slider::Awake() {
     Selectable::Awake();
     Set(value, false);  // a template may have given a value outside the range
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Slider, "Slider");
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/ui/toggle.h"
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle_group.h"
 
@@ -54,5 +55,8 @@ void Toggle::Awake() {
 void Toggle::OnDestroy() {
     if (ToggleGroup* set = group.GetIfAlive()) set->Unregister(*this);
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT_SHORTCUT(Toggle, "Toggle");
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/templates/component_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
@@ -38,5 +40,8 @@ void ToggleGroup::TurnedOn(Toggle& toggle) {
         if (Toggle* t = other.GetIfAlive(); t && t != &toggle) t->Assign(false, true);
     onActiveChanged.Invoke(&toggle);
 }
+
+// Known to templates by name.
+VARNHOLT_COMPONENT(ToggleGroup);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The base of everything drawn in UI order: images, labels, and other components such as
 // particles or a sprite figure that want to appear between widgets.
 
+#include <glm/mat3x3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/rect.h"
@@ -21,6 +22,9 @@ struct UIDrawContext {
     float scale = 1;       ///< canvas units per layout unit of the tree being drawn
     float pixelScale = 1;  ///< physical pixels per layout unit (for text)
     float alpha = 1;       ///< the product of the CanvasGroups above (the renderer applies it too)
+    /// Layout space of the object being drawn to its canvas's, through the transforms above and on it
+    /// (the renderer applies it too, so drawables draw their unscaled layout rectangle).
+    glm::mat3 transform{1.0f};
 
     /// A layout rectangle in the renderer's canvas units.
     Rect ToCanvas(const Rect& r) const { return {r.x * scale, r.y * scale, r.w * scale, r.h * scale}; }

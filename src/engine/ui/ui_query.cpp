@@ -14,6 +14,7 @@
 #include "engine/ui/ui_drawable.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_transform.h"
 
 namespace engine {
 namespace {
@@ -78,14 +79,17 @@ std::optional<Rect> VisibleRect(const GameObject& object) {
     Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
     if (!rect || !canvas) return std::nullopt;
     float scale = canvas->Scale();
-    Rect visible = Scaled(rect->CanvasRect(), scale).Intersect(canvas->GetViewport().CanvasRect());
-    for (const GameObject* at = object.Parent(); at; at = at->Parent()) {
+    // Through the transforms of the object and its parents: the box around what is drawn.
+    GameObject& self = rect->Owner();
+    Rect drawn = TransformedBounds(UIToCanvasMatrix(self), rect->CanvasRect());
+    Rect visible = Scaled(drawn, scale).Intersect(canvas->GetViewport().CanvasRect());
+    for (GameObject* at = self.Parent(); at; at = at->Parent()) {
         auto* mask = at->GetComponent<RectMask>();
         auto* maskRect = at->GetComponent<UIRect>();
         if (mask && maskRect && mask->Enabled()) {
             Rect m = maskRect->CanvasRect();
             Rect clip{m.x - mask->padding, m.y - mask->padding, m.w + 2 * mask->padding, m.h + 2 * mask->padding};
-            visible = visible.Intersect(Scaled(clip, scale));
+            visible = visible.Intersect(Scaled(TransformedBounds(UIToCanvasMatrix(*at), clip), scale));
         }
     }
     if (visible.Empty()) return std::nullopt;

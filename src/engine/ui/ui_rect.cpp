@@ -3,7 +3,9 @@
 #include "engine/ui/ui_rect.h"
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_mask.h"
 
 namespace engine {
 
@@ -132,5 +134,9 @@ void UIRect::OnEnable() { MarkLayoutDirty(); }
 void UIRect::OnDisable() {
     if (UIRect* parent = ParentRect()) parent->MarkLayoutDirty();
 }
+
+// Known to templates by name (header-only components of this module too).
+VARNHOLT_COMPONENT(UIRect);
+VARNHOLT_COMPONENT(RectMask);
 
 }  // namespace engine

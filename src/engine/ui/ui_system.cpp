@@ -3,6 +3,9 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
 
 #include "base/log.h"
 #include "engine/render/batch_renderer.h"
@@ -14,18 +17,20 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_drawable.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_transform.h"
 
 namespace engine {
 namespace {
 
-std::vector<std::pair<const Application*, UISystem*>>& Systems() {
-    static std::vector<std::pair<const Application*, UISystem*>> systems;
-    return systems;
-}
-
 /// The topmost raycast target in a subtree, later children first.
 GameObject* HitIn(GameObject& object, glm::vec2 point, bool blocks) {
     if (!object.ActiveInHierarchy()) return nullptr;
+    // The point into this object's own layout space, which its children inherit.
+    if (glm::mat3 local = UILocalMatrix(object); !IsIdentity(local)) {
+        float determinant = glm::determinant(local);
+        if (!std::isfinite(determinant) || std::abs(determinant) < 1e-12f) return nullptr;  // squashed flat
+        point = glm::vec2(glm::inverse(local) * glm::vec3(point, 1.0f));
+    }
     for (auto* group : object.GetComponents<CanvasGroup>()) {
         if (!group->Enabled()) continue;
         blocks = (group->ignoreParentGroups || blocks) && group->blocksRaycasts;
@@ -69,11 +74,23 @@ void DrawIn(GameObject& object, UIDrawContext& context) {
     }
     auto* rect = object.GetComponent<UIRect>();
     bool clipped = false;
+    bool transformed = false;
+    const glm::mat3 savedTransform = context.transform;
     if (rect) {
+        if (glm::mat3 local = UILocalMatrix(object); !IsIdentity(local)) {
+            // The renderer works in canvas units: the same matrix with its shift scaled.
+            glm::mat3 canvasLocal = local;
+            canvasLocal[2].x *= context.scale;
+            canvasLocal[2].y *= context.scale;
+            context.renderer.PushTransform(canvasLocal);
+            context.transform = context.transform * local;
+            transformed = true;
+        }
         const Rect& r = rect->CanvasRect();
         if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
             Rect clip{r.x - mask->padding, r.y - mask->padding, r.w + 2 * mask->padding, r.h + 2 * mask->padding};
-            context.renderer.PushClip(context.ToCanvas(clip));
+            // A turned mask clips to the box around it, since clips are axis-aligned.
+            context.renderer.PushClip(context.ToCanvas(TransformedBounds(context.transform, clip)));
             clipped = true;
         }
         for (const auto& component : object.Components()) {
@@ -85,6 +102,8 @@ void DrawIn(GameObject& object, UIDrawContext& context) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         if (!object.Child(i).GetComponent<Canvas>()) DrawIn(object.Child(i), context);
     if (clipped) context.renderer.PopClip();
+    if (transformed) context.renderer.PopTransform();
+    context.transform = savedTransform;
     for (; alphas > 0; --alphas) context.renderer.PopAlpha();
     context.alpha = savedAlpha;
 }
@@ -98,7 +117,8 @@ UISystem::UISystem(Application& app, BatchRenderer& renderer, GlyphAtlas* glyphs
       m_font(font),
       m_pointer(std::make_unique<PointerRouter>(*this)) {
     SetName("UISystem");
-    Systems().emplace_back(&app, this);
+    // The application finds it but does not own it: whoever made it frees it, before the application.
+    app.ProvideService(std::shared_ptr<UISystem>(std::shared_ptr<void>(), this));
     m_systems.push_back(app.AddSystem(Phase::Input, [this] { RunInput(); }));
     m_systems.push_back(app.AddSystem(Phase::Layout, [this] { RunLayout(); }));
     m_systems.push_back(app.AddSystem(Phase::Draw, [this] { RunDraw(); }));
@@ -106,14 +126,10 @@ UISystem::UISystem(Application& app, BatchRenderer& renderer, GlyphAtlas* glyphs
 
 UISystem::~UISystem() {
     for (auto id : m_systems) m_app.RemoveSystem(id);
-    std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
+    if (m_app.FindService<UISystem>() == this) m_app.ProvideService(std::shared_ptr<UISystem>());
 }
 
-UISystem* UISystem::Of(const Application& app) {
-    for (auto it = Systems().rbegin(); it != Systems().rend(); ++it)
-        if (it->first == &app) return it->second;
-    return nullptr;
-}
+UISystem* UISystem::Of(const Application& app) { return app.FindService<UISystem>(); }
 
 void UISystem::SetText(GlyphAtlas* glyphs, Font* font) {
     m_glyphs = glyphs;

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -12,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/render/rect.h"
+#include "engine/render/sprite.h"
 #include "engine/render/viewport.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ class Font;
 class GlyphAtlas;
 class InputField;
 class PointerRouter;
+struct Style;
 
 /// What the pointer at a point would reach.
 struct UIHit {
@@ -32,13 +36,14 @@ struct UIHit {
 
 class UISystem : public Object {
 public:
-    /// Registers the phases on `app`. `glyphs` may be null (text is then measured when a font is
+    /// Registers the phases on `app` and installs itself as its service (without ownership; the maker
+    /// frees it before the application). `glyphs` may be null (text is then measured when a font is
     /// given, and not drawn); the renderer may be one with drawing off.
     UISystem(Application& app, BatchRenderer& renderer, GlyphAtlas* glyphs = nullptr, Font* font = nullptr);
     ~UISystem() override;
     UISystem(const UISystem&) = delete;
 
-    /// The UI of an application, or null.
+    /// The UI of an application (its service), or null.
     static UISystem* Of(const Application& app);
 
     Application& App() const { return m_app; }
@@ -61,6 +66,12 @@ public:
     InputField* Focus() const;
     /// Called when text input should start or stop (the SDL layer shows the IME there).
     std::function<void(bool on, const Rect& canvasRect)> onTextInput;
+
+    /// Sprites by name, for clips that change an image's sprite; the game sets it to its asset lookup.
+    std::function<std::optional<Sprite>(std::string_view name)> findSprite;
+    /// Theme styles by name, for looks chosen by name (Label::SetLook); the game sets it to its
+    /// template loader's theme.
+    std::function<const Style*(std::string_view name)> findStyle;
 
     /// The topmost raycast target at a canvas point (renderer canvas units), over every canvas.
     UIHit Raycast(glm::vec2 canvasPoint) const;

@@ -33,16 +33,16 @@ struct Range {
     }
 };
 
-class Label : public Component {
+class Caption : public Component {
 public:
-    static constexpr std::string_view kTemplateShortcut = "Text";
+    static constexpr std::string_view kTemplateShortcut = "Line";
     int size = 20;
     bool bold = false;
     glm::vec4 colour{1.0f};
     TextKey text;
-    BOOST_DESCRIBE_CLASS(Label, (), (size, bold, colour, text), (), ())
+    BOOST_DESCRIBE_CLASS(Caption, (), (size, bold, colour, text), (), ())
 };
-VARNHOLT_COMPONENT(Label);
+VARNHOLT_COMPONENT(Caption);
 
 /// Every field kind, and what it saw of them when it woke.
 class Probe : public Component {
@@ -70,7 +70,7 @@ public:
     glm::vec4 m_tint{1.0f};
     Sprite m_icon;
     Ref<GameObject> m_target;
-    Ref<Label> m_label;
+    Ref<Caption> m_label;
     std::vector<int> m_steps;
     std::vector<std::string> m_tags;
     std::vector<Ref<GameObject>> m_marks;
@@ -96,7 +96,7 @@ VARNHOLT_COMPONENT(Picture);
 /// A shortcut that carries a companion, which it finds when it wakes.
 class PressButton : public Component {
 public:
-    static constexpr std::string_view kTemplateShortcut = "Button";
+    static constexpr std::string_view kTemplateShortcut = "Press";
     static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"Picture"};
     void Awake() override { pictureAtWake = GetComponent<Picture>(); }
     Picture* pictureAtWake = nullptr;
@@ -113,7 +113,7 @@ public:
     GameObject* viewAtWake = nullptr;
     Ref<GameObject> dialogView;
     Ref<GameObject> m_exit;
-    Ref<Label> m_levelText;
+    Ref<Caption> m_levelText;
     BOOST_DESCRIBE_CLASS(Dialog, (), (dialogView, m_exit, m_levelText), (), ())
 };
 VARNHOLT_COMPONENT(Dialog);
@@ -123,7 +123,7 @@ std::map<std::string, std::string>& Rects() {
     static std::map<std::string, std::string> rects;
     return rects;
 }
-const AttributeRegistrar kRect{"rect", [](GameObject& object, std::string_view value, std::string& error) {
+const AttributeRegistrar kRect{"box", [](GameObject& object, std::string_view value, std::string& error) {
                                    if (value == "bad") {
                                        error = "no such anchor";
                                        return false;
@@ -132,8 +132,8 @@ const AttributeRegistrar kRect{"rect", [](GameObject& object, std::string_view v
                                    return true;
                                }};
 
-constexpr std::string_view kWindow = R"(<Object name="Window" rect="fill">
-  <Text name="Title" text="{title}" style="heading"/>
+constexpr std::string_view kWindow = R"(<Object name="Window" box="fill">
+  <Line name="Title" text="{title}" style="heading"/>
   <Object name="Body">
     <Slot/>
   </Object>
@@ -141,14 +141,14 @@ constexpr std::string_view kWindow = R"(<Object name="Window" rect="fill">
 </Object>)";
 
 constexpr std::string_view kTheme = R"(<Theme>
-  <Style name="heading" component="Label" size="32" bold="true" colour="#FFE9A8FF"/>
-  <Style name="small" component="Label" size="12"/>
+  <Style name="heading" component="Caption" size="32" bold="true" colour="#FFE9A8FF"/>
+  <Style name="small" component="Caption" size="12"/>
 </Theme>)";
 
-constexpr std::string_view kGacha = R"(<Object name="GachaDialog" rect="fill">
+constexpr std::string_view kGacha = R"(<Object name="GachaDialog" box="fill">
   <Dialog dialogView="View" m_exit="View/Close" m_levelText="View/Body/Level"/>
   <Use template="Window" name="View" title="Gacha_UI_Title" position="1 2">
-    <Text name="Level" style="heading" bold="false" rect="top-left 24 -80 200 32"/>
+    <Line name="Level" style="heading" bold="false" box="top-left 24 -80 200 32"/>
     <Object name="Row" active="false" layer="5" tag="row" rotation="90" scale="2"/>
   </Use>
 </Object>)";
@@ -196,7 +196,7 @@ TEST_F(TemplateLoaderTest, BuildsNestedObjectsPiecesSlotsStylesAndReferences) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GetTransform().LocalPosition(), glm::vec3(1, 2, 0)) << "the use sets the piece root's transform";
     EXPECT_EQ(view->ChildCount(), 3u);
-    Label* title = root->Find("View/Title")->GetComponent<Label>();
+    Caption* title = root->Find("View/Title")->GetComponent<Caption>();
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text.Key(), "Gacha_UI_Title") << "parameter put into the piece";
     EXPECT_EQ(title->size, 32);
@@ -204,7 +204,7 @@ TEST_F(TemplateLoaderTest, BuildsNestedObjectsPiecesSlotsStylesAndReferences) {
 
     GameObject* level = root->Find("View/Body/Level");
     ASSERT_TRUE(level) << "the use's children go into the slot";
-    Label* levelLabel = level->GetComponent<Label>();
+    Caption* levelLabel = level->GetComponent<Caption>();
     EXPECT_EQ(levelLabel->size, 32);
     EXPECT_FALSE(levelLabel->bold) << "own attributes come after the style";
     EXPECT_EQ(levelLabel->colour, glm::vec4(1.0f, 0xE9 / 255.0f, 0xA8 / 255.0f, 1.0f));
@@ -240,8 +240,8 @@ TEST_F(TemplateLoaderTest, FillsFieldsOfEveryKindBeforeWake) {
          m_title="{who} says hi" m_pose="Jump" m_plain="1" m_offset="3 4" m_place="1,2,3" m_tint="#10203040"
          m_icon="Coin" m_target="A/B" m_label="Tag" m_steps="1 2 3" m_tags="x, y z, w" m_marks="A, A/B, ."
          m_path="0 0, 1 1" m_range="2..5" m_caption="Probe_Caption"/>
-  <Object name="A"><Object name="B"><Component type="Label" size="9"/></Object></Object>
-  <Text name="Tag"/>
+  <Object name="A"><Object name="B"><Component type="Caption" size="9"/></Object></Object>
+  <Line name="Tag"/>
 </Object>)");
     GameObject* root = loader.Instantiate("ui/dialogs", "Fields", nullptr, {{"who", "Ann"}}, issues);
     ASSERT_TRUE(root);
@@ -263,7 +263,7 @@ TEST_F(TemplateLoaderTest, FillsFieldsOfEveryKindBeforeWake) {
     EXPECT_TRUE(probe.m_icon);
     EXPECT_EQ(probe.m_icon.rect.w, 8);
     EXPECT_EQ(probe.m_target.GetIfAlive(), root->Find("A/B"));
-    EXPECT_EQ(probe.m_label.GetIfAlive(), root->Find("Tag")->GetComponent<Label>());
+    EXPECT_EQ(probe.m_label.GetIfAlive(), root->Find("Tag")->GetComponent<Caption>());
     EXPECT_EQ(probe.m_steps, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(probe.m_tags, (std::vector<std::string>{"x", "y z", "w"}));
     ASSERT_EQ(probe.m_marks.size(), 3u);
@@ -272,7 +272,7 @@ TEST_F(TemplateLoaderTest, FillsFieldsOfEveryKindBeforeWake) {
     EXPECT_EQ(probe.m_path, (std::vector<glm::vec2>{{0, 0}, {1, 1}}));
     EXPECT_EQ(probe.m_range.high, 5);
     EXPECT_EQ(probe.m_caption.Resolve(), "Probe_Caption") << "without a text source the key shows";
-    EXPECT_EQ(root->Find("A/B")->GetComponent<Label>()->size, 9);
+    EXPECT_EQ(root->Find("A/B")->GetComponent<Caption>()->size, 9);
     EXPECT_FALSE(ComponentRegistry::Instance().Find("Probe")->Field("m_clicked")) << "events are code, not fields";
 }
 
@@ -288,12 +288,12 @@ TEST_F(TemplateLoaderTest, ReportsEveryFaultWithFileAndLine) {
         {"<Object>\n  <Probe m_target=\"A/Missing\"/>\n  <Object name=\"A\"/>\n</Object>", 2, "no object 'A/Missing'"},
         {"<Object>\n  <Probe m_label=\"A\"/>\n  <Object name=\"A\"/>\n</Object>", 2, "no component"},
         {"<Object>\n  <Probe m_icon=\"Ghost\"/>\n</Object>", 2, "unknown sprite 'Ghost'"},
-        {"<Object>\n  <Text style=\"shouting\"/>\n</Object>", 2, "unknown style 'shouting'"},
+        {"<Object>\n  <Line style=\"shouting\"/>\n</Object>", 2, "unknown style 'shouting'"},
         {"<Object>\n  <Use template=\"Door\"/>\n</Object>", 2, "unknown template 'Door'"},
         {"<Object>\n  <Probe m_small=\"300\"/>\n</Object>", 2, "out of range"},
         {"<Object>\n  <Probe m_pose=\"Fly\"/>\n</Object>", 2, "'Fly'"},
         {"<Object wide=\"1\"/>", 1, "unknown object attribute 'wide'"},
-        {"<Object>\n  <Object rect=\"bad\"/>\n</Object>", 2, "rect: no such anchor"},
+        {"<Object>\n  <Object box=\"bad\"/>\n</Object>", 2, "box: no such anchor"},
         {"<Object>\n <Object>\n  <Probe>\n</Object>", 4, "malformed XML"},
         {"<Wrong/>", 1, "not <Wrong>"},
     };
@@ -311,7 +311,7 @@ TEST_F(TemplateLoaderTest, CheckCollectsEveryFaultAndWakesNothing) {
     WriteTemplate("Faulty", R"(<Object name="Root">
   <Probe m_count="x" m_target="Nowhere" m_icon="Ghost"/>
   <Nothing/>
-  <Text name="T" style="nope" size="big" text="Missing_Key"/>
+  <Line name="T" style="nope" size="big" text="Missing_Key"/>
 </Object>)");
     SetTextSource([](std::string_view key) -> std::optional<std::string> {
         if (key == "Known") return "known text";
@@ -321,7 +321,7 @@ TEST_F(TemplateLoaderTest, CheckCollectsEveryFaultAndWakesNothing) {
     SetTextSource(nullptr);
     std::string text = Texts(found);
     EXPECT_EQ(found.size(), 7u) << text;
-    for (const char* mention : {"Probe.m_count", "'Nowhere'", "'Ghost'", "'Nothing'", "'nope'", "Label.size",
+    for (const char* mention : {"Probe.m_count", "'Nowhere'", "'Ghost'", "'Nothing'", "'nope'", "Caption.size",
                                 "unknown string key 'Missing_Key'"})
         EXPECT_NE(text.find(mention), std::string::npos) << mention << "\n" << text;
     EXPECT_EQ(Probe::wakes, 0);
@@ -342,8 +342,8 @@ TEST_F(TemplateLoaderTest, AMissingOrMalformedTemplateBuildsNothingAndIsLogged) 
 
 TEST_F(TemplateLoaderTest, AShortcutCarriesItsCompanionsAndSharesOutTheAttributes) {
     WriteTemplate("Buttons", R"(<Object>
-  <Button name="Close" interactable="false" sprite="Coin" colour="#FF0000"/>
-  <Button name="Odd" nothing="1"/>
+  <Press name="Close" interactable="false" sprite="Coin" colour="#FF0000"/>
+  <Press name="Odd" nothing="1"/>
 </Object>)");
     GameObject* root = loader.Instantiate("ui/dialogs", "Buttons", nullptr, {}, issues);
     ASSERT_TRUE(root);
@@ -364,15 +364,15 @@ TEST_F(TemplateLoaderTest, AShortcutCarriesItsCompanionsAndSharesOutTheAttribute
 TEST_F(TemplateLoaderTest, ThemeFaultsAreReportedWithTheirLines) {
     folder.Write("ui/themes", {{"Bad.xml", PackageFolder::Bytes(R"(<Theme>
   <Style name="a" component="Ghost"/>
-  <Style name="b" component="Label" sise="3"/>
-  <Style component="Label"/>
+  <Style name="b" component="Caption" sise="3"/>
+  <Style component="Caption"/>
   <Colour/>
 </Theme>)")}});
     std::vector<TemplateIssue> found;
     EXPECT_TRUE(loader.LoadTheme("ui/themes", "Bad", found));
     ASSERT_EQ(found.size(), 4u) << Texts(found);
     EXPECT_EQ(found[0].Text(), "ui/themes/Bad.xml:2: style 'a': unknown component 'Ghost'");
-    EXPECT_EQ(found[1].Text(), "ui/themes/Bad.xml:3: style 'b': component Label has no field 'sise'");
+    EXPECT_EQ(found[1].Text(), "ui/themes/Bad.xml:3: style 'b': component Caption has no field 'sise'");
     EXPECT_EQ(found[2].line, 4);
     EXPECT_EQ(found[3].line, 5);
     EXPECT_TRUE(loader.GetTheme().Find("b"));

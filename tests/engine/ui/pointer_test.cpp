@@ -85,19 +85,35 @@ TEST_F(PointerTest, ClickFiresOnReleaseInsideOnly) {
     EXPECT_EQ(counter.hits, 2) << "came back inside before release";
 }
 
-TEST_F(PointerTest, PressedAndDisabledLooksComeAndGo) {
+TEST_F(PointerTest, LooksTintWithoutOverwritingColourOrSprite) {
     Button& button = MakeButton(canvasObject, "Button", {0, 0}, {100, 100});
     Image& image = *button.GetComponent<Image>();
-    image.colour = {1, 0.5f, 0.5f, 1};  // set by the game after wake: kept as the normal look
+    Sprite pressed = PlainSprite();
+    ASSERT_TRUE(pressed);
+    button.pressedSprite = pressed;
     button.pressedTint = {0.5f, 0.5f, 0.5f, 1};
+    const glm::vec4 tab{1, 0.5f, 0.5f, 1};
+    image.colour = tab;
     Down({50, 50});
-    EXPECT_EQ(image.colour, glm::vec4(0.5f, 0.25f, 0.25f, 1));
+    EXPECT_EQ(image.colour, tab);
+    EXPECT_EQ(image.DrawnColour(), glm::vec4(0.5f, 0.25f, 0.25f, 1));
+    EXPECT_EQ(image.DrawnSprite().texture, pressed.texture);
+    EXPECT_FALSE(image.sprite);
+    // The game recolours while the press lasts; releasing keeps the new colour.
+    const glm::vec4 greyed{0.3f, 0.3f, 0.3f, 1};
+    image.colour = greyed;
     Up({50, 50});
-    EXPECT_EQ(image.colour, glm::vec4(1, 0.5f, 0.5f, 1));
+    EXPECT_EQ(image.colour, greyed);
+    EXPECT_EQ(image.DrawnColour(), greyed);
+    EXPECT_FALSE(image.DrawnSprite());
     button.SetInteractable(false);
-    EXPECT_EQ(image.colour, glm::vec4(1, 0.5f, 0.5f, 1) * button.disabledTint);
+    EXPECT_EQ(image.DrawnColour(), greyed * button.disabledTint);
+    EXPECT_FLOAT_EQ(image.DrawnAlpha(), button.disabledTint.a);
+    image.colour = tab;
+    EXPECT_EQ(image.DrawnColour(), tab * button.disabledTint) << "a colour set while disabled shows dimmed";
     button.SetInteractable(true);
-    EXPECT_EQ(image.colour, glm::vec4(1, 0.5f, 0.5f, 1));
+    EXPECT_EQ(image.colour, tab);
+    EXPECT_EQ(image.DrawnColour(), tab);
 }
 
 TEST_F(PointerTest, EventTriggerSeesEnterDragAndExit) {

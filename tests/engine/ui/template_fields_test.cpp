@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "engine/templates/attribute_handlers.h"
 #include "engine/templates/component_registry.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_fixture.h"
-#include "engine/ui/ui_templates.h"
 #include "engine/ui/vertical_layout.h"
 
 namespace engine::testing {
@@ -86,6 +86,22 @@ TEST(TemplateFields, WidgetsNameTheirFieldsAsDesignersDo) {
 
 using TemplateFieldTest = UIFixture;
 
+TEST_F(TemplateFieldTest, RenderEnumsGoByName) {
+    GameObject& object = canvasObject.CreateChild("Gauge");
+    Image& image = object.AddComponent<Image>();
+    Label& label = object.AddComponent<Label>();
+    EXPECT_TRUE(Set(image, "fillMethod", "Radial360"));
+    EXPECT_TRUE(Set(image, "fillOrigin", "Top"));
+    EXPECT_TRUE(Set(label, "hAlign", "Centre"));
+    EXPECT_TRUE(Set(label, "vAlign", "Bottom"));
+    EXPECT_FALSE(Set(label, "hAlign", "Center"));
+    EXPECT_EQ(image.fillMethod, FillMethod::Radial360);
+    EXPECT_EQ(image.fillOrigin, FillOrigin::Top);
+    EXPECT_EQ(label.Style().hAlign, HAlign::Centre);
+    EXPECT_EQ(label.Style().vAlign, VAlign::Bottom);
+    EXPECT_EQ(boost::describe::enum_to_string(BlendMode::Additive, nullptr), std::string_view("Additive"));
+}
+
 TEST_F(TemplateFieldTest, FieldsFilledBeforeWakeAreShown) {
     GameObject* object = nullptr;
     {
@@ -118,10 +134,9 @@ TEST_F(TemplateFieldTest, FieldsFilledBeforeWakeAreShown) {
 namespace engine::testing {
 namespace {
 
-TEST(UITemplates, RegistersComponentsShortcutsAndTheRectAttribute) {
-    ComponentRegistry registry;
-    AttributeHandlers attributes;
-    RegisterUITemplates(registry, attributes);
+TEST(UITemplates, RegisterThemselvesWithShortcutsAndTheRectAttribute) {
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    const AttributeHandlers& attributes = AttributeHandlers::Instance();
     for (const char* name : {"UIRect", "Canvas", "Image", "Label", "Button", "Toggle", "Slider", "InputField",
                              "Dropdown", "ScrollView", "VerticalLayout", "GridLayout", "ContentSizeFitter"})
         EXPECT_NE(registry.Find(name), nullptr) << name;

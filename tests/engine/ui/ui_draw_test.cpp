@@ -96,5 +96,30 @@ TEST_F(DrawTest, LaterChildrenOnTopClippedAndFaded) {
     EXPECT_TRUE(test::Near(PixelAt({450, 150}), {128, 128, 128, 255}, 12)) << "half faded";
 }
 
+TEST_F(DrawTest, ScaleAndTurnApplyAboutThePivotAndReachChildren) {
+    Application app;
+    UISystem ui(app, *renderer);
+    ui.SetViewport(Frame());
+    GameObject& root = app.CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    GameObject& card = root.CreateChild("Card");
+    card.AddComponent<UIRect>().Place({0, 0}, {0.5f, 0.5f}, {300, 300}, {100, 100});
+    card.AddComponent<Image>().colour = {1, 0, 0, 1};
+    GameObject& corner = card.CreateChild("Corner");  // the card's top-right quarter
+    corner.AddComponent<UIRect>().Place({0, 0}, {0, 0}, {50, 50}, {50, 50});
+    corner.AddComponent<Image>().colour = {0, 0, 1, 1};
+    card.GetTransform().SetLocalScale({2, 2, 1});
+    card.GetTransform().SetLocalEulerAngles({0, 0, 180});
+
+    renderer->BeginFrame(Frame());
+    app.Frame(1.0 / 60);
+    renderer->EndFrame();
+    EXPECT_TRUE(test::Near(PixelAt({220, 220}), {0, 0, 255, 255})) << "the corner turned to the bottom left";
+    EXPECT_TRUE(test::Near(PixelAt({380, 380}), {255, 0, 0, 255})) << "scaled beyond its layout box";
+    EXPECT_TRUE(test::Near(PixelAt({360, 240}), {255, 0, 0, 255}));
+    EXPECT_TRUE(test::Near(PixelAt({410, 300}), {0, 0, 0, 255})) << "twice as big, no bigger";
+    EXPECT_EQ(card.GetComponent<UIRect>()->CanvasRect(), (Rect{250, 250, 100, 100})) << "layout keeps its box";
+}
+
 }  // namespace
 }  // namespace engine::testing

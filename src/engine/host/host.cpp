@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/display.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/render/glyph_atlas.h"
@@ -68,6 +69,10 @@ std::unique_ptr<Host> Host::Open(const HostOptions& options, std::unique_ptr<Clo
         self.m_frameBegun = true;
     });
     host->m_ui = std::make_unique<UISystem>(*host->m_app, *host->m_renderer, host->m_glyphs.get(), host->m_font.get());
+    if (host->m_window) {
+        host->m_ui->getClipboard = [] { return GetClipboardText(); };
+        host->m_ui->setClipboard = [](const std::string& text) { SetClipboardText(text); };
+    }
     host->m_ui->onTextInput = [&self](bool on, const Rect& canvasRect) {
         if (self.m_window) SetSdlTextInput(on, self.m_viewport, canvasRect);
     };

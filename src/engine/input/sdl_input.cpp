@@ -135,13 +135,4 @@ void SetSdlTextInput(bool on, const Viewport& viewport, const Rect& canvasRect) 
     SDL_StartTextInput();
 }
 
-std::string SdlClipboardText() {
-    char* text = SDL_GetClipboardText();
-    std::string copy = text ? text : "";
-    SDL_free(text);
-    return copy;
-}
-
-void SetSdlClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
-
 }  // namespace engine

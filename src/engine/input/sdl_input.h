@@ -35,8 +35,4 @@ private:
 /// Starts text input with the IME candidate box near `canvasRect`, or stops it.
 void SetSdlTextInput(bool on, const Viewport& viewport, const Rect& canvasRect);
 
-/// The system clipboard, for text fields (assign to InputField::getClipboard and setClipboard).
-std::string SdlClipboardText();
-void SetSdlClipboardText(const std::string& text);
-
 }  // namespace engine

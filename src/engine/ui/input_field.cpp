@@ -14,6 +14,8 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
+#include "base/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -44,35 +46,7 @@ std::size_t CodePointsBefore(std::string_view text, std::size_t at) {
     return count;
 }
 
-std::string g_clipboard;
-std::string OwnClipboard() { return g_clipboard; }
-void SetOwnClipboard(const std::string& text) { g_clipboard = text; }
-
 }  // namespace
-
-std::string (*InputField::getClipboard)() = OwnClipboard;
-void (*InputField::setClipboard)(const std::string&) = SetOwnClipboard;
-
-std::size_t Utf16Length(std::string_view utf8) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto [bytes, u] = Sequence(utf8, i);
-        i += bytes;
-        units += u;
-    }
-    return units;
-}
-
-std::string_view Utf16Prefix(std::string_view utf8, std::size_t units) {
-    std::size_t used = 0, i = 0;
-    while (i < utf8.size()) {
-        auto [bytes, u] = Sequence(utf8, i);
-        if (used + u > units) break;
-        used += u;
-        i += bytes;
-    }
-    return utf8.substr(0, i);
-}
 
 void InputField::SetText(std::string_view value) {
     SetTextWithoutNotify(value);
@@ -80,7 +54,7 @@ void InputField::SetText(std::string_view value) {
 }
 
 void InputField::SetTextWithoutNotify(std::string_view value) {
-    if (characterLimit > 0) value = Utf16Prefix(value, static_cast<std::size_t>(characterLimit));
+    if (characterLimit > 0) value = base::CutToUtf16(value, static_cast<std::size_t>(characterLimit));
     text = value;
     m_caret = m_anchor = text.size();
     ShowText();
@@ -135,8 +109,8 @@ void InputField::Insert(std::string_view typed) {
     DeleteSelection();
     std::string_view allowed = clean;
     if (characterLimit > 0) {
-        std::size_t used = Utf16Length(text), limit = static_cast<std::size_t>(characterLimit);
-        allowed = Utf16Prefix(clean, used >= limit ? 0 : limit - used);
+        std::size_t used = base::Utf16Length(text), limit = static_cast<std::size_t>(characterLimit);
+        allowed = base::CutToUtf16(clean, used >= limit ? 0 : limit - used);
     }
     text.insert(m_caret, allowed);
     m_caret += allowed.size();
@@ -188,7 +162,7 @@ bool InputField::HandleKey(Key key, std::uint8_t mods) {
         case Key::C:
         case Key::X:
             if (!ctrl) return false;
-            if (HasSelection()) setClipboard(SelectedText());
+            if (HasSelection()) UISystem::Of(App())->setClipboard(SelectedText());
             if (key == Key::X && HasSelection()) {
                 DeleteSelection();
                 Edited();
@@ -196,7 +170,7 @@ bool InputField::HandleKey(Key key, std::uint8_t mods) {
             return true;
         case Key::V:
             if (!ctrl) return false;
-            Insert(getClipboard());
+            Insert(UISystem::Of(App())->getClipboard());
             return true;
         case Key::Enter:
             if (multiLine) {

@@ -63,10 +63,6 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-    /// Clipboard access; defaults to the process's own clipboard. The SDL layer may replace them.
-    static std::string (*getClipboard)();
-    static void (*setClipboard)(const std::string&);
-
     BOOST_DESCRIBE_CLASS(InputField, (Selectable),
                          (textLabel, placeholder, characterLimit, multiLine, caretColour, selectionColour), (), (text))
 
@@ -82,10 +78,5 @@ private:
     std::size_t m_anchor = 0;
     bool m_editing = false;  ///< focused and not yet ended
 };
-
-/// The number of UTF-16 units the UTF-8 text takes (an invalid byte counts as one).
-std::size_t Utf16Length(std::string_view utf8);
-/// The longest prefix of the text that fits `units` UTF-16 units and ends on a character boundary.
-std::string_view Utf16Prefix(std::string_view utf8, std::size_t units);
 
 }  // namespace engine

@@ -67,6 +67,11 @@ public:
     /// Called when text input should start or stop (the SDL layer shows the IME there).
     std::function<void(bool on, const Rect& canvasRect)> onTextInput;
 
+    /// The clipboard that text fields copy to and paste from; an in-game one until the host sets the
+    /// desktop's.
+    std::function<std::string()> getClipboard = [this] { return m_ownClipboard; };
+    std::function<void(const std::string&)> setClipboard = [this](const std::string& text) { m_ownClipboard = text; };
+
     /// Sprites by name, for clips that change an image's sprite; the game sets it to its asset lookup.
     std::function<std::optional<Sprite>(std::string_view name)> findSprite;
     /// Theme styles by name, for looks chosen by name (Label::SetLook); the game sets it to its
@@ -87,6 +92,7 @@ public:
     GameObject* Pressed() const;
 
 private:
+    std::string m_ownClipboard;
     void Dispatch(const InputEvent& event);
 
     Application& m_app;

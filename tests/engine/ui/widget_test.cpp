@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
+
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -90,12 +92,12 @@ TEST_F(WidgetTest, SliderMapsPointerAndValueBothWays) {
 TEST(Utf16, LengthAndPrefixNeverSplitACharacter) {
     const std::string emoji = "\xF0\x9F\x98\x80";         // one character, two UTF-16 units
     const std::string text = "ab\xC3\xA9" + emoji + "z";  // a b é 😀 z
-    EXPECT_EQ(Utf16Length(text), 6u);
-    EXPECT_EQ(Utf16Prefix(text, 3), "ab\xC3\xA9");
-    EXPECT_EQ(Utf16Prefix(text, 4), "ab\xC3\xA9") << "half a surrogate pair does not fit";
-    EXPECT_EQ(Utf16Prefix(text, 5), "ab\xC3\xA9" + emoji);
-    EXPECT_EQ(Utf16Prefix(text, 99), text);
-    EXPECT_EQ(Utf16Length("\xFF\xC3"), 2u) << "stray bytes count one each";
+    EXPECT_EQ(base::Utf16Length(text), 6u);
+    EXPECT_EQ(base::CutToUtf16(text, 3), "ab\xC3\xA9");
+    EXPECT_EQ(base::CutToUtf16(text, 4), "ab\xC3\xA9") << "half a surrogate pair does not fit";
+    EXPECT_EQ(base::CutToUtf16(text, 5), "ab\xC3\xA9" + emoji);
+    EXPECT_EQ(base::CutToUtf16(text, 99), text);
+    EXPECT_EQ(base::Utf16Length("\xFF\xC3"), 2u) << "stray bytes count one each";
 }
 
 class InputFieldTest : public UIFixture {
@@ -136,7 +138,7 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndStopsAtTheLimit) {
     Key(Key::Backspace);
     EXPECT_EQ(field.Text(), "abc") << "one backspace removes the whole character";
     field.SetText("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99\xE3\x82\x88");  // six CJK characters
-    EXPECT_EQ(Utf16Length(field.Text()), 5u);
+    EXPECT_EQ(base::Utf16Length(field.Text()), 5u);
 }
 
 TEST_F(InputFieldTest, SelectionCompositionAndSubmit) {

@@ -202,9 +202,11 @@ ScenarioRunner::Outcome ScenarioRunner::DoWindow(const Args& args) {
     const std::string& size = args[0];
     int w = 0, h = 0;
     char x = 0, extra = 0;
-    if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1 ||
-        w > 16384 || h > 16384)
+    if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1)
         return fmt::format("{} is not WIDTHxHEIGHT", size);
+    if (w > kLargestWindow.x || h > kLargestWindow.y)
+        return fmt::format("{} is larger than a scenario's window can be ({}x{})", size, kLargestWindow.x,
+                           kLargestWindow.y);
     m_windowSize = {w, h};
     m_host->Resize(m_windowSize);
     return OneFrame();

@@ -103,13 +103,14 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     engine::ManualClock& clockRef = *clock;
     engine::InProcessHttpClient::Handler server = Hooks().server ? Hooks().server : NoServer;
     engine::HostOptions options;
-    options.window.size = m_windowSize;
+    options.window.size = kLargestWindow;
     options.window.vsync = false;  // as fast as the machine allows
     options.language = m_options.language;
     m_host =
         engine::Host::Open(options, std::move(clock), std::make_unique<engine::InProcessHttpClient>(server), error);
     if (!m_host) return error;
     m_clock = &clockRef;
+    m_host->Resize(m_windowSize);
     // Frames run the same with drawing off; only shots draw, which saves most of the time.
     m_host->App().SetDrawing(false);
     m_quit = false;

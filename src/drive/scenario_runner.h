@@ -54,6 +54,9 @@ private:
     using Outcome = std::string;  // empty when the command passed, else why it failed
     using Args = std::vector<std::string>;
     static constexpr double kFrame = 1.0 / 60.0;
+    /// The offscreen window keeps the drawing surface of the size it was opened at, so it opens at the largest
+    /// size a scenario may ask for and is then made as small as wanted.
+    static constexpr glm::ivec2 kLargestWindow{3840, 2160};
 
     /// A command's name, how many words it takes, and what runs it.
     struct CommandSpec {

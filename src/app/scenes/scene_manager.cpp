@@ -1,0 +1,152 @@
+// The root manager of the boot scene: start-up, then the scenes and their order.
+
+#include "app/scenes/scene_manager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/assets/asset_bundle_loader.h"
+#include "app/scenes/start_up_sequence.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_loader.h"
+
+namespace Varnholt {
+
+VARNHOLT_COMPONENT(SceneManager);
+
+namespace {
+std::string PackageOf(std::string_view scene) { return fmt::format("Scenes/{}", scene); }
+}  // namespace
+
+void SceneManager::Init() {
+    _inSettingsScenes.clear();
+    _scenes.clear();
+    _showList.clear();
+    StartUpSequence& startUp = StartUpSequence::Of(App());
+    if (!startUp.RunChecks()) {
+        App().RequestQuit();
+        return;
+    }
+    if (completeAppInit)
+        LoadStartScene();
+    else
+        StartRoutine(InitializeApp());
+}
+
+engine::Routine SceneManager::InitializeApp() {
+    if (const StartUpSequence::LoginPhase& login = StartUpSequence::Of(App()).GetLoginPhase())
+        co_await login();
+    base::Log("End InitializeApp");
+    completeAppInit = true;
+    LoadStartScene();
+}
+
+void SceneManager::Release() { UnloadAll(); }
+
+void SceneManager::LoadStartScene() {
+    if (startScene == SceneName::None) return;
+    nowScene = startScene;
+    if (GetRoot(startScene)) return;
+    LoadRoot(startScene, false);
+}
+
+bool SceneManager::Load(SceneName scene, bool unload) {
+    if (scene == nowScene) return false;
+    LoadRoot(scene, unload);
+    return true;
+}
+
+void SceneManager::LoadRoot(SceneName scene, bool unload) {
+    if (unload) UnloadAll();
+    nowScene = scene;
+    if (engine::GameObject* root = GetRoot(scene)) {
+        SetUp(*root);
+        return;
+    }
+    std::string name(base::EnumName(scene));
+    engine::Ref<SceneManager> self(this);
+    StartRoutine(AssetBundleLoader::LoadAsync<engine::ObjectTemplate>(
+        PackageOf(name), name, [self, scene](const engine::ObjectTemplate& description) {
+            if (self) self->OnSceneTemplate(scene, description);
+        }));
+}
+
+void SceneManager::OnSceneTemplate(SceneName asked, const engine::ObjectTemplate& description) {
+    engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
+    if (!templates) {
+        base::Error("no template loader is installed; scene {} can't be built", base::EnumName(asked));
+        return;
+    }
+    IScene* scene = templates->InstantiateAs<IScene>(description, &Owner());
+    if (!scene) return;
+    engine::GameObject& root = scene->Owner();
+    root.SetName(base::EnumName(scene->sceneName));
+    _scenes[scene->sceneName] = engine::Ref<engine::GameObject>(root);
+    SetUp(root);
+}
+
+void SceneManager::SetUp(engine::GameObject& root) {
+    IScene* scene = root.GetComponent<IScene>();
+    if (!scene) return;
+    engine::Ref<engine::GameObject> held(root);
+    if (std::find(_inSettingsScenes.begin(), _inSettingsScenes.end(), held) == _inSettingsScenes.end())
+        _inSettingsScenes.push_back(held);
+    root.SetActive(true);
+    engine::Ref<SceneManager> self(this);
+    SceneName name = scene->sceneName;
+    scene->LoadAssets(scene->contentsList, [self, name, held] {
+        if (!self) return;
+        self->BringToTop(name);
+        std::erase(self->_inSettingsScenes, held);
+    });
+}
+
+void SceneManager::Unload(SceneName scene) {
+    engine::GameObject* root = GetRoot(scene);
+    if (!root) return;
+    std::string package = PackageOf(root->Name());
+    if (IScene* script = root->GetComponent<IScene>())
+        script->Unload();
+    else
+        root->Destroy();
+    _scenes.erase(scene);
+    _showList.remove(scene);
+    if (AssetBundleLoader::isAlive()) AssetBundleLoader::Instance()->Unload(package);
+}
+
+void SceneManager::UnloadAll() {
+    // Taken off first, so that a scene whose root went some other way cannot stall the loop.
+    while (!_showList.empty()) {
+        SceneName first = _showList.front();
+        _showList.pop_front();
+        Unload(first);
+    }
+}
+
+void SceneManager::BringToTop(SceneName scene) {
+    engine::GameObject* root = GetRoot(scene);
+    if (!root) {
+        base::Warn("scene {} is not loaded and can't be shown", base::EnumName(scene));
+        return;
+    }
+    _showList.remove(scene);
+    _showList.push_front(scene);
+    root->SetSiblingIndex(0);
+}
+
+engine::GameObject* SceneManager::GetRoot(SceneName scene) const {
+    auto found = _scenes.find(scene);
+    if (found == _scenes.end()) return nullptr;
+    engine::GameObject* root = found->second.GetIfAlive();
+    return root && !root->DestroyPending() ? root : nullptr;
+}
+
+std::vector<engine::GameObject*> SceneManager::ScenesInSettings() const {
+    std::vector<engine::GameObject*> scenes;
+    for (const auto& root : _inSettingsScenes)
+        if (engine::GameObject* live = root.GetIfAlive()) scenes.push_back(live);
+    return scenes;
+}
+
+}  // namespace Varnholt

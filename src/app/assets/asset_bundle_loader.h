@@ -4,7 +4,8 @@
 // are lower-cased before they reach the registry.
 //
 //   AssetBundleLoader::Instance()->Load<ObjectTemplate>("ContentResources/GlobalContent", "Popup", onLoaded);
-//   co_await AssetBundleLoader::LoadAsync<ObjectTemplate>("Scenes/Main", "Main", onLoaded);
+//   engine::Routine load = AssetBundleLoader::LoadAsync<ObjectTemplate>("Scenes/Main", "Main", onLoaded);
+//   co_await load;  // named: see the note on co_await temporaries in docs/architecture.md
 
 #include <functional>
 #include <string>
@@ -57,10 +58,13 @@ void AssetBundleLoader::Load(std::string_view package, std::string_view asset, c
 template <class T>
 engine::Routine AssetBundleLoader::LoadAsync(std::string package, std::string asset, OnLoaded<T> onComplete) {
     engine::Ref<AssetBundleLoader> loader = Instance();
-    co_await engine::Until([loader] { return !loader || loader->initializeComplete; });
+    // Named, not temporary: the compiler mishandles temporaries with captures inside co_await.
+    engine::Until started([loader] { return !loader || loader->initializeComplete; });
+    co_await started;
     if (!loader) co_return;
     auto operation = AssetBundleManager::LoadAssetAsync<T>(engine::AssetStore::PackageKey(package), asset);
-    co_await operation->Wait();
+    engine::Until done = operation->Wait();
+    co_await done;
     Deliver<T>(*operation, asset, onComplete);
 }
 

@@ -37,12 +37,17 @@ engine::Routine ContentsLoader::Load(std::string contentName, OnComplete onCompl
     engine::Ref<ContentsLoader> self(this);
     _inLoadProgressing.push_back(contentName);
     _loadComplete = false;
-    co_await AssetBundleLoader::LoadAsync<engine::ObjectTemplate>(
-        PackageOf(contentName), contentName,
+    // Callbacks and waits are named, not temporary: the compiler mishandles temporaries with captures
+    // inside co_await.
+    AssetBundleLoader::OnLoaded<engine::ObjectTemplate> arrived =
         [self, contentName, onComplete](const engine::ObjectTemplate& description) {
             if (self) self->SetUp(contentName, description, onComplete);
-        });
-    co_await engine::Until([self] { return !self || self->_loadComplete; });
+        };
+    engine::Routine load = AssetBundleLoader::LoadAsync<engine::ObjectTemplate>(PackageOf(contentName), contentName,
+                                                                                std::move(arrived));
+    co_await load;
+    engine::Until finished([self] { return !self || self->_loadComplete; });
+    co_await finished;
     if (!self) co_return;
     std::erase(self->_inLoadProgressing, contentName);
 }

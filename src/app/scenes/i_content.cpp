@@ -38,7 +38,8 @@ engine::Routine IContent::Loading() {
         _uiLoadComplete = true;
     }
     co_await engine::NextFrame();
-    co_await engine::Until([this] { return _contentLoadComplete && _uiLoadComplete; });
+    engine::Until loaded([this] { return _contentLoadComplete && _uiLoadComplete; });
+    co_await loaded;
     OnLoadComplete();
     if (_onLoadComplete) _onLoadComplete(Owner());
 }

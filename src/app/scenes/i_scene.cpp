@@ -17,14 +17,18 @@ void IScene::LoadAssets(std::vector<std::string> contents, std::function<void()>
 
 engine::Routine IScene::Loading(std::vector<std::string> contents) {
     OnLoadStart();
-    co_await engine::Until([this] { return _resourceLoadComplete; });
+    engine::Until ready([this] { return _resourceLoadComplete; });
+    co_await ready;
     engine::Ref<IScene> self(this);
+    // Named, not temporary: the compiler mishandles temporaries with captures inside co_await.
+    ContentsLoader::OnComplete arrived = [self](engine::GameObject& content) {
+        if (self) self->OnContentLoadComplete(content);
+    };
     for (const std::string& name : contents) {
         engine::Ref<ContentsLoader> loader = ContentsLoader::Instance();
         if (!loader) co_return;
-        co_await loader->Load(name, [self](engine::GameObject& content) {
-            if (self) self->OnContentLoadComplete(content);
-        });
+        engine::Routine load = loader->Load(name, arrived);
+        co_await load;
     }
     EnterContents();
     OnLoadComplete();

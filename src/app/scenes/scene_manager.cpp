@@ -35,8 +35,10 @@ void SceneManager::Init() {
 }
 
 engine::Routine SceneManager::InitializeApp() {
-    if (const StartUpSequence::LoginPhase& login = StartUpSequence::Of(App()).GetLoginPhase())
-        co_await login();
+    if (const StartUpSequence::LoginPhase& login = StartUpSequence::Of(App()).GetLoginPhase()) {
+        engine::Routine phase = login();
+        co_await phase;
+    }
     base::Log("End InitializeApp");
     completeAppInit = true;
     LoadStartScene();

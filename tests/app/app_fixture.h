@@ -15,9 +15,7 @@ namespace Varnholt::test {
 
 class AppFixture : public ::testing::Test {
 protected:
-    AppFixture() : app(std::make_unique<engine::Application>()) {
-        AssetBundleManager::Install(*app, folder.root);
-    }
+    AppFixture() : app(std::make_unique<engine::Application>()) { AssetBundleManager::Install(*app, folder.root); }
 
     /// Writes a package holding one XML template per entry: {asset name, text}.
     void WriteTemplates(const std::string& key, const std::vector<std::pair<std::string, std::string>>& templates) {

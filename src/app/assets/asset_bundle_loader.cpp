@@ -19,8 +19,7 @@ void AssetBundleLoader::Unload(std::string_view package) {
 }
 
 void AssetBundleLoader::ReportMissing(std::string_view asset) {
-    base::Error("{} isn't loaded successfully at frame {}", asset,
-                engine::Application::Current().GetTime().frameCount);
+    base::Error("{} isn't loaded successfully at frame {}", asset, engine::Application::Current().GetTime().frameCount);
 }
 
 }  // namespace Varnholt

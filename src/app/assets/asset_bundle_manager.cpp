@@ -17,9 +17,7 @@ engine::AssetStore& AssetBundleManager::Install(engine::Application& app, std::f
     return installed;
 }
 
-AssetBundleManager::State& AssetBundleManager::Current() {
-    return engine::Application::Current().Service<State>();
-}
+AssetBundleManager::State& AssetBundleManager::Current() { return engine::Application::Current().Service<State>(); }
 
 engine::AssetStore* AssetBundleManager::Store(State& state) {
     engine::AssetStore* store = state.app.FindService<engine::AssetStore>();

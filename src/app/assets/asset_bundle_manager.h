@@ -91,7 +91,7 @@ std::optional<T> AssetBundleManager::GetAsset(std::string_view package, std::str
 
 template <class T>
 std::unique_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAsset(std::string_view package,
-                                                                              std::string_view asset) {
+                                                                             std::string_view asset) {
     std::optional<T> read = GetAsset<T>(package, asset);
     std::optional<AssetObject> held;
     if (read) held = AssetObject(std::move(*read));

@@ -43,8 +43,8 @@ engine::Routine ContentsLoader::Load(std::string contentName, OnComplete onCompl
         [self, contentName, onComplete](const engine::ObjectTemplate& description) {
             if (self) self->SetUp(contentName, description, onComplete);
         };
-    engine::Routine load = AssetBundleLoader::LoadAsync<engine::ObjectTemplate>(PackageOf(contentName), contentName,
-                                                                                std::move(arrived));
+    engine::Routine load =
+        AssetBundleLoader::LoadAsync<engine::ObjectTemplate>(PackageOf(contentName), contentName, std::move(arrived));
     co_await load;
     engine::Until finished([self] { return !self || self->_loadComplete; });
     co_await finished;

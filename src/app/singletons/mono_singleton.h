@@ -111,8 +111,8 @@ void MonoSingleton<T>::Awake() {
         base::Log("{} woke as the singleton, InstanceID: {}", type, InstanceId());
         Adopt(registry);
     } else if (registered != this) {
-        base::Log("{} is a singleton: instance {} stays, the duplicate {} is destroyed", type,
-                  registered->InstanceId(), InstanceId());
+        base::Log("{} is a singleton: instance {} stays, the duplicate {} is destroyed", type, registered->InstanceId(),
+                  InstanceId());
         Owner().Destroy();
     }
 }

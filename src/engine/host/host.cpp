@@ -7,6 +7,7 @@
 #include "engine/platform/clipboard.h"
 #include "engine/platform/display.h"
 #include "engine/render/batch_renderer.h"
+#include "engine/render/world_draw_list.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_system.h"
@@ -68,6 +69,8 @@ std::unique_ptr<Host> Host::Open(const HostOptions& options, std::unique_ptr<Clo
         self.m_renderer->BeginFrame(self.m_viewport);
         self.m_frameBegun = true;
     });
+    // The world is drawn under the UI, so its pass joins the draw phase first.
+    WorldDrawList::Of(*host->m_app).AttachRenderer(*host->m_renderer);
     host->m_ui = std::make_unique<UISystem>(*host->m_app, *host->m_renderer, host->m_glyphs.get(), host->m_font.get());
     if (host->m_window) {
         host->m_ui->getClipboard = [] { return GetClipboardText(); };

@@ -8,6 +8,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/render/world_draw_list.h"
 #include "engine/templates/component_registry.h"
 
 namespace engine {
@@ -52,10 +53,12 @@ void ParticleSystem::Reserve() {
 }
 
 void ParticleSystem::OnEnable() {
+    JoinDrawList(WorldDrawList::Of(App()));
     if (settings.playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    LeaveDrawList();
     // Hidden effects vanish without raising their stop event.
     m_particles.clear();
     m_playing = false;

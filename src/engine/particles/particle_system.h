@@ -15,6 +15,7 @@
 #include "engine/core/event.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/render/batch_renderer.h"
+#include "engine/render/world_drawable.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ struct ParticleSortKey {
     friend auto operator<=>(const ParticleSortKey&, const ParticleSortKey&) = default;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public WorldDrawable {
 public:
     ParticleSettings settings;
 
@@ -88,6 +89,14 @@ public:
         renderer.DrawTriangles(MeshTexture(), settings.blend, MeshVertices(), MeshIndices());
     }
 
+    /// Whether the world pass draws the system; off for one that the UI draws in its own order.
+    void SetDrawnInWorld(bool drawn) { m_drawnInWorld = drawn; }
+    bool DrawnInWorld() const { return m_drawnInWorld; }
+    int DrawLayer() const override { return settings.sortingLayer; }
+    int DrawOrder() const override { return settings.sortingOrder; }
+    bool PrepareWorldDraw(const Rect& /*view*/) override { return m_drawnInWorld && !m_particles.empty(); }
+    void DrawWorld(BatchRenderer& renderer) override { Draw(renderer); }
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -115,6 +124,7 @@ private:
     bool m_playing = false;
     bool m_emitting = false;
     bool m_stopReported = true;
+    bool m_drawnInWorld = true;
     BOOST_DESCRIBE_CLASS(ParticleSystem, (), (settings), (), ())
 };
 

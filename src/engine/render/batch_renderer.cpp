@@ -155,6 +155,9 @@ void BatchRenderer::Flush() {
     } else {
         SDL_SetRenderDrawBlendMode(m_renderer, b.blend);
     }
+    if (m_observer)
+        m_observer({b.texture, int(b.blend), b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+                    int(b.indices.size())});
     if (SDL_RenderGeometry(m_renderer, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
                            int(b.indices.size())) != 0)
         base::Warn("Drawing {} triangles failed: {}", b.indices.size() / 3, SDL_GetError());

@@ -13,11 +13,13 @@
 
 #include <boost/describe/enum.hpp>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -67,6 +69,16 @@ struct RenderStats {
     int indices = 0;
 };
 
+/// One batch as it goes to SDL: vertices in pixels, indices three a triangle.
+struct DrawnBatch {
+    SDL_Texture* texture = nullptr;
+    int sdlBlendMode = 0;
+    const SDL_Vertex* vertices = nullptr;
+    int vertexCount = 0;
+    const int* indices = nullptr;
+    int indexCount = 0;
+};
+
 class BatchRenderer {
 public:
     /// A null renderer means drawing is off: every call is accepted and dropped at once.
@@ -85,6 +97,8 @@ public:
     void EndFrame();
     /// The counters of the frame in progress (after EndFrame, of the whole frame).
     const RenderStats& Stats() const { return m_stats; }
+    /// Sees each batch just before it is drawn, to replay or inspect a frame; empty by default.
+    void SetBatchObserver(std::function<void(const DrawnBatch&)> observer) { m_observer = std::move(observer); }
 
     /// Positions are canvas units (y up) until SetWorldSpace; world units through the camera after.
     void SetCanvasSpace();
@@ -132,6 +146,7 @@ private:
 
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<Buffers> m_buffers;
+    std::function<void(const DrawnBatch&)> m_observer;
     Viewport m_viewport;
     RenderStats m_stats;
     glm::vec2 m_origin{0.0f};   // pixel position of the space's origin

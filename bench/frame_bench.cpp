@@ -1,0 +1,296 @@
+// A whole frame through the host: 2,000 moving world sprites and 300 widgets, with its draw calls,
+// vertices and allocations; the same batches replayed with plain SDL calls; and the frame again with
+// 10,000 hidden objects beside it.
+#include "engine/assets/asset_store.h"
+#include "engine/core/application.h"
+#include "engine/core/transform.h"
+#include "engine/host/host.h"
+#include "engine/platform/in_process_http_client.h"
+#include "engine/platform/manual_clock.h"
+#include "engine/render/batch_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_draw_list.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+// Every allocation of the program is counted, so that a warm frame can be shown to make none.
+namespace {
+std::atomic<long long> g_allocations{0};
+
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                                                    : std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, std::size_t(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, std::size_t(a)); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kWidgets = 300;
+constexpr int kHidden = 10000;
+constexpr double kFrame = 1.0 / 60.0;
+
+/// Moves its sprite on a straight line, wrapping at the edges of the view.
+class Mover : public engine::Component {
+public:
+    glm::vec2 velocity{0.0f};
+    void Update() override {
+        engine::Transform& t = GetTransform();
+        glm::vec3 p = t.LocalPosition() + glm::vec3(velocity * float(kFrame), 0.0f);
+        if (p.x < -4.3f) p.x += 8.6f;
+        if (p.x > 4.3f) p.x -= 8.6f;
+        if (p.y < -2.4f) p.y += 4.8f;
+        if (p.y > 2.4f) p.y -= 4.8f;
+        t.SetLocalPosition(p);
+    }
+};
+
+/// Measured seconds a frame of each benchmark, for the ratios the later ones report.
+struct Timings {
+    double frame = 0;
+    double sdlAlone = 0;
+};
+Timings g_timings;
+
+/// The host with the scene, made once and shared by every benchmark in this file.
+struct FrameScene {
+    std::unique_ptr<engine::Host> host;
+    engine::ManualClock* clock = nullptr;
+    std::unique_ptr<engine::AssetStore> store;
+    std::string error;
+    bool hiddenAdded = false;
+
+    static FrameScene& Get() {
+        static FrameScene scene;
+        static const bool made = scene.Make();
+        (void)made;
+        return scene;
+    }
+
+    bool Make() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        auto owned = std::make_unique<engine::ManualClock>(1000.0);
+        clock = owned.get();
+        engine::HostOptions options;
+        options.window.size = {1280, 720};
+        options.window.vsync = false;
+        host = engine::Host::Open(options, std::move(owned),
+                                  std::make_unique<engine::InProcessHttpClient>(
+                                      [](const engine::HttpRequest&) { return engine::HttpResult{}; }),
+                                  error);
+        if (!host || !host->GetWindow()) return false;
+        store = std::make_unique<engine::AssetStore>(
+            engine::AssetStore::ContentBesideProgram(std::filesystem::read_symlink("/proc/self/exe")),
+            host->GetWindow()->Renderer());
+        engine::AssetPackage* theme = store->Open("ContentResources/GlobalContent", error);
+        if (!theme) return false;
+        auto sprite = [&](const char* name) { return theme->FindSprite(name, error).value_or(engine::Sprite{}); };
+
+        engine::Application& app = host->App();
+        const char* worldSprites[] = {"Icon_Gold", "Icon_Gem", "Icon_Stone", "Icon_Ticket", "Fx_Glow", "Badge_Dot"};
+        for (int i = 0; i < kSprites; ++i) {
+            engine::GameObject& object = app.CreateObject(fmt::format("Sprite{}", i));
+            object.GetTransform().SetLocalPosition({float(i * 37 % 860) / 100.0f - 4.3f, float(i * 91 % 480) / 100.0f - 2.4f, 0});
+            object.GetTransform().SetLocalEulerAngles({0, i % 2 ? 180.0f : 0.0f, float(i % 7) * 10.0f});
+            object.GetTransform().SetLocalScale({0.3f, 0.3f, 1});
+            auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+            renderer.SetSprite(sprite(worldSprites[i % 6]));
+            renderer.SetSortingOrder(i % 5);
+            object.AddComponent<Mover>().velocity = {std::cos(float(i)) * 0.5f, std::sin(float(i)) * 0.5f};
+        }
+
+        // 300 widgets in a 20 by 15 grid: panels, labels and buttons with a caption.
+        engine::GameObject& canvasObject = app.CreateObject("Canvas");
+        canvasObject.AddComponent<engine::Canvas>();
+        const engine::Sprite panel = sprite("Panel_Inner"), button = sprite("Button_Blue");
+        for (int i = 0; i < kWidgets; ++i) {
+            const glm::vec2 at{float(i % 20) * 64.0f, float(i / 20) * 48.0f};
+            engine::GameObject& widget = canvasObject.CreateChild(fmt::format("Widget{}", i));
+            auto& rect = widget.AddComponent<engine::UIRect>();
+            rect.Place({0, 0}, {0, 0}, at, {60, 44});
+            auto caption = [&](engine::GameObject& parent, const std::string& text) {
+                engine::GameObject& child = parent.CreateChild("Text");
+                child.AddComponent<engine::UIRect>().Place({0, 0}, {0, 0}, {0, 0}, {60, 44});
+                auto& label = child.AddComponent<engine::Label>();
+                label.SetSize(16);
+                label.SetText(text);
+            };
+            switch (i % 3) {
+                case 0: {
+                    auto& image = widget.AddComponent<engine::Image>();
+                    image.SetSprite(panel);
+                    image.type = engine::ImageType::Sliced;
+                    break;
+                }
+                case 1: caption(widget, fmt::format("{} gold", i)); break;
+                default: {
+                    auto& image = widget.AddComponent<engine::Image>();
+                    image.SetSprite(button);
+                    image.type = engine::ImageType::Sliced;
+                    widget.AddComponent<engine::Button>();
+                    caption(widget, "OK");
+                }
+            }
+        }
+        for (int i = 0; i < 30; ++i) Step();  // glyphs rendered, buffers grown, layout settled
+        return true;
+    }
+
+    /// 10,000 hidden objects: half world sprites, half UI images, each hidden on its own.
+    void AddHidden() {
+        if (hiddenAdded) return;
+        hiddenAdded = true;
+        engine::Application& app = host->App();
+        engine::GameObject& canvas = *app.Find("Canvas");
+        for (int i = 0; i < kHidden; ++i) {
+            engine::GameObject& object =
+                i % 2 ? app.CreateObject(fmt::format("Hidden{}", i)) : canvas.CreateChild(fmt::format("Hidden{}", i));
+            object.SetActive(false);
+            if (i % 2) {
+                object.AddComponent<engine::SpriteRenderer>();
+            } else {
+                object.AddComponent<engine::UIRect>();
+                object.AddComponent<engine::Image>();
+            }
+        }
+        for (int i = 0; i < 30; ++i) Step();
+    }
+
+    void Step() {
+        clock->Advance(kFrame);
+        host->Step();
+    }
+
+    const engine::RenderStats& Stats() { return host->UI().Renderer().Stats(); }
+};
+
+/// Runs frames and reports their cost and allocations; returns the seconds a frame.
+double RunFrames(benchmark::State& state, FrameScene& scene) {
+    long long allocations = 0, frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const long long before = g_allocations.load(std::memory_order_relaxed);
+        scene.Step();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["drawCalls"] = scene.Stats().drawCalls;
+    state.counters["vertices"] = scene.Stats().vertices;
+    state.counters["allocsPerFrame"] = frames ? double(allocations) / double(frames) : 0;
+    state.counters["worldDrawn"] = engine::WorldDrawList::Of(scene.host->App()).Stats().drawn;
+    return frames ? seconds / double(frames) : 0;
+}
+
+void Frame(benchmark::State& state) {
+    FrameScene& scene = FrameScene::Get();
+    if (!scene.host || !scene.store) return state.SkipWithError(("no offscreen host or theme: " + scene.error).c_str());
+    g_timings.frame = RunFrames(state, scene);
+}
+BENCHMARK(Frame)->Unit(benchmark::kMillisecond);
+
+/// The batches of one frame, kept to be drawn again with nothing but SDL.
+struct RecordedBatch {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+/// The frame's own batches drawn by SDL alone, the world's vertices moved each frame as the sprites
+/// move: the cost below which no engine on SDL_RenderGeometry can go.
+void SdlAlone(benchmark::State& state) {
+    FrameScene& scene = FrameScene::Get();
+    if (!scene.host || !scene.store) return state.SkipWithError("no offscreen host or theme");
+    std::vector<RecordedBatch> batches;
+    engine::BatchRenderer& renderer = scene.host->UI().Renderer();
+    renderer.SetBatchObserver([&](const engine::DrawnBatch& b) {
+        batches.push_back({b.texture, SDL_BlendMode(b.sdlBlendMode), {b.vertices, b.vertices + b.vertexCount},
+                           {b.indices, b.indices + b.indexCount}});
+    });
+    scene.Step();
+    renderer.SetBatchObserver(nullptr);
+    const int worldVertices = kSprites * 4;
+    std::vector<SDL_Vertex> moved;
+    moved.reserve(std::size_t(worldVertices));
+    SDL_Renderer* sdl = scene.host->GetWindow()->Renderer();
+    int calls = 0, vertices = 0;
+    float shift = 0;
+    const auto start = std::chrono::steady_clock::now();
+    long long frames = 0;
+    for (auto _ : state) {
+        shift = std::fmod(shift + 1.0f, 64.0f);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        calls = vertices = 0;
+        int world = worldVertices;  // the first batches hold the world's quads
+        for (RecordedBatch& batch : batches) {
+            const SDL_Vertex* data = batch.vertices.data();
+            if (world > 0) {
+                moved.assign(batch.vertices.begin(), batch.vertices.end());
+                for (SDL_Vertex& v : moved) v.position.x += shift;
+                data = moved.data();
+                world -= int(batch.vertices.size());
+            }
+            if (batch.texture)
+                SDL_SetTextureBlendMode(batch.texture, batch.blend);
+            else
+                SDL_SetRenderDrawBlendMode(sdl, batch.blend);
+            SDL_RenderGeometry(sdl, batch.texture, data, int(batch.vertices.size()), batch.indices.data(),
+                               int(batch.indices.size()));
+            ++calls;
+            vertices += int(batch.vertices.size());
+        }
+        SDL_RenderPresent(sdl);
+        ++frames;
+    }
+    g_timings.sdlAlone =
+        frames ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(frames) : 0;
+    state.counters["drawCalls"] = calls;
+    state.counters["vertices"] = vertices;
+    if (g_timings.sdlAlone > 0) state.counters["frameOverSdl"] = g_timings.frame / g_timings.sdlAlone;
+}
+BENCHMARK(SdlAlone)->Unit(benchmark::kMillisecond);
+
+void FrameWithHiddenObjects(benchmark::State& state) {
+    FrameScene& scene = FrameScene::Get();
+    if (!scene.host || !scene.store) return state.SkipWithError("no offscreen host or theme");
+    scene.AddHidden();
+    const double seconds = RunFrames(state, scene);
+    if (g_timings.frame > 0) state.counters["hiddenCostPercent"] = (seconds / g_timings.frame - 1.0) * 100.0;
+}
+BENCHMARK(FrameWithHiddenObjects)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -6,16 +6,42 @@
 #include <SDL.h>
 #include <glm/common.hpp>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace engine {
 
-struct BatchRenderer::Buffers {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+namespace {
+
+/// Pending draws of one texture and blend mode, with the pixel boxes they cover.
+struct Run {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Rect> boxes;
+};
+
+// Enough open runs for panels, text, icons and glows to interleave; beyond them the oldest is drawn.
+constexpr std::size_t kMaxRuns = 8;
+// Boxes kept exactly a run; later ones widen the last, which only ever makes the test stricter.
+constexpr std::size_t kMaxBoxes = 512;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+}  // namespace
+
+/// A draw goes to the newest run of its texture and blend when nothing drawn since into a later run
+/// overlaps it, so that it may move ahead of those without changing what is seen; labels and images
+/// that interleave but do not cover each other then cost one call each.
+struct BatchRenderer::Buffers {
+    std::vector<SDL_Vertex> vertices;  // the draw being emitted, before it joins a run
+    std::vector<int> indices;
+    std::array<Run, kMaxRuns> runs;
+    std::size_t openRuns = 0;
     std::vector<Rect> clips;  // canvas rectangles, each already intersected with the one below
     std::vector<float> alphas;
     std::vector<glm::mat3> transforms;  // each already composed with the one below
@@ -38,8 +64,13 @@ constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
 BatchRenderer::BatchRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_buffers(std::make_unique<Buffers>()) {
-    m_buffers->vertices.reserve(4096);
-    m_buffers->indices.reserve(6144);
+    m_buffers->vertices.reserve(64);
+    m_buffers->indices.reserve(96);
+    for (Run& run : m_buffers->runs) {
+        run.vertices.reserve(4096);
+        run.indices.reserve(6144);
+        run.boxes.reserve(kMaxBoxes);
+    }
     m_buffers->clips.reserve(16);
     m_buffers->alphas.reserve(16);
 }
@@ -55,6 +86,12 @@ void BatchRenderer::BeginFrame(const Viewport& viewport, glm::vec4 clear) {
     m_buffers->clipEmpty = false;
     m_buffers->vertices.clear();
     m_buffers->indices.clear();
+    for (Run& run : m_buffers->runs) {
+        run.vertices.clear();
+        run.indices.clear();
+        run.boxes.clear();
+    }
+    m_buffers->openRuns = 0;
     SetCanvasSpace();
     if (!m_renderer) return;
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -149,19 +186,72 @@ void BatchRenderer::PopTransform() {
 
 void BatchRenderer::Flush() {
     Buffers& b = *m_buffers;
-    if (b.indices.empty()) return;
-    if (b.texture) {
-        SDL_SetTextureBlendMode(b.texture, b.blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(m_renderer, b.blend);
+    for (std::size_t k = 0; k < b.openRuns; ++k) DrawRun(k);
+    b.openRuns = 0;
+}
+
+void BatchRenderer::DrawRun(std::size_t index) {
+    Run& run = m_buffers->runs[index];
+    if (!run.indices.empty()) {
+        if (run.texture) {
+            SDL_SetTextureBlendMode(run.texture, run.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, run.blend);
+        }
+        if (m_observer)
+            m_observer({run.texture, int(run.blend), run.vertices.data(), int(run.vertices.size()),
+                        run.indices.data(), int(run.indices.size())});
+        if (SDL_RenderGeometry(m_renderer, run.texture, run.vertices.data(), int(run.vertices.size()),
+                               run.indices.data(), int(run.indices.size())) != 0)
+            base::Warn("Drawing {} triangles failed: {}", run.indices.size() / 3, SDL_GetError());
+        ++m_stats.drawCalls;
     }
-    if (m_observer)
-        m_observer({b.texture, int(b.blend), b.vertices.data(), int(b.vertices.size()), b.indices.data(),
-                    int(b.indices.size())});
-    if (SDL_RenderGeometry(m_renderer, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
-                           int(b.indices.size())) != 0)
-        base::Warn("Drawing {} triangles failed: {}", b.indices.size() / 3, SDL_GetError());
-    ++m_stats.drawCalls;
+    run.vertices.clear();
+    run.indices.clear();
+    run.boxes.clear();
+}
+
+void BatchRenderer::JoinRun(SDL_Texture* texture, int blend) {
+    Buffers& b = *m_buffers;
+    if (b.vertices.empty()) return;
+    glm::vec2 lo{b.vertices[0].position.x, b.vertices[0].position.y}, hi = lo;
+    for (const SDL_Vertex& v : b.vertices) {
+        lo = glm::min(lo, glm::vec2{v.position.x, v.position.y});
+        hi = glm::max(hi, glm::vec2{v.position.x, v.position.y});
+    }
+    const Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    const auto mode = SDL_BlendMode(blend);
+    std::size_t target = b.openRuns;
+    for (std::size_t k = b.openRuns; k-- > 0;) {
+        const Run& run = b.runs[k];
+        if (run.texture == texture && run.blend == mode) {
+            target = k;
+            break;
+        }
+        if (std::any_of(run.boxes.begin(), run.boxes.end(), [&](const Rect& r) { return Overlaps(r, box); })) break;
+    }
+    if (target == b.openRuns) {
+        if (b.openRuns == kMaxRuns) {
+            // The oldest run is drawn first anyway; drawing it now keeps the order.
+            DrawRun(0);
+            std::rotate(b.runs.begin(), b.runs.begin() + 1, b.runs.end());
+            --b.openRuns;
+        }
+        target = b.openRuns++;
+        b.runs[target].texture = texture;
+        b.runs[target].blend = mode;
+    }
+    Run& run = b.runs[target];
+    const int base = int(run.vertices.size());
+    run.vertices.insert(run.vertices.end(), b.vertices.begin(), b.vertices.end());
+    for (int i : b.indices) run.indices.push_back(base + i);
+    if (run.boxes.size() < kMaxBoxes) {
+        run.boxes.push_back(box);
+    } else {
+        Rect& last = run.boxes.back();
+        const float left = std::min(last.x, box.x), bottom = std::min(last.y, box.y);
+        last = {left, bottom, std::max(last.Right(), box.Right()) - left, std::max(last.Top(), box.Top()) - bottom};
+    }
     b.vertices.clear();
     b.indices.clear();
 }
@@ -182,12 +272,6 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
             return;
         }
     }
-    SDL_BlendMode mode = ToSdl(blend);
-    if (texture != b.texture || mode != b.blend) {
-        Flush();
-        b.texture = texture;
-        b.blend = mode;
-    }
     const float alpha = b.alphas.empty() ? 1.0f : b.alphas.back();
     const glm::vec2 toUv = texture ? 1.0f / glm::max(textureSize, glm::vec2(1.0f)) : glm::vec2(0.0f);
     const int base = int(b.vertices.size());
@@ -201,6 +285,7 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
                        {uv.x, uv.y}});
     }
     for (int i : indices) b.indices.push_back(base + i);
+    JoinRun(texture, int(ToSdl(blend)));
     m_stats.vertices += int(vertices.size());
     m_stats.indices += int(indices.size());
 }

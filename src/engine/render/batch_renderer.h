@@ -139,7 +139,11 @@ public:
 
 private:
     struct Buffers;
+    /// Draws every open run in order.
     void Flush();
+    void DrawRun(std::size_t index);
+    /// Moves the draw just emitted into the run it may join, or a new one.
+    void JoinRun(SDL_Texture* texture, int blend);
     void Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices);
     glm::vec2 ToPixels(glm::vec2 p) const { return m_origin + p * m_axis; }

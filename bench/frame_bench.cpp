@@ -77,27 +77,30 @@ public:
     }
 };
 
-/// Measured seconds a frame of each benchmark, for the ratios the later ones report.
-struct Timings {
-    double frame = 0;
-    double sdlAlone = 0;
-};
-Timings g_timings;
-
 /// The host with the scene, made once and shared by every benchmark in this file.
 struct FrameScene {
     std::unique_ptr<engine::Host> host;
     engine::ManualClock* clock = nullptr;
     std::unique_ptr<engine::AssetStore> store;
     std::string error;
-    bool hiddenAdded = false;
+    std::chrono::steady_clock::time_point frameStart;
+    double engineSeconds = 0;  ///< summed over frames, for the engine's share
 
+    /// The scene, and a second one that also holds the hidden objects. Both run side by side, so that
+    /// their figures are compared under the same load of the machine.
     static FrameScene& Get() {
         static FrameScene scene;
         static const bool made = scene.Make();
         (void)made;
         return scene;
     }
+    static FrameScene& WithHidden() {
+        static FrameScene scene;
+        static const bool made = scene.Make() && (scene.AddHidden(), true);
+        (void)made;
+        return scene;
+    }
+    bool Ready() const { return host && store && host->GetWindow(); }
 
     bool Make() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -111,6 +114,7 @@ struct FrameScene {
                                       [](const engine::HttpRequest&) { return engine::HttpResult{}; }),
                                   error);
         if (!host || !host->GetWindow()) return false;
+        if (!error.empty()) return false;
         store = std::make_unique<engine::AssetStore>(
             engine::AssetStore::ContentBesideProgram(std::filesystem::read_symlink("/proc/self/exe")),
             host->GetWindow()->Renderer());
@@ -164,14 +168,18 @@ struct FrameScene {
                 }
             }
         }
+        // The engine's own share of a frame: from the first phase to the end of the draw phase, before
+        // the batches go to SDL and the frame is presented.
+        app.AddSystem(engine::Phase::Input, [this] { frameStart = std::chrono::steady_clock::now(); });
+        app.AddSystem(engine::Phase::Draw, [this] {
+            engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+        });
         for (int i = 0; i < 30; ++i) Step();  // glyphs rendered, buffers grown, layout settled
         return true;
     }
 
     /// 10,000 hidden objects: half world sprites, half UI images, each hidden on its own.
     void AddHidden() {
-        if (hiddenAdded) return;
-        hiddenAdded = true;
         engine::Application& app = host->App();
         engine::GameObject& canvas = *app.Find("Canvas");
         for (int i = 0; i < kHidden; ++i) {
@@ -192,32 +200,35 @@ struct FrameScene {
         clock->Advance(kFrame);
         host->Step();
     }
+    /// One frame, in seconds.
+    double TimedStep() {
+        const auto start = std::chrono::steady_clock::now();
+        Step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 
     const engine::RenderStats& Stats() { return host->UI().Renderer().Stats(); }
 };
 
-/// Runs frames and reports their cost and allocations; returns the seconds a frame.
-double RunFrames(benchmark::State& state, FrameScene& scene) {
+/// A frame's draw calls, vertices, allocations and drawn world objects.
+void ReportFrame(benchmark::State& state, FrameScene& scene, long long allocations, long long frames) {
+    state.counters["drawCalls"] = scene.Stats().drawCalls;
+    state.counters["vertices"] = scene.Stats().vertices;
+    state.counters["allocsPerFrame"] = frames ? double(allocations) / double(frames) : 0;
+    state.counters["worldDrawn"] = engine::WorldDrawList::Of(scene.host->App()).Stats().drawn;
+}
+
+void Frame(benchmark::State& state) {
+    FrameScene& scene = FrameScene::Get();
+    if (!scene.Ready()) return state.SkipWithError(("no offscreen host or theme: " + scene.error).c_str());
     long long allocations = 0, frames = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const long long before = g_allocations.load(std::memory_order_relaxed);
         scene.Step();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         ++frames;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["drawCalls"] = scene.Stats().drawCalls;
-    state.counters["vertices"] = scene.Stats().vertices;
-    state.counters["allocsPerFrame"] = frames ? double(allocations) / double(frames) : 0;
-    state.counters["worldDrawn"] = engine::WorldDrawList::Of(scene.host->App()).Stats().drawn;
-    return frames ? seconds / double(frames) : 0;
-}
-
-void Frame(benchmark::State& state) {
-    FrameScene& scene = FrameScene::Get();
-    if (!scene.host || !scene.store) return state.SkipWithError(("no offscreen host or theme: " + scene.error).c_str());
-    g_timings.frame = RunFrames(state, scene);
+    ReportFrame(state, scene, allocations, frames);
 }
 BENCHMARK(Frame)->Unit(benchmark::kMillisecond);
 
@@ -229,11 +240,12 @@ struct RecordedBatch {
     std::vector<int> indices;
 };
 
-/// The frame's own batches drawn by SDL alone, the world's vertices moved each frame as the sprites
-/// move: the cost below which no engine on SDL_RenderGeometry can go.
-void SdlAlone(benchmark::State& state) {
+/// The same batches drawn by SDL alone, the world's vertices moved each frame as the sprites move:
+/// the cost below which nothing drawing with SDL_RenderGeometry can go. Each iteration times an
+/// engine frame and a plain one in turn.
+void FrameAgainstSdlAlone(benchmark::State& state) {
     FrameScene& scene = FrameScene::Get();
-    if (!scene.host || !scene.store) return state.SkipWithError("no offscreen host or theme");
+    if (!scene.Ready()) return state.SkipWithError("no offscreen host or theme");
     std::vector<RecordedBatch> batches;
     engine::BatchRenderer& renderer = scene.host->UI().Renderer();
     renderer.SetBatchObserver([&](const engine::DrawnBatch& b) {
@@ -242,20 +254,19 @@ void SdlAlone(benchmark::State& state) {
     });
     scene.Step();
     renderer.SetBatchObserver(nullptr);
-    const int worldVertices = kSprites * 4;
     std::vector<SDL_Vertex> moved;
-    moved.reserve(std::size_t(worldVertices));
+    moved.reserve(std::size_t(kSprites) * 4 + 4096);
     SDL_Renderer* sdl = scene.host->GetWindow()->Renderer();
-    int calls = 0, vertices = 0;
     float shift = 0;
-    const auto start = std::chrono::steady_clock::now();
-    long long frames = 0;
+    double engineSeconds = 0, sdlSeconds = 0;
+    scene.engineSeconds = 0;
     for (auto _ : state) {
+        engineSeconds += scene.TimedStep();
+        const auto start = std::chrono::steady_clock::now();
         shift = std::fmod(shift + 1.0f, 64.0f);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        calls = vertices = 0;
-        int world = worldVertices;  // the first batches hold the world's quads
+        int world = kSprites * 4;  // the first batch holds the world's quads
         for (RecordedBatch& batch : batches) {
             const SDL_Vertex* data = batch.vertices.data();
             if (world > 0) {
@@ -270,26 +281,38 @@ void SdlAlone(benchmark::State& state) {
                 SDL_SetRenderDrawBlendMode(sdl, batch.blend);
             SDL_RenderGeometry(sdl, batch.texture, data, int(batch.vertices.size()), batch.indices.data(),
                                int(batch.indices.size()));
-            ++calls;
-            vertices += int(batch.vertices.size());
         }
         SDL_RenderPresent(sdl);
+        sdlSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["sdlCalls"] = double(batches.size());
+    state.counters["engineMs"] = engineSeconds / frames * 1e3;
+    state.counters["sdlAloneMs"] = sdlSeconds / frames * 1e3;
+    state.counters["engineCpuMs"] = scene.engineSeconds / frames * 1e3;
+    if (sdlSeconds > 0) state.counters["frameOverSdl"] = engineSeconds / sdlSeconds;
+}
+BENCHMARK(FrameAgainstSdlAlone)->Unit(benchmark::kMillisecond);
+
+/// The scene with 10,000 hidden objects beside it, timed in turn with the plain one.
+void FrameWithHiddenObjects(benchmark::State& state) {
+    FrameScene& plain = FrameScene::Get();
+    FrameScene& hidden = FrameScene::WithHidden();
+    if (!plain.Ready() || !hidden.Ready()) return state.SkipWithError("no offscreen host or theme");
+    double plainSeconds = 0, hiddenSeconds = 0;
+    long long allocations = 0, frames = 0;
+    for (auto _ : state) {
+        plainSeconds += plain.TimedStep();
+        const long long before = g_allocations.load(std::memory_order_relaxed);
+        hiddenSeconds += hidden.TimedStep();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
         ++frames;
     }
-    g_timings.sdlAlone =
-        frames ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(frames) : 0;
-    state.counters["drawCalls"] = calls;
-    state.counters["vertices"] = vertices;
-    if (g_timings.sdlAlone > 0) state.counters["frameOverSdl"] = g_timings.frame / g_timings.sdlAlone;
-}
-BENCHMARK(SdlAlone)->Unit(benchmark::kMillisecond);
-
-void FrameWithHiddenObjects(benchmark::State& state) {
-    FrameScene& scene = FrameScene::Get();
-    if (!scene.host || !scene.store) return state.SkipWithError("no offscreen host or theme");
-    scene.AddHidden();
-    const double seconds = RunFrames(state, scene);
-    if (g_timings.frame > 0) state.counters["hiddenCostPercent"] = (seconds / g_timings.frame - 1.0) * 100.0;
+    ReportFrame(state, hidden, allocations, frames);
+    state.counters["objects"] = double(hidden.host->App().ObjectCount());
+    state.counters["plainMs"] = plainSeconds / double(std::max(frames, 1LL)) * 1e3;
+    state.counters["hiddenMs"] = hiddenSeconds / double(std::max(frames, 1LL)) * 1e3;
+    if (plainSeconds > 0) state.counters["hiddenCostPercent"] = (hiddenSeconds / plainSeconds - 1.0) * 100.0;
 }
 BENCHMARK(FrameWithHiddenObjects)->Unit(benchmark::kMillisecond);
 

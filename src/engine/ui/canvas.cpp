@@ -120,13 +120,21 @@ void Canvas::RunLayout() {
 
 std::vector<Canvas*> Canvas::All(const Application& app) {
     std::vector<Canvas*> found;
+    All(app, found);
+    return found;
+}
+
+void Canvas::All(const Application& app, std::vector<Canvas*>& found) {
+    found.clear();
     for (Canvas* canvas : Registry())
         if (&canvas->App() == &app && canvas->IsAlive() && !canvas->Owner().DestroyPending()) found.push_back(canvas);
-    std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) {
+    // Insertion keeps equal keys in registry order, like a stable sort, without a buffer: there are few canvases.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->m_sequence < b->m_sequence;
-    });
-    return found;
+    };
+    for (std::size_t i = 1; i < found.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
 }
 
 // Known to templates by name.

@@ -38,6 +38,8 @@ public:
 
     /// The live canvases of an application, in sort order (then creation order).
     static std::vector<Canvas*> All(const Application& app);
+    /// The same into `found`, which keeps its storage: the per-frame phases allocate nothing.
+    static void All(const Application& app, std::vector<Canvas*>& found);
 
     ~Canvas() override;
     void Awake() override;

@@ -99,8 +99,10 @@ void DrawIn(GameObject& object, UIDrawContext& context) {
                 Guarded("drawing", *component, [&] { drawable->DrawUI(context, rect->CanvasRect()); });
         }
     }
+    // Hidden children are passed over before anything is looked up on them.
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (!object.Child(i).GetComponent<Canvas>()) DrawIn(object.Child(i), context);
+        if (GameObject& child = object.Child(i); child.ActiveInHierarchy() && !child.GetComponent<Canvas>())
+            DrawIn(child, context);
     if (clipped) context.renderer.PopClip();
     if (transformed) context.renderer.PopTransform();
     context.transform = savedTransform;
@@ -214,7 +216,8 @@ void UISystem::Dispatch(const InputEvent& event) {
 }
 
 void UISystem::RunLayout() {
-    for (Canvas* canvas : Canvas::All(m_app)) {
+    Canvas::All(m_app, m_canvases);
+    for (Canvas* canvas : m_canvases) {
         if (canvas->GetViewport().canvas != m_viewport.canvas) canvas->SetViewport(m_viewport);
         canvas->RunLayout();
     }
@@ -222,7 +225,8 @@ void UISystem::RunLayout() {
 
 void UISystem::RunDraw() {
     m_renderer.SetCanvasSpace();
-    for (Canvas* canvas : Canvas::All(m_app)) {
+    Canvas::All(m_app, m_canvases);
+    for (Canvas* canvas : m_canvases) {
         if (!canvas->Owner().ActiveInHierarchy()) continue;
         UIDrawContext context{m_renderer, m_glyphs, m_font, canvas->Scale(), canvas->Scale() * m_viewport.scale, 1};
         DrawIn(canvas->Owner(), context);

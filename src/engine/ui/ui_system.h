@@ -106,6 +106,7 @@ private:
     std::unique_ptr<PointerRouter> m_pointer;
     std::vector<Application::SystemId> m_systems;
     bool m_escapeDown = false;
+    std::vector<Canvas*> m_canvases;  ///< reused by the layout and draw phases
 };
 
 }  // namespace engine

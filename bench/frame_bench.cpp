@@ -84,6 +84,8 @@ struct FrameScene {
     std::unique_ptr<engine::AssetStore> store;
     std::string error;
     std::chrono::steady_clock::time_point frameStart;
+    std::chrono::steady_clock::time_point layoutEnd;
+    double drawSeconds = 0;
     double engineSeconds = 0;  ///< summed over frames, for the engine's share
 
     /// The scene, and a second one that also holds the hidden objects. Both run side by side, so that
@@ -171,7 +173,9 @@ struct FrameScene {
         // The engine's own share of a frame: from the first phase to the end of the draw phase, before
         // the batches go to SDL and the frame is presented.
         app.AddSystem(engine::Phase::Input, [this] { frameStart = std::chrono::steady_clock::now(); });
+        app.AddSystem(engine::Phase::Layout, [this] { layoutEnd = std::chrono::steady_clock::now(); });
         app.AddSystem(engine::Phase::Draw, [this] {
+            drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - layoutEnd).count();
             engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
         });
         for (int i = 0; i < 30; ++i) Step();  // glyphs rendered, buffers grown, layout settled
@@ -260,6 +264,7 @@ void FrameAgainstSdlAlone(benchmark::State& state) {
     float shift = 0;
     double engineSeconds = 0, sdlSeconds = 0;
     scene.engineSeconds = 0;
+    scene.drawSeconds = 0;
     for (auto _ : state) {
         engineSeconds += scene.TimedStep();
         const auto start = std::chrono::steady_clock::now();
@@ -290,6 +295,7 @@ void FrameAgainstSdlAlone(benchmark::State& state) {
     state.counters["engineMs"] = engineSeconds / frames * 1e3;
     state.counters["sdlAloneMs"] = sdlSeconds / frames * 1e3;
     state.counters["engineCpuMs"] = scene.engineSeconds / frames * 1e3;
+    state.counters["drawCpuMs"] = scene.drawSeconds / frames * 1e3;
     if (sdlSeconds > 0) state.counters["frameOverSdl"] = engineSeconds / sdlSeconds;
 }
 BENCHMARK(FrameAgainstSdlAlone)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -56,7 +57,8 @@ SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL
 /// 0..1 to 0..255; anything out of range saturates, and NaN is 0.
 Uint8 Channel(float v) {
     v = v > 0 ? std::min(v, 1.0f) : 0.0f;
-    return Uint8(std::lround(v * 255.0f));
+    // Rounds half up, as lround does for these non-negative values, without the library call.
+    return Uint8(double(v * 255.0f) + 0.5);
 }
 
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -211,15 +213,52 @@ void BatchRenderer::DrawRun(std::size_t index) {
     run.boxes.clear();
 }
 
-void BatchRenderer::JoinRun(SDL_Texture* texture, int blend) {
+bool BatchRenderer::OpenNewestRun(SDL_Texture* texture, int blend) {
     Buffers& b = *m_buffers;
-    if (b.vertices.empty()) return;
-    glm::vec2 lo{b.vertices[0].position.x, b.vertices[0].position.y}, hi = lo;
-    for (const SDL_Vertex& v : b.vertices) {
+    if (b.openRuns == 0) return false;
+    Run& run = b.runs[b.openRuns - 1];
+    if (run.texture != texture || run.blend != SDL_BlendMode(blend)) return false;
+    // A draw that matches the newest run can go nowhere else, so it is written there directly.
+    std::swap(run.vertices, b.vertices);
+    std::swap(run.indices, b.indices);
+    return true;
+}
+
+namespace {
+
+Rect Bounds(std::span<const SDL_Vertex> vertices) {
+    glm::vec2 lo{vertices[0].position.x, vertices[0].position.y}, hi = lo;
+    for (const SDL_Vertex& v : vertices) {
         lo = glm::min(lo, glm::vec2{v.position.x, v.position.y});
         hi = glm::max(hi, glm::vec2{v.position.x, v.position.y});
     }
-    const Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void AddBox(Run& run, const Rect& box) {
+    if (run.boxes.size() < kMaxBoxes) {
+        run.boxes.push_back(box);
+        return;
+    }
+    Rect& last = run.boxes.back();
+    const float left = std::min(last.x, box.x), bottom = std::min(last.y, box.y);
+    last = {left, bottom, std::max(last.Right(), box.Right()) - left, std::max(last.Top(), box.Top()) - bottom};
+}
+
+}  // namespace
+
+void BatchRenderer::JoinRun(SDL_Texture* texture, int blend, int directFrom) {
+    Buffers& b = *m_buffers;
+    if (directFrom >= 0) {
+        Run& run = b.runs[b.openRuns - 1];
+        std::swap(run.vertices, b.vertices);
+        std::swap(run.indices, b.indices);
+        if (size_t(directFrom) < run.vertices.size())
+            AddBox(run, Bounds(std::span<const SDL_Vertex>(run.vertices).subspan(size_t(directFrom))));
+        return;
+    }
+    if (b.vertices.empty()) return;
+    const Rect box = Bounds(b.vertices);
     const auto mode = SDL_BlendMode(blend);
     std::size_t target = b.openRuns;
     for (std::size_t k = b.openRuns; k-- > 0;) {
@@ -245,13 +284,7 @@ void BatchRenderer::JoinRun(SDL_Texture* texture, int blend) {
     const int base = int(run.vertices.size());
     run.vertices.insert(run.vertices.end(), b.vertices.begin(), b.vertices.end());
     for (int i : b.indices) run.indices.push_back(base + i);
-    if (run.boxes.size() < kMaxBoxes) {
-        run.boxes.push_back(box);
-    } else {
-        Rect& last = run.boxes.back();
-        const float left = std::min(last.x, box.x), bottom = std::min(last.y, box.y);
-        last = {left, bottom, std::max(last.Right(), box.Right()) - left, std::max(last.Top(), box.Top()) - bottom};
-    }
+    AddBox(run, box);
     b.vertices.clear();
     b.indices.clear();
 }
@@ -272,6 +305,7 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
             return;
         }
     }
+    const bool direct = OpenNewestRun(texture, int(ToSdl(blend)));
     const float alpha = b.alphas.empty() ? 1.0f : b.alphas.back();
     const glm::vec2 toUv = texture ? 1.0f / glm::max(textureSize, glm::vec2(1.0f)) : glm::vec2(0.0f);
     const int base = int(b.vertices.size());
@@ -285,7 +319,7 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
                        {uv.x, uv.y}});
     }
     for (int i : indices) b.indices.push_back(base + i);
-    JoinRun(texture, int(ToSdl(blend)));
+    JoinRun(texture, int(ToSdl(blend)), direct ? base : -1);
     m_stats.vertices += int(vertices.size());
     m_stats.indices += int(indices.size());
 }

@@ -142,8 +142,11 @@ private:
     /// Draws every open run in order.
     void Flush();
     void DrawRun(std::size_t index);
-    /// Moves the draw just emitted into the run it may join, or a new one.
-    void JoinRun(SDL_Texture* texture, int blend);
+    /// Lends the newest run's storage to the draw being emitted when the draw can only join it.
+    bool OpenNewestRun(SDL_Texture* texture, int blend);
+    /// Moves the draw just emitted into the run it may join, or a new one; `directFrom` is its first
+    /// vertex when it was written into the newest run, else -1.
+    void JoinRun(SDL_Texture* texture, int blend, int directFrom);
     void Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices);
     glm::vec2 ToPixels(glm::vec2 p) const { return m_origin + p * m_axis; }

@@ -35,8 +35,9 @@ std::atomic<long long> g_allocations{0};
 
 void* Allocate(std::size_t size, std::size_t alignment = 0) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                                                    : std::malloc(size ? size : 1);
+    void* p = alignment > alignof(std::max_align_t)
+                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                  : std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     return p;
 }
@@ -128,7 +129,8 @@ struct FrameScene {
         const char* worldSprites[] = {"Icon_Gold", "Icon_Gem", "Icon_Stone", "Icon_Ticket", "Fx_Glow", "Badge_Dot"};
         for (int i = 0; i < kSprites; ++i) {
             engine::GameObject& object = app.CreateObject(fmt::format("Sprite{}", i));
-            object.GetTransform().SetLocalPosition({float(i * 37 % 860) / 100.0f - 4.3f, float(i * 91 % 480) / 100.0f - 2.4f, 0});
+            object.GetTransform().SetLocalPosition(
+                {float(i * 37 % 860) / 100.0f - 4.3f, float(i * 91 % 480) / 100.0f - 2.4f, 0});
             object.GetTransform().SetLocalEulerAngles({0, i % 2 ? 180.0f : 0.0f, float(i % 7) * 10.0f});
             object.GetTransform().SetLocalScale({0.3f, 0.3f, 1});
             auto& renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -253,7 +255,9 @@ void FrameAgainstSdlAlone(benchmark::State& state) {
     std::vector<RecordedBatch> batches;
     engine::BatchRenderer& renderer = scene.host->UI().Renderer();
     renderer.SetBatchObserver([&](const engine::DrawnBatch& b) {
-        batches.push_back({b.texture, SDL_BlendMode(b.sdlBlendMode), {b.vertices, b.vertices + b.vertexCount},
+        batches.push_back({b.texture,
+                           SDL_BlendMode(b.sdlBlendMode),
+                           {b.vertices, b.vertices + b.vertexCount},
                            {b.indices, b.indices + b.indexCount}});
     });
     scene.Step();

@@ -21,7 +21,8 @@ bool ReadProperty(std::string_view key, const base::JsonReader& value, MaterialL
         value.Read(number);
         const MaterialProperty* known = Material::Defaults(look).Find(key);
         if (known && known->kind == PropertyKind::Int) {
-            material.Properties().Set(key, PropertyKind::Int, {float(std::llround(std::clamp(number, -2147483520.0, 2147483520.0))), 0, 0, 0});
+            material.Properties().Set(key, PropertyKind::Int,
+                                      {float(std::llround(std::clamp(number, -2147483520.0, 2147483520.0))), 0, 0, 0});
         } else {
             material.SetFloat(key, float(number));
         }

@@ -7,9 +7,9 @@
 #include "engine/platform/clipboard.h"
 #include "engine/platform/display.h"
 #include "engine/render/batch_renderer.h"
-#include "engine/render/world_draw_list.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/world_draw_list.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

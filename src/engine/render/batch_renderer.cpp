@@ -201,8 +201,8 @@ void BatchRenderer::DrawRun(std::size_t index) {
             SDL_SetRenderDrawBlendMode(m_renderer, run.blend);
         }
         if (m_observer)
-            m_observer({run.texture, int(run.blend), run.vertices.data(), int(run.vertices.size()),
-                        run.indices.data(), int(run.indices.size())});
+            m_observer({run.texture, int(run.blend), run.vertices.data(), int(run.vertices.size()), run.indices.data(),
+                        int(run.indices.size())});
         if (SDL_RenderGeometry(m_renderer, run.texture, run.vertices.data(), int(run.vertices.size()),
                                run.indices.data(), int(run.indices.size())) != 0)
             base::Warn("Drawing {} triangles failed: {}", run.indices.size() / 3, SDL_GetError());

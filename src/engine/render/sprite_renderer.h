@@ -102,8 +102,8 @@ private:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     glm::vec2 size{1.0f, 1.0f};
 
-    BOOST_DESCRIBE_CLASS(SpriteRenderer, (), (),
-                         (), (sprite, colour, flipX, flipY, sortingLayer, sortingOrder, drawMode, size))
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (), (), (),
+                         (sprite, colour, flipX, flipY, sortingLayer, sortingOrder, drawMode, size))
 
     std::shared_ptr<Material> m_material;
     bool m_ownMaterial = false;

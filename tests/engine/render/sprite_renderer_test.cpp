@@ -199,7 +199,7 @@ TEST_F(SpriteRendererTest, TemplatesFillTheFieldsByName) {
     ASSERT_NE(type, nullptr);
     OneSprite context;
     const std::pair<const char*, const char*> fields[] = {
-        {"sprite", "Hero"},      {"colour", "#ff000080"}, {"flipX", "true"},   {"sortingLayer", "Front"},
+        {"sprite", "Hero"},     {"colour", "#ff000080"}, {"flipX", "true"}, {"sortingLayer", "Front"},
         {"sortingOrder", "-3"}, {"drawMode", "Sliced"},  {"size", "2 0.5"}, {"flipY", "false"}};
     for (const auto& [name, text] : fields) {
         const FieldInfo* field = type->Field(name);

@@ -118,8 +118,8 @@ TEST_F(WorldDrawTest, TheWorldIsDrawnThroughTheCameraBeforeTheUI) {
     ui.SetViewport(Frame());
 
     std::string error;
-    auto texture = Texture::FromPng(window->Renderer(), test::SolidPng(16, 16, {255, 255, 255, 255}), "white.png",
-                                    true, error);
+    auto texture =
+        Texture::FromPng(window->Renderer(), test::SolidPng(16, 16, {255, 255, 255, 255}), "white.png", true, error);
     ASSERT_TRUE(texture) << error;
     engine::Sprite white{texture, {0, 0, 16, 16}};
     white.ppu = 16;  // one unit square: 150 canvas units on the reference canvas

@@ -205,10 +205,10 @@ TEST_F(SpriteRendererTest, TemplatesFillTheFieldsByName) {
         const FieldInfo* field = type->Field(name);
         ASSERT_NE(field, nullptr) << name;
         std::string error;
-        EXPECT_TRUE(field->set(renderer, text, context, error)) << name << ": " << error;
+        EXPECT_TRUE(field->set(type->self(renderer), text, context, error)) << name << ": " << error;
     }
     std::string error;
-    EXPECT_FALSE(type->Field("drawMode")->set(renderer, "Tiled", context, error));
+    EXPECT_FALSE(type->Field("drawMode")->set(type->self(renderer), "Tiled", context, error));
     renderer.Awake();
     EXPECT_EQ(renderer.GetSprite().rect.h, 40);
     EXPECT_NEAR(renderer.Colour().a, 128 / 255.0f, 1e-6f);

@@ -225,9 +225,11 @@ void Application::RunDestruction() {
             GameObject& owner = component->Owner();
             if (component->IsActiveAndEnabled()) owner.Deactivate(*component);
             component->m_destroying = true;
+            owner.ComponentsChanged();
             m_routines.StopAll(*component);
             if (component->m_awoken) Guarded("destroy", *component, [component] { component->OnDestroy(); });
             std::erase_if(owner.m_components, [component](const auto& c) { return c.get() == component; });
+            owner.ComponentsChanged();
         }
         std::vector<Ref<GameObject>> objects = std::move(m_destroyObjects);
         m_destroyObjects.clear();
@@ -246,6 +248,7 @@ void Application::DestroyNow(GameObject& object) {
         Component* component = ref.GetIfAlive();
         if (!component) continue;
         component->m_destroying = true;
+        component->Owner().ComponentsChanged();
         m_routines.StopAll(*component);
         if (component->m_awoken) Guarded("destroy", *component, [component] { component->OnDestroy(); });
     }

@@ -29,10 +29,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return App().Routines().Start(*this, std::move(routine));
 }
 
-Component* Component::FindSibling(bool (*matches)(const Component&)) const {
-    for (const auto& component : m_owner->Components())
-        if (!component->m_destroying && matches(*component)) return component.get();
-    return nullptr;
+void* Component::LookupSibling(const std::type_info& type, void* (*find)(const ComponentList&)) const {
+    return m_owner->Lookup(type, find);
 }
 
 void Component::StopAllRoutines() { App().Routines().StopAll(*this); }

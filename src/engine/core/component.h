@@ -3,7 +3,10 @@
 // only components that override a step are visited in that step.
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -14,6 +17,15 @@ namespace engine {
 class Application;
 class GameObject;
 class Transform;
+
+class Component;
+using ComponentList = std::vector<std::unique_ptr<Component>>;
+
+namespace detail {
+/// The first live component of the list that is a T, as a T*.
+template <class T>
+void* FindFirst(const ComponentList& components);
+}  // namespace detail
 
 enum class Step : std::uint8_t { Fixed, Frame, Late, Count };
 using StepMask = std::uint8_t;
@@ -35,7 +47,7 @@ public:
     /// The first component of the type on the same object.
     template <class T>
     T* GetComponent() const {
-        return dynamic_cast<T*>(FindSibling([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+        return static_cast<T*>(LookupSibling(typeid(T), &detail::FindFirst<T>));
     }
 
     RoutineHandle StartRoutine(Routine routine);
@@ -54,12 +66,15 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    /// True once the component is on its way out (destroyed, waiting for the frame's end).
+    bool IsDestroying() const { return m_destroying; }
+
     /// Steps this component takes part in, and its order within them (lower first).
     StepMask Steps() const { return m_steps; }
     int StepOrder() const { return m_stepOrder; }
 
 private:
-    Component* FindSibling(bool (*matches)(const Component&)) const;
+    void* LookupSibling(const std::type_info& type, void* (*find)(const ComponentList&)) const;
 
     friend class GameObject;
     friend class Application;
@@ -87,6 +102,13 @@ constexpr StepMask StepsOf() {
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= StepBit(Step::Late);
     return mask;
 }
+template <class T>
+void* FindFirst(const ComponentList& components) {
+    for (const auto& component : components)
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying()) return typed;
+    return nullptr;
+}
+
 template <class T>
 constexpr int StepOrderOf() {
     if constexpr (requires { T::kStepOrder; })

@@ -92,6 +92,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, StepMask ste
     added.m_steps = steps;
     added.m_stepOrder = order;
     m_components.push_back(std::move(component));
+    ComponentsChanged();
     if (m_app.m_awakeHolds > 0)
         m_app.HoldAwake(added);
     else if (m_activeInHierarchy && !m_destroyPending)
@@ -186,6 +187,15 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::Destroy() { m_app.Destroy(*this); }
+
+void* GameObject::Lookup(const std::type_info& type, void* (*find)(const ComponentList&)) const {
+    // Types compare by the address of their type_info: one program, one object a type.
+    for (const auto& [key, found] : m_lookups)
+        if (key == &type) return found;
+    void* found = find(m_components);
+    m_lookups.emplace_back(&type, found);
+    return found;
+}
 
 void GameObject::CollectComponents(std::vector<Component*>& out, bool includeHidden) const {
     if (!includeHidden && !m_activeInHierarchy) return;

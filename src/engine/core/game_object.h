@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -67,6 +68,12 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
+    /// The answer to a component lookup by type, remembered until the object's components change, so that a
+    /// frame's many lookups cost a short scan. `find` computes it on a miss.
+    void* Lookup(const std::type_info& type, void* (*find)(const ComponentList&)) const;
+    /// Forgets remembered lookups; called whenever a component is added or goes.
+    void ComponentsChanged() const { m_lookups.clear(); }
+
     /// Destruction waits for the end of the frame.
     void Destroy();
     bool DestroyPending() const { return m_destroyPending; }
@@ -93,6 +100,7 @@ private:
     bool m_activeInHierarchy = true;
     bool m_destroyPending = false;
     bool m_persistent = false;
+    mutable std::vector<std::pair<const std::type_info*, void*>> m_lookups;
 };
 
 template <class T, class... Args>
@@ -106,16 +114,15 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : m_components)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->m_destroying) return typed;
-    return nullptr;
+    return static_cast<T*>(Lookup(typeid(T), &detail::FindFirst<T>));
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : m_components)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->m_destroying) found.push_back(typed);
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
+            found.push_back(typed);
     return found;
 }
 

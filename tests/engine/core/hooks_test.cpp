@@ -249,3 +249,27 @@ TEST(ServiceTest, MadeOnceProvidedOrFound) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Marker : Component {};
+struct OtherMarker : Component {};
+
+TEST(LookupTest, RememberedLookupsFollowAddsAndDestruction) {
+    Application app;
+    GameObject& object = app.CreateObject("A");
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);  // remembered as absent
+    Marker& marker = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+    OtherMarker& other = object.AddComponent<OtherMarker>();
+    EXPECT_EQ(other.GetComponent<Marker>(), &marker);
+    EXPECT_EQ(object.GetComponent<Component>(), &marker);
+    app.Destroy(marker);
+    app.Frame(0.0);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Component>(), &other);
+}
+
+}  // namespace
+}  // namespace engine

@@ -14,11 +14,16 @@
 namespace engine {
 namespace {
 
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+/// The canvases of one game, in the order they woke.
+struct CanvasList {
+    explicit CanvasList(Application&) {}
+    std::vector<Canvas*> canvases;
+    std::uint64_t nextSequence = 0;
+};
+
+void Forget(Canvas& canvas) {
+    if (auto* list = canvas.App().FindService<CanvasList>()) std::erase(list->canvases, &canvas);
 }
-std::uint64_t g_nextSequence = 0;
 
 /// The UIRects just below an object's own, looking through objects that have none.
 template <class Visit>
@@ -69,16 +74,18 @@ private:
     Canvas& m_canvas;
 };
 
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() { Forget(*this); }
 
 void Canvas::Awake() {
-    m_sequence = g_nextSequence++;
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    CanvasList& list = App().Service<CanvasList>();
+    m_sequence = list.nextSequence++;
+    if (std::find(list.canvases.begin(), list.canvases.end(), this) == list.canvases.end())
+        list.canvases.push_back(this);
     if (!GetComponent<UIRect>()) Owner().AddComponent<UIRect>();
     if (UISystem* ui = UISystem::Of(App())) SetViewport(ui->GetViewport());
 }
 
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() { Forget(*this); }
 
 void Canvas::SetScale(float value) {
     if (!(value > 0.0f)) value = 1.0f;
@@ -126,8 +133,10 @@ std::vector<Canvas*> Canvas::All(const Application& app) {
 
 void Canvas::All(const Application& app, std::vector<Canvas*>& found) {
     found.clear();
-    for (Canvas* canvas : Registry())
-        if (&canvas->App() == &app && canvas->IsAlive() && !canvas->Owner().DestroyPending()) found.push_back(canvas);
+    auto* list = app.FindService<CanvasList>();
+    if (!list) return;
+    for (Canvas* canvas : list->canvases)
+        if (canvas->IsAlive() && !canvas->Owner().DestroyPending()) found.push_back(canvas);
     // Insertion keeps equal keys in registry order, like a stable sort, without a buffer: there are few canvases.
     auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include "app/settings/preference_store.h"
 #include "base/log.h"
 #include "drive/drive_hooks.h"
 #include "drive/scene_registry.h"
@@ -109,6 +110,11 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     m_host =
         engine::Host::Open(options, std::move(clock), std::make_unique<engine::InProcessHttpClient>(server), error);
     if (!m_host) return error;
+    try {
+        Varnholt::PreferenceStore::Install(m_host->App(), *m_data);
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
     m_clock = &clockRef;
     m_host->Resize(m_windowSize);
     // Frames run the same with drawing off; only shots draw, which saves most of the time.

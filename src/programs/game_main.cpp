@@ -6,6 +6,7 @@
 
 #include "app/first_scene.h"
 #include "app/launch_options.h"
+#include "app/settings/preference_store.h"
 #include "engine/host/host.h"
 #include "engine/host/program_folder.h"
 #include "engine/platform/curl_http_client.h"
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
                                                             std::make_unique<engine::CurlHttpClient>(), error);
     if (!host) {
         fmt::print(stderr, "varnholt: {}\n", error);
+        return 1;
+    }
+    try {
+        Varnholt::PreferenceStore::Install(host->App(), *data);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "varnholt: {}\n", e.what());
         return 1;
     }
     if (const Varnholt::FirstSceneBuilder& build = Varnholt::FirstScene()) build(*host, *options);

@@ -3,8 +3,8 @@
 // the same pair; a list of them that may change while it runs.
 
 #include <algorithm>
-#include <functional>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>

@@ -37,10 +37,8 @@ int GameSettingManager::StoredState(GameSettingBtn button) const {
         }
         case GameSettingBtn::BGSound:
         case GameSettingBtn::FXSound:
-        case GameSettingBtn::VisibleDamageFont:
-            return PreferenceStore::GetInt(KeyOf(button), 1);
-        default:
-            return PreferenceStore::GetInt(KeyOf(button), 0);
+        case GameSettingBtn::VisibleDamageFont: return PreferenceStore::GetInt(KeyOf(button), 1);
+        default: return PreferenceStore::GetInt(KeyOf(button), 0);
     }
 }
 
@@ -93,7 +91,7 @@ void GameSettingManager::SetPushState(GameSettingBtn button, bool isOn) {
 
 void GameSettingManager::ApplyLowSpecMode() {
     engine::DisplaySettings::Of(App()).SetTargetFrameRate(IsOn(GameSettingBtn::LowSpecMode) ? kLowSpecFrameRate
-                                                                                             : kFrameRate);
+                                                                                            : kFrameRate);
 }
 
 void GameSettingManager::SetPushBridge(std::weak_ptr<PushSettings> bridge) {

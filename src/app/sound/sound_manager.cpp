@@ -68,11 +68,10 @@ engine::Routine SoundManager::LoadAsync(std::string id, bool instant, bool loop)
     const SoundData* found = FindRow(id);
     if (!found) co_return;
     SoundData row = *found;  // the table may be replaced while the load waits
-    AssetBundleLoader::OnLoaded<engine::AssetBytes> arrived = [this, row, instant, loop](const engine::AssetBytes& bytes) {
-        AddClip(row, bytes, instant, loop);
-    };
-    engine::Routine load = AssetBundleLoader::LoadAsync<engine::AssetBytes>(row.FilePath + row.FileName, row.FileName,
-                                                                            arrived);
+    AssetBundleLoader::OnLoaded<engine::AssetBytes> arrived =
+        [this, row, instant, loop](const engine::AssetBytes& bytes) { AddClip(row, bytes, instant, loop); };
+    engine::Routine load =
+        AssetBundleLoader::LoadAsync<engine::AssetBytes>(row.FilePath + row.FileName, row.FileName, arrived);
     co_await load;
 }
 
@@ -133,12 +132,11 @@ void SoundManager::Retire(PlayingAudio& entry) {
 void SoundManager::FadeTo(PlayingAudio& entry, float target, float duration, bool thenStop) {
     entry.fade.Kill();
     engine::Ref<engine::AudioSource> source = entry.audioSource;
-    entry.fade = engine::TweenRunner::Of(App()).To<float>(
-        [source] { return source ? source->Volume() : 0.0f; },
-        [source](float volume) {
-            if (source) source->SetVolume(volume);
-        },
-        target, duration);
+    entry.fade = engine::TweenRunner::Of(App()).To<float>([source] { return source ? source->Volume() : 0.0f; },
+                                                          [source](float volume) {
+                                                              if (source) source->SetVolume(volume);
+                                                          },
+                                                          target, duration);
     entry.fade.SetEase(engine::Ease::Linear).SetOwner(Owner());
     entry.fadingOut = thenStop;
     if (thenStop)

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/messages/sound_messages.h"
 #include "app/managers/update_delegate.h"
+#include "app/messages/sound_messages.h"
 #include "app/singletons/mono_singleton.h"
 #include "app/sound/sound_table_asset.h"
 #include "engine/assets/asset_package.h"

@@ -3,6 +3,9 @@
 #include "app/app_fixture.h"
 #include "app/screen/auto_destroy_empty_object.h"
 #include "app/screen/safe_area.h"
+#include "app/screen/shader_helper.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
 
 namespace Varnholt::test {
@@ -41,6 +44,30 @@ TEST_F(ScreenComponentsTest, OnAScreenWithoutNotchesTheSafeAreaSpansEverything) 
     panel.AddComponent<SafeArea>();
     EXPECT_EQ(rect.AnchorMin(), glm::vec2(0.0f, 0.0f));
     EXPECT_EQ(rect.AnchorMax(), glm::vec2(1.0f, 1.0f));
+}
+
+TEST_F(ScreenComponentsTest, MaterialsAreListedOnceAndEmissionReachesHiddenRenderers) {
+    engine::GameObject& figure = app->CreateObject("Figure");
+    auto glow = std::make_shared<engine::Material>("Glow", engine::MaterialLook::Additive);
+    auto flat = std::make_shared<engine::Material>("Flat", engine::MaterialLook::Flat);
+    auto& body = figure.AddComponent<engine::SpriteRenderer>();
+    body.SetSharedMaterial(glow);
+    app->CreateObject("Arm", &figure).AddComponent<engine::SpriteRenderer>().SetSharedMaterial(flat);
+    app->CreateObject("Plain", &figure).AddComponent<engine::SpriteRenderer>();
+    app->CreateObject("Leg", &figure).AddComponent<engine::SpriteRenderer>().SetSharedMaterial(glow);
+    engine::GameObject& hidden = app->CreateObject("Hidden", &figure);
+    auto& cape = hidden.AddComponent<engine::SpriteRenderer>();
+    cape.SetSharedMaterial(std::make_shared<engine::Material>("Cape", engine::MaterialLook::Default));
+    hidden.SetActive(false);
+
+    EXPECT_EQ(ShaderHelper::GetSharedMaterials(figure), (std::vector<std::shared_ptr<engine::Material>>{glow, flat}));
+
+    ShaderHelper::SetEmission(figure, {1, 0, 0, 1});
+    ShaderHelper::SetEmission(figure, {0, 0, 1, 1});
+    for (const engine::SpriteRenderer* renderer : {&body, &cape})
+        EXPECT_EQ(renderer->PropertyBlock().Colour(ShaderHelper::kEmissionColour), glm::vec4(0, 0, 1, 1));
+    ShaderHelper::ResetEmission(figure);
+    EXPECT_TRUE(cape.PropertyBlock().Empty());
 }
 
 }  // namespace

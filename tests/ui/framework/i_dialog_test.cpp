@@ -145,6 +145,17 @@ TEST_F(DialogTest, AnAnimatedExitClosesWhenTheLastAnimationEnds) {
               (std::vector<std::string>{"Load", "Enter", "ExitAniStart", "ExitAniFinish", "ExitAniFinish", "Exit"}));
 }
 
+TEST_F(DialogTest, AnAnimatedEntryReportsItsStartBeforeOnEnterAndItsEndLater) {
+    LoginDialog& dialog = Build(true, {});
+    dialog.GetComponent<IDialogAnimation>()->m_useInAnimation = true;
+    dialog.GetComponent<IDialogAnimation>()->m_InAnimation = Fade(0.2f);
+    ASSERT_TRUE(dialog.TestLoad());
+    dialog.EnterDialog(true);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"Load", "EnterAniStart", "Enter"}));
+    ASSERT_TRUE(FramesUntil([&] { return Count("EnterAniFinish") == 1; }));
+    EXPECT_GT(app->GetTime().time, 0.19);
+}
+
 TEST_F(DialogTest, AnExitWithoutAnimationsClosesAtOnceEvenWhenAskedToAnimate) {
     LoginDialog& plain = Build(false, {});
     ASSERT_TRUE(plain.TestLoad());

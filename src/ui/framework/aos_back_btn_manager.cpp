@@ -1,0 +1,56 @@
+// The back key and its stack of close actions.
+
+#include "ui/framework/aos_back_btn_manager.h"
+
+#include "base/log.h"
+#include "engine/ui/ui_system.h"
+
+namespace Varnholt {
+
+void AOSBackBtnManager::Init() { Initialize(); }
+
+void AOSBackBtnManager::Initialize() {
+    if (m_listening) return;
+    engine::UISystem* ui = engine::UISystem::Of(App());
+    if (!ui) {
+        base::Warn("the back key is not heard: there is no UI yet");
+        return;
+    }
+    ui->BackKey().Add(this, &AOSBackBtnManager::OnBackKey);
+    m_listening = true;
+}
+
+void AOSBackBtnManager::Release() {
+    if (!m_listening) return;
+    if (engine::UISystem* ui = engine::UISystem::Of(App())) ui->BackKey().Remove(this, &AOSBackBtnManager::OnBackKey);
+    m_listening = false;
+}
+
+void AOSBackBtnManager::EnterBackBtnAction(BackBtnAction action) { m_backBtnActionPool.push_back(std::move(action)); }
+
+void AOSBackBtnManager::RemoveForwardBackBtnAction() {
+    if (!m_backBtnActionPool.empty()) m_backBtnActionPool.pop_back();
+}
+
+void AOSBackBtnManager::ShowExitGame() {
+    if (!showExitGameDialog) {
+        base::Warn("the back key found nothing to close, and there is no exit-game dialog to show");
+        return;
+    }
+    showExitGameDialog();
+    // The hook may change later; the action closes what was shown now.
+    EnterBackBtnAction(hideExitGameDialog ? hideExitGameDialog : BackBtnAction{});
+}
+
+void AOSBackBtnManager::OnBackKey() {
+    if (m_backBtnActionPool.empty()) {
+        ShowExitGame();
+        return;
+    }
+    // Off the stack before it runs, so that the action may push or pop in turn.
+    BackBtnAction action = std::move(m_backBtnActionPool.back());
+    m_backBtnActionPool.pop_back();
+    if (action) action();
+}
+
+}  // namespace Varnholt

@@ -1,0 +1,45 @@
+#pragma once
+// The back key: whatever opens a closable panel pushes the action that closes it, the back key
+// runs the newest one, and with nothing open it offers to leave the game.
+//
+//   AOSBackBtnManager::Instance()->EnterBackBtnAction([this] { Close(); });  // when the panel opens
+//   AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();           // its own close button
+
+#include <functional>
+#include <vector>
+
+#include "app/singletons/mono_singleton.h"
+
+namespace Varnholt {
+
+class AOSBackBtnManager : public MonoSingleton<AOSBackBtnManager> {
+public:
+    using BackBtnAction = std::function<void()>;
+
+    /// Listens for the back key; safe to call again once the UI exists.
+    void Initialize();
+    void EnterBackBtnAction(BackBtnAction action);
+    /// Takes the newest action off without running it; nothing when there is none.
+    void RemoveForwardBackBtnAction();
+    /// Shows the exit-game dialog and pushes its hide action, so that the back key closes it again.
+    void ShowExitGame();
+    /// One back-key release: the newest action runs, or the exit-game dialog shows.
+    void OnBackKey();
+
+    std::size_t Count() const { return m_backBtnActionPool.size(); }
+
+    /// The exit-game dialog belongs to the live services; until they set these, the back key with
+    /// nothing open only logs that there is no such dialog.
+    BackBtnAction showExitGameDialog;
+    BackBtnAction hideExitGameDialog;
+
+protected:
+    void Init() override;
+    void Release() override;
+
+private:
+    std::vector<BackBtnAction> m_backBtnActionPool;
+    bool m_listening = false;
+};
+
+}  // namespace Varnholt

@@ -84,6 +84,10 @@ bool ZipArchive::Contains(std::string_view entry) const {
     return zip_name_locate(m_handle->zip, std::string(entry).c_str(), 0) >= 0;
 }
 
+void ZipArchive::SetPassword(const std::string& password) {
+    zip_set_default_password(m_handle->zip, password.empty() ? nullptr : password.c_str());
+}
+
 std::optional<std::vector<std::byte>> ZipArchive::Read(std::string_view entry, std::string* error) const {
     std::string name(entry);
     zip_stat_t stat;

@@ -27,6 +27,8 @@ public:
     /// Entry names in archive order, folders included (they end in '/').
     std::vector<std::string> Entries() const;
     bool Contains(std::string_view entry) const;
+    /// The password for encrypted entries read after this; empty reads without one.
+    void SetPassword(const std::string& password);
     /// The entry's bytes; nothing, with an error naming archive and entry, when it cannot be read.
     std::optional<std::vector<std::byte>> Read(std::string_view entry, std::string* error = nullptr) const;
     std::optional<std::string> ReadText(std::string_view entry, std::string* error = nullptr) const;

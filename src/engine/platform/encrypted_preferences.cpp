@@ -184,4 +184,33 @@ void EncryptedPreferences::DeleteKey(std::string_view key) {
     m_store.DeleteKey(key);
 }
 
+void EncryptedPreferences::Batch::SetString(std::string_view key, std::string_view value) {
+    m_store.SetString(key, m_owner.Seal(key, value));
+    m_plain.emplace_back(std::string(key), std::string(value));
+}
+
+void EncryptedPreferences::Batch::DeleteKey(std::string_view key) {
+    m_store.DeleteKey(key);
+    m_plain.emplace_back(std::string(key), std::nullopt);
+}
+
+bool EncryptedPreferences::Write(const std::function<void(Batch&)>& fill) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> plain;
+    bool stored = m_store.Write([&](Preferences::Batch& store) {
+        Batch batch(*this, store);
+        fill(batch);
+        plain = std::move(batch.m_plain);
+    });
+    if (!stored) return false;
+    for (auto& [key, value] : plain) {
+        if (auto reported = m_reported.find(key); reported != m_reported.end()) m_reported.erase(reported);
+        if (value) {
+            m_opened.insert_or_assign(key, std::move(*value));
+        } else if (auto cached = m_opened.find(key); cached != m_opened.end()) {
+            m_opened.erase(cached);
+        }
+    }
+    return true;
+}
+
 }  // namespace engine

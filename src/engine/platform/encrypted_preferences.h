@@ -3,14 +3,18 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/preferences.h"
 
 namespace engine {
-
-class Preferences;
 
 /// Values live in the wrapped store under the same keys, each sealed with its own random nonce and bound to its
 /// key, so a value copied to another key or edited reads as absent. Values are never logged.
@@ -32,6 +36,24 @@ public:
     /// False as well for a value that can't be decrypted.
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+
+    /// Changes gathered by `Write`, sealed as they are given.
+    class Batch {
+    public:
+        void SetString(std::string_view key, std::string_view value);
+        void DeleteKey(std::string_view key);
+
+    private:
+        friend class EncryptedPreferences;
+        Batch(const EncryptedPreferences& owner, Preferences::Batch& store) : m_owner(owner), m_store(store) {}
+        const EncryptedPreferences& m_owner;
+        Preferences::Batch& m_store;
+        std::vector<std::pair<std::string, std::optional<std::string>>> m_plain;
+    };
+
+    /// Stores every value `fill` gathers in one transaction of the wrapped store: all of them, or none when
+    /// `fill` throws or the store fails (false, logged), and the old values stay readable.
+    bool Write(const std::function<void(Batch&)>& fill);
 
 private:
     std::string Seal(std::string_view key, std::string_view value) const;

@@ -132,6 +132,58 @@ struct Preferences::Impl {
     }
 };
 
+void Preferences::Batch::SetInt(std::string_view key, int value) {
+    m_changes.push_back({std::string(key), value, std::nullopt});
+}
+
+void Preferences::Batch::SetString(std::string_view key, std::string_view value) {
+    m_changes.push_back({std::string(key), std::nullopt, std::string(value)});
+}
+
+void Preferences::Batch::DeleteKey(std::string_view key) {
+    m_changes.push_back({std::string(key), std::nullopt, std::nullopt});
+}
+
+bool Preferences::Write(const std::function<void(Batch&)>& fill) {
+    Batch batch;
+    try {
+        fill(batch);
+    } catch (const std::exception& e) {
+        base::Error("Preferences in {} left unchanged: {}", m_impl->file.string(), e.what());
+        return false;
+    }
+    if (!m_impl->db) return false;
+    try {
+        SQLite::Transaction transaction(*m_impl->db);
+        SQLite::Statement set(*m_impl->db,
+                              "INSERT INTO preferences (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET "
+                              "value = excluded.value");
+        SQLite::Statement erase(*m_impl->db, "DELETE FROM preferences WHERE key = ?");
+        for (const Batch::Change& change : batch.m_changes) {
+            SQLite::Statement& statement = change.number || change.text ? set : erase;
+            statement.reset();
+            statement.bind(1, change.key);
+            if (change.number) statement.bind(2, *change.number);
+            if (change.text) statement.bind(2, *change.text);
+            statement.exec();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& e) {
+        base::Error("Preferences in {} left unchanged: {}", m_impl->file.string(), e.what());
+        return false;
+    }
+    // Memory follows only a committed write, so a failed one leaves reads as they were.
+    for (Batch::Change& change : batch.m_changes) {
+        if (change.number)
+            m_impl->values.insert_or_assign(change.key, *change.number);
+        else if (change.text)
+            m_impl->values.insert_or_assign(change.key, std::move(*change.text));
+        else if (auto found = m_impl->values.find(change.key); found != m_impl->values.end())
+            m_impl->values.erase(found);
+    }
+    return true;
+}
+
 Preferences::Preferences(const std::filesystem::path& file) : m_impl(std::make_unique<Impl>()) {
     m_impl->file = file;
     try {

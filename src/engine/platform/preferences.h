@@ -2,9 +2,12 @@
 // Settings and small saved values that outlive the program, kept in one SQLite file.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +34,27 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    /// Changes gathered by `Write`, stored together once the gathering function returns.
+    class Batch {
+    public:
+        void SetInt(std::string_view key, int value);
+        void SetString(std::string_view key, std::string_view value);
+        void DeleteKey(std::string_view key);
+
+    private:
+        friend class Preferences;
+        struct Change {
+            std::string key;
+            std::optional<int> number;
+            std::optional<std::string> text;  // neither: the key is deleted
+        };
+        std::vector<Change> m_changes;
+    };
+
+    /// Stores every change that `fill` gathers in one transaction: either all of them or, when `fill` throws or
+    /// the store fails, none, and the old values stay. False (logged) in the second case.
+    bool Write(const std::function<void(Batch&)>& fill);
 
     /// Sets are durable already; this also folds the write-ahead log into the main file.
     void Save();

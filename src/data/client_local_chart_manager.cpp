@@ -1,0 +1,105 @@
+// The chart cache and the tables that ship with the game.
+
+#include "data/client_local_chart_manager.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/log.h"
+#include "data/charts/chart_tables.h"
+#include "data/device_stores.h"
+
+namespace Varnholt {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// The whole file as text, without a leading byte-order mark.
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(fmt::format("cannot open {}", path.string()));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
+    std::string all = std::move(text).str();
+    if (all.starts_with(kByteOrderMark)) all.erase(0, kByteOrderMark.size());
+    return all;
+}
+
+std::string WithoutWhiteSpace(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with(kByteOrderMark)) {
+            i += kByteOrderMark.size() - 1;
+            continue;
+        }
+        char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ClientLocalChartManager::GetLocalChartData(std::string_view chartname) {
+    DeviceStores* stores = DeviceStores::Current();
+    return stores ? stores->encrypted->GetString(chartname) : std::string();
+}
+
+std::string ClientLocalChartManager::SaveLocalChartData(std::string_view chartname, const std::filesystem::path& path) {
+    std::string text = ReadText(path);
+    if (DeviceStores* stores = DeviceStores::Current()) stores->encrypted->SetString(chartname, text);
+    return WithoutWhiteSpace(text);
+}
+
+bool ClientLocalChartManager::SaveArchive(const std::vector<std::filesystem::path>& files,
+                                          const std::optional<std::string>& version, std::string& error) {
+    DeviceStores* stores = DeviceStores::Current();
+    if (!stores) {
+        error = "there is no preference store to cache the charts in";
+        return false;
+    }
+    bool stored = stores->encrypted->Write([&](engine::EncryptedPreferences::Batch& batch) {
+        for (const std::filesystem::path& file : files) {
+            try {
+                batch.SetString(file.filename().string(), ReadText(file));
+            } catch (const std::exception& failure) {
+                error = failure.what();
+                throw;
+            }
+        }
+        if (version) batch.SetString(kChartVersionKey, *version);
+    });
+    if (!stored && error.empty()) error = "the preference store could not be written";
+    return stored;
+}
+
+ChartTexts ClientLocalChartManager::CachedTexts() {
+    ChartTexts texts;
+    DeviceStores* stores = DeviceStores::Current();
+    if (!stores) return texts;
+    for (std::string_view file : ChartFiles())
+        if (stores->encrypted->HasKey(file)) texts.emplace(file, stores->encrypted->GetString(file));
+    return texts;
+}
+
+std::filesystem::path ClientLocalChartManager::DefaultPath() {
+    DeviceStores* stores = DeviceStores::Current();
+    return (stores ? stores->contentRoot : std::filesystem::path()) / "LocalChart";
+}
+
+std::string ClientLocalChartManager::ReadJsonData(std::string_view chartname) {
+    std::filesystem::path path = DefaultPath() / chartname;
+    try {
+        return ReadText(path);
+    } catch (const std::exception& failure) {
+        base::Error("The shipped table {} is missing: {}", std::string(chartname), failure.what());
+        return {};
+    }
+}
+
+}  // namespace Varnholt

@@ -1,0 +1,74 @@
+// The current language and every text lookup.
+
+#include "data/local_string_manager.h"
+
+#include "app/define.h"
+#include "data/device_stores.h"
+#include "data/table_manager.h"
+#include "engine/platform/display.h"
+#include "engine/templates/text_key.h"
+
+namespace Varnholt {
+
+LocalizeType LocalizeTypeForSystemLanguage(std::string_view code) {
+    std::string_view language = code.substr(0, code.find_first_of("-_"));
+    if (language == "zh") return LocalizeType::ChineseTraditional;
+    if (language == "ja") return LocalizeType::Japanese;
+    if (language == "ko") return LocalizeType::Korean;
+    if (language == "pt") return LocalizeType::Portuguesa;
+    return LocalizeType::English;
+}
+
+void LocalStringManager::Init() {
+    m_stringLocalChart = TableManager::Instance()->GetTableClass<StringLocalChart>();
+    DeviceStores* stores = DeviceStores::Find(App());
+    int stored = stores ? stores->preferences->GetInt(Define::DeviceLocalizeKey, -1) : -1;
+    // Anything but one of the five languages counts as not chosen yet.
+    std::optional<LocalizeType> chosen = LocalizeTypeFromInt(stored);
+    if (!chosen) {
+        chosen = LocalizeTypeForSystemLanguage(engine::SystemLanguage());
+        if (stores) stores->preferences->SetInt(Define::DeviceLocalizeKey, static_cast<int>(*chosen));
+    }
+    engine::Ref<LocalStringManager> self(this);
+    engine::SetTextSource([self](std::string_view key) -> std::optional<std::string> {
+        if (!self || !self->m_stringLocalChart) return std::nullopt;
+        const StringLocalData* row = self->m_stringLocalChart->GetLocalString(key);
+        if (!row) return std::nullopt;
+        auto text = row->LocalizeString.find(self->m_localizeType);
+        if (text == row->LocalizeString.end()) return std::nullopt;
+        return text->second;
+    });
+    ChangeLocalize(*chosen);
+}
+
+void LocalStringManager::Release() {
+    engine::SetTextSource({});
+    m_localizeUIs.clear();
+}
+
+std::string LocalStringManager::GetLocalString(std::string_view id) const {
+    if (!m_stringLocalChart) return std::string(id);
+    const StringLocalData* row = m_stringLocalChart->GetLocalString(id);
+    if (!row) return std::string(id);
+    auto text = row->LocalizeString.find(m_localizeType);
+    return text == row->LocalizeString.end() ? std::string(id) : text->second;
+}
+
+void LocalStringManager::SetLocalizeText(engine::Label& text, std::string id) {
+    text.SetText(GetLocalString(id));
+    m_localizeUIs.insert_or_assign(&text, Binding{engine::Ref<engine::Label>(&text), std::move(id)});
+}
+
+void LocalStringManager::RemoveLocalizeText(engine::Label& text) { m_localizeUIs.erase(&text); }
+
+void LocalStringManager::ChangeLocalize(LocalizeType type) {
+    m_localizeType = type;
+    // A destroyed label's address may be taken by a new one, so its binding goes with it.
+    std::erase_if(m_localizeUIs, [](const auto& entry) { return !entry.second.label; });
+    for (auto& [address, binding] : m_localizeUIs) binding.label->SetText(GetLocalString(binding.key));
+    RefreshLocalString.Invoke();
+    if (DeviceStores* stores = DeviceStores::Find(App()))
+        stores->preferences->SetInt(Define::DeviceLocalizeKey, static_cast<int>(type));
+}
+
+}  // namespace Varnholt

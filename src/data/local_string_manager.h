@@ -1,0 +1,53 @@
+#pragma once
+// The current language and every text lookup: a key gives its text in that language, labels bound to a
+// key follow a change of language, and templates' string keys resolve through it while it lives.
+//
+//   LocalStringManager::Instance()->SetLocalizeText(*title, "Gacha_UI_Title");
+//   std::string text = LocalStringManager::Instance()->GetLocalString("Common_UI_Ok");
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/singletons/mono_singleton.h"
+#include "data/string_local_chart.h"
+#include "engine/core/event.h"
+#include "engine/ui/label.h"
+
+namespace Varnholt {
+
+/// The language a device's language code ("zh-tw", "pt-br") stands for; English for any other.
+LocalizeType LocalizeTypeForSystemLanguage(std::string_view code);
+
+class LocalStringManager : public MonoSingleton<LocalStringManager> {
+public:
+    /// The text of `id` in the current language; `id` itself when the table, the key or the key's text
+    /// in this language is missing.
+    std::string GetLocalString(std::string_view id) const;
+    /// Shows the text of `id` on the label now and after every change of language.
+    void SetLocalizeText(engine::Label& text, std::string id);
+    void RemoveLocalizeText(engine::Label& text);
+    /// Switches the language: every bound label is set again, the refresh event is raised and the choice
+    /// is stored, even when the language is the current one.
+    void ChangeLocalize(LocalizeType type);
+    LocalizeType GetLocalizeType() const { return m_localizeType; }
+
+    /// Raised after a change of language, for texts composed in code.
+    engine::Event<> RefreshLocalString;
+
+protected:
+    void Init() override;
+    void Release() override;
+
+private:
+    struct Binding {
+        engine::Ref<engine::Label> label;
+        std::string key;
+    };
+
+    const StringLocalChart* m_stringLocalChart = nullptr;
+    LocalizeType m_localizeType = LocalizeType::Korean;
+    std::map<const engine::Label*, Binding> m_localizeUIs;
+};
+
+}  // namespace Varnholt

@@ -1,0 +1,116 @@
+// The registry of every static table.
+
+#include "data/table_manager.h"
+
+#include <fmt/format.h>
+
+#include "app/define.h"
+#include "app/assets/asset_bundle_loader.h"
+#include "data/build_environment_select_asset.h"
+#include "data/charts/chart_tables.h"
+#include "data/client_local_chart_manager.h"
+#include "data/string_local_chart.h"
+
+namespace Varnholt {
+
+namespace {
+
+/// Registers each chart table without copying it: the registry shares ownership of the whole load.
+template <class... T>
+struct ChartTypes {
+    static void Register(TableManager& registry, const std::shared_ptr<ChartTables>& tables) {
+        (RegisterOne<T>(registry, tables), ...);
+    }
+    template <class U>
+    static void RegisterOne(TableManager& registry, const std::shared_ptr<ChartTables>& tables) {
+        if (const U* table = tables->Get<U>()) registry.Register(std::shared_ptr<U>(tables, const_cast<U*>(table)));
+    }
+};
+
+using AllCharts = ChartTypes<
+    GameRuleLocalChart, ItemLocalChart, CharStatLocalChart, CharTrainingLocalChart, CharEnhanceLocalChart,
+    CharPromoLocalChart, CharPromoStatLocalChart, CharPromoAbilityStatLocalChart, CharPromoAbilityLocalChart,
+    AdBuffLocalChart, MonsterLocalChart, CharLvLocalChart, EquipLocalChart, EquipEnhanceLocalChart, EquipSetLocalChart,
+    SkillLocalChart, SkillEnhanceLocalChart, SkillSlotLocalChart, GachaLocalChart, FarmStageLocalChart, AllyLocalChart,
+    AllyEnhanceLocalChart, AllyFriendshipLocalChart, AllyPartyListLocalChart, AllyPartyRewardLocalChart,
+    AllySlotLocalChart, DungeonSavageLocalChart, DungeonSavageRewardLocalChart, DungeonBountyLocalChart,
+    DungeonPhantomLocalChart, DungeonWellLocalChart, QuestLocalChart, ShopLocalChart, PassLocalChart>;
+
+}  // namespace
+
+void* TableManager::FindErased(std::type_index type, std::string_view name) const {
+    auto found = _tables.find(type);
+    if (found != _tables.end()) return found->second.get();
+    base::Error("{} is null", name);
+    return nullptr;
+}
+
+engine::Routine TableManager::Load() {
+    if (_loadComplete || _loadError) co_return;
+    if (_alreadyLoading) {
+        engine::Ref<TableManager> self(this);
+        engine::Until finished([self] { return !self || !self->_alreadyLoading; });
+        co_await finished;
+        co_return;
+    }
+    _alreadyLoading = true;
+    BuildCharts();
+    _alreadyLoading = false;
+}
+
+void TableManager::BuildCharts() {
+    ChartTexts texts = ClientLocalChartManager::CachedTexts();
+    m_statBases.clear();
+    ChartLoadResult result = LoadCharts(texts, m_sprites.get(), {&Define::Rules, &m_statBases});
+    // The tables built before a failure stay usable, as the load result promises.
+    AllCharts::Register(*this, std::shared_ptr<ChartTables>(std::move(result.tables)));
+    if (result.error) {
+        _loadError = result.error;
+        base::Error("The table load ended at {}{}: {}", result.error->File(),
+                    result.error->Row() ? fmt::format(" row {}", *result.error->Row()) : std::string(),
+                    result.error->what());
+        return;
+    }
+    if (auto found = _tables.find(typeid(StringLocalChart)); found != _tables.end()) {
+        static_cast<StringLocalChart*>(found->second.get())->InitData();
+    } else {
+        auto strings = std::make_shared<StringLocalChart>();
+        strings->InitData();
+        Register(std::move(strings));
+    }
+    _loadComplete = true;
+}
+
+void TableManager::LoadDeviceLocalString() {
+    auto strings = std::make_shared<StringLocalChart>();
+    strings->SetDeviceLocalString();
+    Register(std::move(strings));
+}
+
+bool TableManager::LoadBuildEnvironment(std::string* why) {
+    std::optional<BuildEnvironmentSelectAsset> asset;
+    std::string error = "the asset is missing";
+    AssetBundleLoader::Instance()->Load<engine::AssetBytes>(
+        BuildEnvironmentSelectAsset::kPackage, BuildEnvironmentSelectAsset::kAsset,
+        [&](const engine::AssetBytes& bytes) {
+            std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+            asset = BuildEnvironmentSelectAsset::Parse(text, error);
+        });
+    if (!asset) {
+        std::string message = fmt::format("{} of the package {}: {}", BuildEnvironmentSelectAsset::kAsset,
+                                          BuildEnvironmentSelectAsset::kPackage, error);
+        base::Error("BuildEnvironmentSelectAsset Load Error: {}", message);
+        if (why) *why = std::move(message);
+        return false;
+    }
+    return Register(std::make_shared<BuildEnvironmentSelectAsset>(std::move(*asset)));
+}
+
+void TableManager::Clear() {
+    _tables.clear();
+    base::Log("Clear Tables. - {}", InstanceId());
+}
+
+void TableManager::Release() { Clear(); }
+
+}  // namespace Varnholt

@@ -1,0 +1,85 @@
+#pragma once
+// The registry of every static table: the chart tables, the string table and the build environments,
+// each found by its type. The chart tables are built once, in their fixed order, by `Load`.
+//
+//   const SkillLocalChart* skills = TableManager::Instance()->GetTableClass<SkillLocalChart>();
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+#include "app/singletons/mono_singleton.h"
+#include "data/charts/chart_error.h"
+#include "data/charts/chart_enums.h"
+#include "data/charts/chart_sprites.h"
+#include "engine/core/routine.h"
+
+namespace Varnholt {
+
+class ChartTables;
+
+class TableManager : public MonoSingleton<TableManager> {
+public:
+    /// The registered table of type T; null, with the error "<type> is null", when there is none.
+    template <class T>
+    T* GetTableClass();
+
+    /// Registers a table under its type; a type registered already is an error and keeps the first.
+    template <class T>
+    bool Register(std::shared_ptr<T> table);
+
+    /// Builds every chart table from the cache, then adds the downloaded strings. A load that finishes,
+    /// or fails, ends every other load waiting on it; one started after either ends at once.
+    engine::Routine Load();
+    /// Makes the string table from the strings that ship with the game and registers it.
+    void LoadDeviceLocalString();
+    /// Loads and registers the build environments; false, logged and told in `why`, when the asset is
+    /// missing or bad.
+    bool LoadBuildEnvironment(std::string* why = nullptr);
+    /// Empties the registry.
+    void Clear();
+
+    bool LoadComplete() const { return _loadComplete; }
+    bool Loading() const { return _alreadyLoading; }
+    /// Why the chart load failed, naming file and row; none while it has not.
+    const std::optional<ChartError>& LoadError() const { return _loadError; }
+
+    /// The atlases chart rows take their sprites from; without one rows have none.
+    void SetSpriteSource(std::shared_ptr<ChartSpriteSource> sprites) { m_sprites = std::move(sprites); }
+    /// Each stat's base value, from the stat chart.
+    const std::map<StatType, double>& StatBases() const { return m_statBases; }
+
+protected:
+    void Release() override;
+
+private:
+    void BuildCharts();
+    void* FindErased(std::type_index type, std::string_view name) const;
+
+    std::map<std::type_index, std::shared_ptr<void>> _tables;
+    std::shared_ptr<ChartSpriteSource> m_sprites;
+    std::map<StatType, double> m_statBases;
+    bool _loadComplete = false;
+    bool _alreadyLoading = false;
+    std::optional<ChartError> _loadError;
+};
+
+template <class T>
+T* TableManager::GetTableClass() {
+    return static_cast<T*>(FindErased(typeid(T), SingletonRegistry::FullName(typeid(T))));
+}
+
+template <class T>
+bool TableManager::Register(std::shared_ptr<T> table) {
+    if (!table) return false;
+    if (_tables.contains(typeid(T))) {
+        base::Error("The table {} is registered already", SingletonRegistry::FullName(typeid(T)));
+        return false;
+    }
+    _tables.emplace(typeid(T), std::move(table));
+    return true;
+}
+
+}  // namespace Varnholt

@@ -65,10 +65,8 @@ void TableManager::BuildCharts() {
     // The tables built before a failure stay usable, as the load result promises.
     AllCharts::Register(*this, std::shared_ptr<ChartTables>(std::move(result.tables)));
     if (result.error) {
+        // Logged by the load already, with its file and row.
         _loadError = result.error;
-        base::Error("The table load ended at {}{}: {}", result.error->File(),
-                    result.error->Row() ? fmt::format(" row {}", *result.error->Row()) : std::string(),
-                    result.error->what());
         return;
     }
     if (auto found = _tables.find(typeid(StringLocalChart)); found != _tables.end()) {

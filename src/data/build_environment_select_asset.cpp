@@ -33,7 +33,7 @@ std::string BuildEnvironmentData::BaseAddress() const {
 }
 
 std::optional<BuildEnvironmentSelectAsset> BuildEnvironmentSelectAsset::Parse(std::string_view text,
-                                                                               std::string& error) {
+                                                                              std::string& error) {
     std::optional<base::JsonValue> document = base::JsonValue::Parse(text, kAsset, &error);
     if (!document) return std::nullopt;
     BuildEnvironmentSelectAsset asset;

@@ -26,9 +26,8 @@ void AddDataStartUpChecks(engine::Application& app) {
         LocalStringManager::Instance();  // labels and templates show texts from here on
         return true;
     });
-    startUp.AddCheck("build environment", [](std::string& error) {
-        return TableManager::Instance()->LoadBuildEnvironment(&error);
-    });
+    startUp.AddCheck("build environment",
+                     [](std::string& error) { return TableManager::Instance()->LoadBuildEnvironment(&error); });
 }
 
 }  // namespace Varnholt

@@ -30,10 +30,18 @@ std::optional<std::string> Cell(base::JsonReader row, std::string_view key) {
 }
 
 /// The chart writes a line break as a backslash and an n.
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+std::string WithLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ void StringLocalChart::AddRow(base::JsonReader row, int index, std::string_view 
             base::Error("{}: row {} ({}) has no text in {}", file, index, *id, column);
             break;
         }
-        data.LocalizeString.emplace(language, WithLineBreaks(std::move(*cell)));
+        data.LocalizeString.emplace(language, WithLineBreaks(*cell));
     }
     if (m_stringLocalDatas_Dic.contains(*id)) {
         base::Log("Duplicate string key {}", *id);

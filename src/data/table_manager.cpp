@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/define.h"
 #include "app/assets/asset_bundle_loader.h"
+#include "app/define.h"
 #include "data/build_environment_select_asset.h"
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
@@ -27,14 +27,15 @@ struct ChartTypes {
     }
 };
 
-using AllCharts = ChartTypes<
-    GameRuleLocalChart, ItemLocalChart, CharStatLocalChart, CharTrainingLocalChart, CharEnhanceLocalChart,
-    CharPromoLocalChart, CharPromoStatLocalChart, CharPromoAbilityStatLocalChart, CharPromoAbilityLocalChart,
-    AdBuffLocalChart, MonsterLocalChart, CharLvLocalChart, EquipLocalChart, EquipEnhanceLocalChart, EquipSetLocalChart,
-    SkillLocalChart, SkillEnhanceLocalChart, SkillSlotLocalChart, GachaLocalChart, FarmStageLocalChart, AllyLocalChart,
-    AllyEnhanceLocalChart, AllyFriendshipLocalChart, AllyPartyListLocalChart, AllyPartyRewardLocalChart,
-    AllySlotLocalChart, DungeonSavageLocalChart, DungeonSavageRewardLocalChart, DungeonBountyLocalChart,
-    DungeonPhantomLocalChart, DungeonWellLocalChart, QuestLocalChart, ShopLocalChart, PassLocalChart>;
+using AllCharts =
+    ChartTypes<GameRuleLocalChart, ItemLocalChart, CharStatLocalChart, CharTrainingLocalChart, CharEnhanceLocalChart,
+               CharPromoLocalChart, CharPromoStatLocalChart, CharPromoAbilityStatLocalChart, CharPromoAbilityLocalChart,
+               AdBuffLocalChart, MonsterLocalChart, CharLvLocalChart, EquipLocalChart, EquipEnhanceLocalChart,
+               EquipSetLocalChart, SkillLocalChart, SkillEnhanceLocalChart, SkillSlotLocalChart, GachaLocalChart,
+               FarmStageLocalChart, AllyLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
+               AllyPartyListLocalChart, AllyPartyRewardLocalChart, AllySlotLocalChart, DungeonSavageLocalChart,
+               DungeonSavageRewardLocalChart, DungeonBountyLocalChart, DungeonPhantomLocalChart, DungeonWellLocalChart,
+               QuestLocalChart, ShopLocalChart, PassLocalChart>;
 
 }  // namespace
 

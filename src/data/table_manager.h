@@ -11,8 +11,8 @@
 #include <typeindex>
 
 #include "app/singletons/mono_singleton.h"
-#include "data/charts/chart_error.h"
 #include "data/charts/chart_enums.h"
+#include "data/charts/chart_error.h"
 #include "data/charts/chart_sprites.h"
 #include "engine/core/routine.h"
 

@@ -25,7 +25,7 @@ TEST_F(ProhibitedWordCheckerTest, CaseAndWidthDoNotMatter) {
     for (const Case& c : std::vector<Case>{{"Knight", true},
                                            {"admin", false},
                                            {"ADMIN", false},
-                                           {"xXAdMiNXx", false},  // inside a longer word
+                                           {"xXAdMiNXx", false},   // inside a longer word
                                            {"ＡＤＭＩＮ", false},  // full-width letters
                                            {"ａｄｍｉｎ", false},
                                            {"gm", false},  // a full-width word in the file

@@ -68,9 +68,9 @@ TEST_F(ShippedTablesTest, AMissingEnvironmentAssetStopsStartUp) {
     app.reset();
     app = std::make_unique<engine::Application>();
     AssetBundleManager::Install(*app, folder.root);
-    folder.WriteLoose("LocalChart", {{"DeviceLocalString.json", engine::test::PackageFolder::Bytes(
-                                                                     R"([{"LocalstringID":"A","ko":"a","en":"a",)"
-                                                                     R"("ja":"a","zhcht":"a","pt":"a"}])")}});
+    folder.WriteLoose("LocalChart", {{"DeviceLocalString.json",
+                                      engine::test::PackageFolder::Bytes(R"([{"LocalstringID":"A","ko":"a","en":"a",)"
+                                                                         R"("ja":"a","zhcht":"a","pt":"a"}])")}});
     OpenStores(folder.root);
     AddDataStartUpChecks(*app);
     LogCapture log;

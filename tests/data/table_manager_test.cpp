@@ -43,9 +43,10 @@ private:
 class TableManagerTest : public test::DataFixture {
 protected:
     TableManagerTest() {
-        folder.WriteLoose("LocalChart", {{"DeviceLocalString.json", engine::test::PackageFolder::Bytes(
-                                                                         R"([{"LocalstringID":"Only_Device","ko":"k",)"
-                                                                         R"("en":"e","ja":"j","zhcht":"z","pt":"p"}])")}});
+        folder.WriteLoose("LocalChart",
+                          {{"DeviceLocalString.json",
+                            engine::test::PackageFolder::Bytes(R"([{"LocalstringID":"Only_Device","ko":"k",)"
+                                                               R"("en":"e","ja":"j","zhcht":"z","pt":"p"}])")}});
         std::string unpacked = (data / "charts").string() + "/";
         std::filesystem::copy_file(test::BuiltContent() / "chart.zip", data / "chart.zip");
         EXPECT_TRUE(ZipManager::UnZipFiles((data / "chart.zip").string(), unpacked, "", true));

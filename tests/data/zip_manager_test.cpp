@@ -4,10 +4,10 @@
 
 #include <fstream>
 
+#include "base/log_capture.h"
 #include "base/zip_archive.h"
 #include "data/zip_manager.h"
 #include "engine/platform/temp_folder.h"
-#include "base/log_capture.h"
 
 namespace Varnholt {
 namespace {
@@ -35,7 +35,8 @@ TEST_F(ZipManagerTest, UnpacksFilesAndFoldersBelowTheTargetAndDeletesTheArchive)
     std::string text((std::istreambuf_iterator<char>(skill)), {});
     EXPECT_EQ(text, "[2]");
     EXPECT_EQ(ZipManager::GenerateFileList_JustJsonDataName(Target()), std::vector<std::string>{"Item.json"});
-    EXPECT_EQ(ZipManager::GenerateFileList_JustJsonDataPath(Target()), std::vector<std::string>{Target() + "Item.json"});
+    EXPECT_EQ(ZipManager::GenerateFileList_JustJsonDataPath(Target()),
+              std::vector<std::string>{Target() + "Item.json"});
     EXPECT_EQ(ZipManager::GenerateFileList(Target()),
               (std::vector<std::string>{Target() + "Item.json", Target() + "notes.txt", Target() + "sub/Skill.json"}));
 }

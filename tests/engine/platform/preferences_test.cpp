@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "base/log.h"
 #include "engine/platform/temp_folder.h"
@@ -17,6 +18,32 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+TEST(PreferencesTest, ABatchIsStoredWholeOrNotAtAll) {
+    test::TempFolder folder;
+    std::filesystem::path file = folder / "preferences.db";
+    {
+        Preferences prefs(file);
+        prefs.SetString("a", "old a");
+        prefs.SetString("b", "old b");
+        EXPECT_FALSE(prefs.Write([](Preferences::Batch& batch) {
+            batch.SetString("a", "new a");
+            batch.DeleteKey("b");
+            throw std::runtime_error("the third value could not be made");
+        }));
+        EXPECT_EQ(prefs.GetString("a"), "old a");
+        EXPECT_TRUE(prefs.HasKey("b"));
+        EXPECT_TRUE(prefs.Write([](Preferences::Batch& batch) {
+            batch.SetString("a", "new a");
+            batch.DeleteKey("b");
+            batch.SetInt("c", 3);
+        }));
+    }
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetString("a"), "new a");
+    EXPECT_FALSE(prefs.HasKey("b"));
+    EXPECT_EQ(prefs.GetInt("c"), 3);
 }
 
 TEST(PreferencesTest, ValuesSurviveReopenAndDeletes) {

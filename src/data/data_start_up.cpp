@@ -12,7 +12,7 @@
 
 namespace Varnholt {
 
-void AddDataStartUpChecks(engine::Application& app) {
+void AddDataStartUpChecks(engine::Application& app, std::optional<BuildEnvironmentEnum> environment) {
     StartUpSequence& startUp = StartUpSequence::Of(app);
     startUp.AddCheck("device strings", [](std::string& error) {
         engine::Ref<TableManager> tables = TableManager::Instance();
@@ -26,8 +26,12 @@ void AddDataStartUpChecks(engine::Application& app) {
         LocalStringManager::Instance();  // labels and templates show texts from here on
         return true;
     });
-    startUp.AddCheck("build environment",
-                     [](std::string& error) { return TableManager::Instance()->LoadBuildEnvironment(&error); });
+    startUp.AddCheck("build environment", [environment](std::string& error) {
+        engine::Ref<TableManager> tables = TableManager::Instance();
+        if (!tables->LoadBuildEnvironment(&error)) return false;
+        if (environment) tables->GetTableClass<BuildEnvironmentSelectAsset>()->BuildElement = *environment;
+        return true;
+    });
 }
 
 }  // namespace Varnholt

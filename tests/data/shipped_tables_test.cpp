@@ -64,6 +64,15 @@ TEST_F(ShippedTablesTest, StartUpLoadsTheStringsAndTheEnvironments) {
     EXPECT_TRUE(engine::IsKnownTextKey("Common_UI_OK"));
 }
 
+TEST_F(ShippedTablesTest, TheProgramsChoiceOfEnvironmentWins) {
+    AddDataStartUpChecks(*app, BuildEnvironmentEnum::Develop);
+    ASSERT_TRUE(StartUpSequence::Of(*app).RunChecks());
+    auto* environments = TableManager::Instance()->GetTableClass<BuildEnvironmentSelectAsset>();
+    ASSERT_NE(environments, nullptr);
+    EXPECT_EQ(environments->BuildElement, BuildEnvironmentEnum::Develop);
+    EXPECT_EQ(environments->GetEnvironmentData().BaseAddress(), "http://127.0.0.1:3013/");
+}
+
 TEST_F(ShippedTablesTest, AMissingEnvironmentAssetStopsStartUp) {
     app.reset();
     app = std::make_unique<engine::Application>();

@@ -1,5 +1,5 @@
 // What building every table from the chart cache costs, against parsing the same texts as plain JSON.
-// The cache's figure includes opening the sealed texts through a fresh encrypted store, as a start does.
+// The cache's figure includes opening the store and its sealed texts afresh, as a start does.
 
 #include <benchmark/benchmark.h>
 
@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "app/define.h"
+#include "app/settings/preference_store.h"
 #include "base/json_value.h"
 #include "base/log.h"
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
-#include "data/device_stores.h"
+#include "data/content_folder.h"
 #include "data/zip_manager.h"
 #include "engine/core/application.h"
 #include "engine/host/program_folder.h"
@@ -26,8 +27,6 @@ namespace {
 struct Cache {
     std::filesystem::path folder;
     std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::Preferences> preferences;
-    std::unique_ptr<engine::EncryptedPreferences> encrypted;
     Varnholt::ChartTexts texts;
 
     static Cache& Get() {
@@ -40,10 +39,9 @@ struct Cache {
         std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-bench-XXXXXX").string();
         c.folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
         c.app = std::make_unique<engine::Application>();
-        c.preferences = std::make_unique<engine::Preferences>(c.folder / "preferences.db");
-        c.encrypted = std::make_unique<engine::EncryptedPreferences>(*c.preferences, c.folder / "secret.key");
+        c.OpenStore();
         std::filesystem::path content = engine::ProgramFolder().parent_path() / "content";
-        Varnholt::DeviceStores::Provide(*c.app, *c.preferences, *c.encrypted, content);
+        Varnholt::ContentFolder::Provide(*c.app, content);
         std::filesystem::copy_file(content / "chart.zip", c.folder / "chart.zip");
         std::string unpacked = (c.folder / "charts").string() + "/";
         Varnholt::ZipManager::UnZipFiles((c.folder / "chart.zip").string(), unpacked, "", true);
@@ -54,9 +52,9 @@ struct Cache {
         if (!Varnholt::ClientLocalChartManager::SaveArchive(files, "bench", error)) base::Error("{}", error);
         c.texts = Varnholt::ClientLocalChartManager::CachedTexts();
     }
+    /// Opens the stores as a start does: nothing is decrypted yet.
+    void OpenStore() { Varnholt::PreferenceStore::Install(*app, folder / "preferences.db", folder / "secret.key"); }
     ~Cache() {
-        encrypted.reset();
-        preferences.reset();
         app.reset();
         std::error_code code;
         if (!folder.empty()) std::filesystem::remove_all(folder, code);
@@ -68,16 +66,14 @@ struct Cache {
 void BM_AllTablesFromCache(benchmark::State& state) {
     Cache& cache = Cache::Get();
     for (auto _ : state) {
-        // A fresh wrapper has opened nothing yet, so every chart is decrypted again.
-        engine::EncryptedPreferences sealed(*cache.preferences, cache.folder / "secret.key");
-        Varnholt::DeviceStores::Provide(*cache.app, *cache.preferences, sealed, {});
+        // Fresh stores have opened nothing yet, so every chart is decrypted again.
+        cache.OpenStore();
         Varnholt::ChartTexts texts = Varnholt::ClientLocalChartManager::CachedTexts();
         std::map<Varnholt::StatType, double> statBases;
         Varnholt::ChartLoadResult result = Varnholt::LoadCharts(texts, nullptr, {&Varnholt::Define::Rules, &statBases});
         if (!result.Ok()) state.SkipWithError(result.error->what());
         benchmark::DoNotOptimize(result.tables.get());
     }
-    Varnholt::DeviceStores::Provide(*cache.app, *cache.preferences, *cache.encrypted, {});
     Varnholt::Define::Reset();
 }
 BENCHMARK(BM_AllTablesFromCache)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/settings/preference_store.h"
 #include "base/log.h"
 #include "data/charts/chart_tables.h"
-#include "data/device_stores.h"
+#include "data/content_folder.h"
+#include "engine/platform/encrypted_preferences.h"
 
 namespace Varnholt {
 
@@ -43,27 +45,34 @@ std::string WithoutWhiteSpace(std::string_view text) {
     return out;
 }
 
+/// The current application's encrypted store; null when none was installed.
+engine::EncryptedPreferences* CurrentStore() {
+    if (!engine::Application::HasCurrent()) return nullptr;
+    PreferenceStore* store = PreferenceStore::Of(engine::Application::Current());
+    return store ? &store->Encrypted() : nullptr;
+}
+
 }  // namespace
 
 std::string ClientLocalChartManager::GetLocalChartData(std::string_view chartname) {
-    DeviceStores* stores = DeviceStores::Current();
-    return stores ? stores->encrypted->GetString(chartname) : std::string();
+    engine::EncryptedPreferences* store = CurrentStore();
+    return store ? store->GetString(chartname) : std::string();
 }
 
 std::string ClientLocalChartManager::SaveLocalChartData(std::string_view chartname, const std::filesystem::path& path) {
     std::string text = ReadText(path);
-    if (DeviceStores* stores = DeviceStores::Current()) stores->encrypted->SetString(chartname, text);
+    if (engine::EncryptedPreferences* store = CurrentStore()) store->SetString(chartname, text);
     return WithoutWhiteSpace(text);
 }
 
 bool ClientLocalChartManager::SaveArchive(const std::vector<std::filesystem::path>& files,
                                           const std::optional<std::string>& version, std::string& error) {
-    DeviceStores* stores = DeviceStores::Current();
-    if (!stores) {
+    engine::EncryptedPreferences* store = CurrentStore();
+    if (!store) {
         error = "there is no preference store to cache the charts in";
         return false;
     }
-    bool stored = stores->encrypted->Write([&](engine::EncryptedPreferences::Batch& batch) {
+    bool stored = store->Write([&](engine::EncryptedPreferences::Batch& batch) {
         for (const std::filesystem::path& file : files) {
             try {
                 batch.SetString(file.filename().string(), ReadText(file));
@@ -80,17 +89,14 @@ bool ClientLocalChartManager::SaveArchive(const std::vector<std::filesystem::pat
 
 ChartTexts ClientLocalChartManager::CachedTexts() {
     ChartTexts texts;
-    DeviceStores* stores = DeviceStores::Current();
-    if (!stores) return texts;
+    engine::EncryptedPreferences* store = CurrentStore();
+    if (!store) return texts;
     for (std::string_view file : ChartFiles())
-        if (stores->encrypted->HasKey(file)) texts.emplace(file, stores->encrypted->GetString(file));
+        if (store->HasKey(file)) texts.emplace(file, store->GetString(file));
     return texts;
 }
 
-std::filesystem::path ClientLocalChartManager::DefaultPath() {
-    DeviceStores* stores = DeviceStores::Current();
-    return (stores ? stores->contentRoot : std::filesystem::path()) / "LocalChart";
-}
+std::filesystem::path ClientLocalChartManager::DefaultPath() { return ContentFolder::Current() / "LocalChart"; }
 
 std::string ClientLocalChartManager::ReadJsonData(std::string_view chartname) {
     std::filesystem::path path = DefaultPath() / chartname;

@@ -3,9 +3,10 @@
 #include "data/local_string_manager.h"
 
 #include "app/define.h"
-#include "data/device_stores.h"
+#include "app/settings/preference_store.h"
 #include "data/table_manager.h"
 #include "engine/platform/display.h"
+#include "engine/platform/preferences.h"
 #include "engine/templates/text_key.h"
 
 namespace Varnholt {
@@ -21,13 +22,13 @@ LocalizeType LocalizeTypeForSystemLanguage(std::string_view code) {
 
 void LocalStringManager::Init() {
     m_stringLocalChart = TableManager::Instance()->GetTableClass<StringLocalChart>();
-    DeviceStores* stores = DeviceStores::Find(App());
-    int stored = stores ? stores->preferences->GetInt(Define::DeviceLocalizeKey, -1) : -1;
+    PreferenceStore* stores = PreferenceStore::Of(App());
+    int stored = stores ? stores->Plain().GetInt(Define::DeviceLocalizeKey, -1) : -1;
     // Anything but one of the five languages counts as not chosen yet.
     std::optional<LocalizeType> chosen = LocalizeTypeFromInt(stored);
     if (!chosen) {
         chosen = LocalizeTypeForSystemLanguage(engine::SystemLanguage());
-        if (stores) stores->preferences->SetInt(Define::DeviceLocalizeKey, static_cast<int>(*chosen));
+        if (stores) stores->Plain().SetInt(Define::DeviceLocalizeKey, static_cast<int>(*chosen));
     }
     engine::Ref<LocalStringManager> self(this);
     engine::SetTextSource([self](std::string_view key) -> std::optional<std::string> {
@@ -67,8 +68,8 @@ void LocalStringManager::ChangeLocalize(LocalizeType type) {
     std::erase_if(m_localizeUIs, [](const auto& entry) { return !entry.second.label; });
     for (auto& [address, binding] : m_localizeUIs) binding.label->SetText(GetLocalString(binding.key));
     RefreshLocalString.Invoke();
-    if (DeviceStores* stores = DeviceStores::Find(App()))
-        stores->preferences->SetInt(Define::DeviceLocalizeKey, static_cast<int>(type));
+    if (PreferenceStore* stores = PreferenceStore::Of(App()))
+        stores->Plain().SetInt(Define::DeviceLocalizeKey, static_cast<int>(type));
 }
 
 }  // namespace Varnholt

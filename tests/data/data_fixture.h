@@ -8,8 +8,9 @@
 #include <string>
 
 #include "app/app_fixture.h"
+#include "app/settings/preference_store.h"
 #include "base/zip_archive.h"
-#include "data/device_stores.h"
+#include "data/content_folder.h"
 #include "engine/platform/encrypted_preferences.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/temp_folder.h"
@@ -27,11 +28,11 @@ protected:
 
     /// Opens the stores again, as the next run would, with the given content folder.
     void OpenStores(const std::filesystem::path& content) {
-        encrypted.reset();
-        preferences.reset();
-        preferences = std::make_unique<engine::Preferences>(data / "preferences.db");
-        encrypted = std::make_unique<engine::EncryptedPreferences>(*preferences, data / "secret.key");
-        DeviceStores::Provide(*app, *preferences, *encrypted, content);
+        PreferenceStore::Install(*app, data / "preferences.db", data / "secret.key");
+        ContentFolder::Provide(*app, content);
+        PreferenceStore* store = PreferenceStore::Of(*app);
+        preferences = &store->Plain();
+        encrypted = &store->Encrypted();
     }
 
     std::filesystem::path WriteFile(const std::string& name, std::string_view text) {
@@ -42,8 +43,8 @@ protected:
     }
 
     engine::test::TempFolder data;
-    std::unique_ptr<engine::Preferences> preferences;
-    std::unique_ptr<engine::EncryptedPreferences> encrypted;
+    engine::Preferences* preferences = nullptr;
+    engine::EncryptedPreferences* encrypted = nullptr;
 };
 
 }  // namespace Varnholt::test

@@ -20,6 +20,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -212,6 +213,18 @@ struct FrameScene {
         Step();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    /// One frame, in seconds of this thread's processor time: the engine's own work and the submission of
+    /// its draws, without the rasteriser's worker threads, which wall time under load mixes in.
+    double CpuTimedStep() {
+        const double start = ThreadSeconds();
+        Step();
+        return ThreadSeconds() - start;
+    }
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
 
     const engine::RenderStats& Stats() { return host->UI().Renderer().Stats(); }
 };
@@ -309,13 +322,19 @@ void FrameWithHiddenObjects(benchmark::State& state) {
     FrameScene& plain = FrameScene::Get();
     FrameScene& hidden = FrameScene::WithHidden();
     if (!plain.Ready() || !hidden.Ready()) return state.SkipWithError("no offscreen host or theme");
-    double plainSeconds = 0, hiddenSeconds = 0;
+    double plainSeconds = 0, hiddenSeconds = 0, plainCpu = 0, hiddenCpu = 0;
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
-        plainSeconds += plain.TimedStep();
-        const long long before = g_allocations.load(std::memory_order_relaxed);
-        hiddenSeconds += hidden.TimedStep();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        // Wall time and thread time on alternate frames, so that neither measurement disturbs the other.
+        if (frames % 2 == 0) {
+            plainSeconds += plain.TimedStep();
+            const long long before = g_allocations.load(std::memory_order_relaxed);
+            hiddenSeconds += hidden.TimedStep();
+            allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        } else {
+            plainCpu += plain.CpuTimedStep();
+            hiddenCpu += hidden.CpuTimedStep();
+        }
         ++frames;
     }
     ReportFrame(state, hidden, allocations, frames);
@@ -323,6 +342,7 @@ void FrameWithHiddenObjects(benchmark::State& state) {
     state.counters["plainMs"] = plainSeconds / double(std::max(frames, 1LL)) * 1e3;
     state.counters["hiddenMs"] = hiddenSeconds / double(std::max(frames, 1LL)) * 1e3;
     if (plainSeconds > 0) state.counters["hiddenCostPercent"] = (hiddenSeconds / plainSeconds - 1.0) * 100.0;
+    if (plainCpu > 0) state.counters["hiddenCpuCostPercent"] = (hiddenCpu / plainCpu - 1.0) * 100.0;
 }
 BENCHMARK(FrameWithHiddenObjects)->Unit(benchmark::kMillisecond);
 

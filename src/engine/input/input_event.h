@@ -113,7 +113,7 @@ struct InputEvent {
     InputKind kind = InputKind::PointerMove;
     glm::vec2 position{0.0f};  ///< canvas units, bottom-left origin, y up
     glm::vec2 scroll{0.0f};
-    int button = 0;  ///< 0 is the primary button or a touch
+    int button = 0;  ///< 0 is the primary button or a touch, 1 the secondary (right), 2 the middle
     Key key = Key::Unknown;
     std::uint8_t mods = ModNone;
     bool repeat = false;  ///< a key held down repeats

@@ -73,7 +73,12 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event, const View
             InputEvent out = event.type == SDL_MOUSEBUTTONDOWN
                                  ? InputEvent::Down(ToCanvas(viewport, windowSize, event.button.x, event.button.y))
                                  : InputEvent::Up(ToCanvas(viewport, windowSize, event.button.x, event.button.y));
-            out.button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button;
+            switch (event.button.button) {
+                case SDL_BUTTON_LEFT: out.button = 0; break;
+                case SDL_BUTTON_RIGHT: out.button = 1; break;
+                case SDL_BUTTON_MIDDLE: out.button = 2; break;
+                default: out.button = event.button.button - 1; break;  // the side buttons follow
+            }
             return out;
         }
         case SDL_MOUSEMOTION:

@@ -14,6 +14,7 @@ struct PointerEvent {
     glm::vec2 scroll{0.0f};         ///< wheel movement
     double heldSeconds = 0;         ///< since the press, in unscaled seconds
     bool inside = false;            ///< the pointer is over the handler's object
+    int button = 0;                 ///< 0 primary or touch, 1 secondary (right), 2 middle
 };
 
 class PointerHandler {
@@ -23,6 +24,9 @@ public:
     virtual bool TakesPress() const { return false; }
     virtual bool TakesDrag() const { return false; }
     virtual bool TakesScroll() const { return false; }
+    /// True to hear clicks of the other mouse buttons too (OnPointerClick with `button` set); they
+    /// press, hold and drag nothing.
+    virtual bool TakesOtherButtons() const { return false; }
 
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}

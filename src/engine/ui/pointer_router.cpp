@@ -59,11 +59,17 @@ PointerEvent PointerRouter::Make(glm::vec2 canvasPoint, Canvas* canvas) const {
 void PointerRouter::Handle(const InputEvent& event) {
     switch (event.kind) {
         case InputKind::PointerDown:
-            if (event.button == 0) Down(event.position);
+            if (event.button == 0)
+                Down(event.position);
+            else
+                OtherDown(event.button, event.position);
             break;
         case InputKind::PointerMove: Move(event.position); break;
         case InputKind::PointerUp:
-            if (event.button == 0) Up(event.position);
+            if (event.button == 0)
+                Up(event.position);
+            else
+                OtherUp(event.button, event.position);
             break;
         case InputKind::Wheel: Wheel(event.position, event.scroll); break;
         default: break;
@@ -133,6 +139,27 @@ void PointerRouter::Up(glm::vec2 point) {
     m_dragging = false;
     m_press.Reset();
     m_drag.Reset();
+}
+
+void PointerRouter::OtherDown(int button, glm::vec2 point) {
+    UIHit hit = m_ui.Raycast(point);
+    m_otherPress = Ref<Component>(FindHandler(hit.target, [](PointerHandler& h) { return h.TakesOtherButtons(); }));
+    m_otherButton = button;
+}
+
+void PointerRouter::OtherUp(int button, glm::vec2 point) {
+    Component* press = m_otherPress.GetIfAlive();
+    bool same = button == m_otherButton;
+    m_otherPress.Reset();
+    m_otherButton = -1;
+    // A click of another button: pressed and released over the same handler.
+    if (!press || !same || !press->Owner().ActiveInHierarchy() || !Over(m_ui, *press, point)) return;
+    UIHit hit = m_ui.Raycast(point);
+    PointerEvent e = Make(point, hit.canvas);
+    e.inside = true;
+    e.button = button;
+    e.heldSeconds = 0;
+    Send(Ref<Component>(press), "a click", [&](PointerHandler& h) { h.OnPointerClick(e); });
 }
 
 void PointerRouter::Cancel() {

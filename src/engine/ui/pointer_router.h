@@ -32,6 +32,8 @@ private:
     void Down(glm::vec2 point);
     void Move(glm::vec2 point);
     void Up(glm::vec2 point);
+    void OtherDown(int button, glm::vec2 point);
+    void OtherUp(int button, glm::vec2 point);
     void Wheel(glm::vec2 point, glm::vec2 scroll);
     void Hover(glm::vec2 point);
 
@@ -40,6 +42,8 @@ private:
     Ref<Component> m_drag;   ///< the drag handler found at the press
     Ref<Component> m_hover;
     Ref<Canvas> m_canvas;
+    Ref<Component> m_otherPress;  ///< the handler under the last press of another button
+    int m_otherButton = -1;
     glm::vec2 m_pressPoint{0.0f};
     glm::vec2 m_last{0.0f};
     double m_pressTime = 0;

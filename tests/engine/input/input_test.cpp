@@ -77,6 +77,17 @@ protected:
     std::optional<InputEvent> Translate(const SDL_Event& event) { return sdl.Translate(event, viewport, {1280, 720}); }
 };
 
+TEST_F(SdlInputTest, MouseButtonsArePrimarySecondaryAndMiddle) {
+    for (auto [sdlButton, button] : {std::pair{SDL_BUTTON_LEFT, 0}, std::pair{SDL_BUTTON_RIGHT, 1},
+                                     std::pair{SDL_BUTTON_MIDDLE, 2}, std::pair{SDL_BUTTON_X1, 3}}) {
+        SDL_Event event = MouseButton(SDL_MOUSEBUTTONDOWN, 0);
+        event.button.button = static_cast<Uint8>(sdlButton);
+        auto down = Translate(event);
+        ASSERT_TRUE(down);
+        EXPECT_EQ(down->button, button) << sdlButton;
+    }
+}
+
 TEST_F(SdlInputTest, TapArrivesOnceAndOtherFingersAreDropped) {
     auto down = Translate(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
     ASSERT_TRUE(down);

@@ -19,8 +19,8 @@ protected:
   <IntroDirectionView m_skipBtn="Skip"/>
   <Button name="Skip" rect="top-right -24 -24 160 64"/>
 </Object>)"}});
-        engine::GameObject* built = engine::TemplateLoader::Of(*app)->Instantiate("Test/Intro", "Intro",
-                                                                                  manager.screenCanvasContent.GetIfAlive());
+        engine::GameObject* built = engine::TemplateLoader::Of(*app)->Instantiate(
+            "Test/Intro", "Intro", manager.screenCanvasContent.GetIfAlive());
         view = built ? built->GetComponent<IntroDirectionView>() : nullptr;
         // Something already open below the cutscene, whose entry must survive it.
         stack.EnterBackBtnAction([this] { ++panelClosed; });

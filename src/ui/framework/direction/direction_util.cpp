@@ -17,13 +17,9 @@ VARNHOLT_COMPONENT(DirectionUtil);
 namespace {
 
 /// The table sine rising from 0 to 1 as `elapsed` goes from 0 to `length`.
-float Ease(double elapsed, float length) {
-    return MathDatas::Sin(static_cast<float>(elapsed * 90.0 / length));
-}
+float Ease(double elapsed, float length) { return MathDatas::Sin(static_cast<float>(elapsed * 90.0 / length)); }
 /// The table cosine falling from 1 to 0 over the same run.
-float CosEase(double elapsed, float length) {
-    return MathDatas::Cos(static_cast<float>(elapsed * 90.0 / length));
-}
+float CosEase(double elapsed, float length) { return MathDatas::Cos(static_cast<float>(elapsed * 90.0 / length)); }
 
 /// Everything drawn in UI order that has a colour, the target first, then each child's subtree in order.
 void CollectGraphics(engine::GameObject& object, std::vector<engine::Ref<engine::Component>>& out) {
@@ -127,8 +123,7 @@ void DirectionUtil::PlayNormalMoveDrection(Target target, eMoveDirection _eDrect
 
 void DirectionUtil::PlayDiagonalMoveDrection(Target target, eMoveDirection _eDrection, glm::vec3 endPos,
                                              glm::vec3 startPos, float delayTime, float playtime, float duration,
-                                             bool _overturn, Callback onStart, Callback onFinish,
-                                             bool removePrevDir) {
+                                             bool _overturn, Callback onStart, Callback onFinish, bool removePrevDir) {
     if (!target) return;
     Record(m_positionTable, *target,
            PlayDiagonalMoveDrection(target, _eDrection, endPos, startPos, delayTime, playtime, duration, _overturn,
@@ -185,8 +180,7 @@ void DirectionUtil::PlayFillAmountGaugeControl(ImageTarget target, float _playTi
 void DirectionUtil::PlayRotationControl(Target _target, float _playTime, glm::vec3 _goalAngle, Callback onFinish,
                                         bool removePrevDir) {
     if (!_target) return;
-    Record(m_rotationTable, *_target, PlayRotation(_target, _playTime, _goalAngle, std::move(onFinish)),
-           removePrevDir);
+    Record(m_rotationTable, *_target, PlayRotation(_target, _playTime, _goalAngle, std::move(onFinish)), removePrevDir);
 }
 
 void DirectionUtil::PlayImageSwitchControl(ImageTarget target, engine::Sprite sprite1, engine::Sprite sprite2,
@@ -228,8 +222,8 @@ engine::Routine DirectionUtil::PlayColor(Target target, float duration, bool isv
     Call(onFinish);
 }
 
-engine::Routine DirectionUtil::PlayPointMoveDirection(Target target, glm::vec3 endPos, float _startTime,
-                                                      float _endTime, Callback onStart, Callback onFinish) {
+engine::Routine DirectionUtil::PlayPointMoveDirection(Target target, glm::vec3 endPos, float _startTime, float _endTime,
+                                                      Callback onStart, Callback onFinish) {
     engine::Seconds wait(_startTime);
     co_await wait;
     if (!target) co_return;
@@ -250,8 +244,8 @@ engine::Routine DirectionUtil::PlayPointMoveDirection(Target target, glm::vec3 e
 }
 
 engine::Routine DirectionUtil::PlayWaveMoveDirection(Target target, eMoveDirection _eDrection, float _startTime,
-                                                     float _endTime, float _gradient, bool _overturn,
-                                                     float _wavevolum, Callback onStart, Callback onFinish) {
+                                                     float _endTime, float _gradient, bool _overturn, float _wavevolum,
+                                                     Callback onStart, Callback onFinish) {
     if (!target) co_return;
     glm::vec3 from = target->GetTransform().LocalPosition();
     Call(onStart);
@@ -442,8 +436,8 @@ engine::Routine DirectionUtil::PlayFillAmount(ImageTarget target, float _playTim
     double start = Now();
     while (Now() - start < _playTime) {
         if (!target) co_return;
-        target->fillAmount = _overturn ? std::max(0.0f, target->fillAmount - _fspeed)
-                                       : std::min(1.0f, target->fillAmount + _fspeed);
+        target->fillAmount =
+            _overturn ? std::max(0.0f, target->fillAmount - _fspeed) : std::min(1.0f, target->fillAmount + _fspeed);
         co_await engine::NextFrame{};
     }
     if (!target) co_return;
@@ -451,8 +445,8 @@ engine::Routine DirectionUtil::PlayFillAmount(ImageTarget target, float _playTim
     Call(onFinish);
 }
 
-engine::Routine DirectionUtil::PlayFillAmountGauge(ImageTarget target, float _playTime, float _fgauge,
-                                                   float startgauge, float _firstPlayTime, Callback onFinish) {
+engine::Routine DirectionUtil::PlayFillAmountGauge(ImageTarget target, float _playTime, float _fgauge, float startgauge,
+                                                   float _firstPlayTime, Callback onFinish) {
     if (!target) co_return;
     if (startgauge == 1.0f && target->fillAmount != 1.0f) {
         // The gauge first fills up (a level gained), then runs to its new amount.
@@ -478,8 +472,7 @@ engine::Routine DirectionUtil::PlayFillAmountGauge(ImageTarget target, float _pl
     Call(onFinish);
 }
 
-engine::Routine DirectionUtil::PlayRotation(Target _target, float _playTime, glm::vec3 _goalAngle,
-                                            Callback onFinish) {
+engine::Routine DirectionUtil::PlayRotation(Target _target, float _playTime, glm::vec3 _goalAngle, Callback onFinish) {
     if (!_target) co_return;
     glm::vec3 from = _target->GetTransform().EulerAngles();
     glm::vec3 gap = _goalAngle - from;

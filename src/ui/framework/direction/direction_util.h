@@ -71,8 +71,8 @@ public:
                           float _MaxSize, bool _overturn, Callback onFinish, bool removePrevDir);
     void PlayScaleControlTest(Target target, eScale _eScale, float _PlayTime, float _delayTime, float _MinSize,
                               float _MaxSize, bool _overturn, Callback onFinish, bool removePrevDir);
-    void PlaySizeDeltaControl(ImageTarget target, eSizeDelta _eSizeDelta, float _playTime, float _Size,
-                              float _MaxSize, Callback onFinish, bool removePrevDir);
+    void PlaySizeDeltaControl(ImageTarget target, eSizeDelta _eSizeDelta, float _playTime, float _Size, float _MaxSize,
+                              Callback onFinish, bool removePrevDir);
     void PlayFillAmountControl(ImageTarget target, float _playTime, float _fspeed, bool _overturn, Callback onFinish,
                                bool removePrevDir);
     void PlayFillAmountGaugeControl(ImageTarget target, float _playTime, float _fgauge, float startgauge,

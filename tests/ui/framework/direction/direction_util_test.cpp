@@ -251,9 +251,9 @@ TEST_F(DirectionTest, ANewMotionReplacesTheOldOneOrIsRefusedAsADuplicate) {
     EXPECT_EQ(At(target).x, -100.0f);
     EXPECT_EQ(direction.PositionCount(), 1u) << "a finished motion keeps its entry";
 
-    EXPECT_THROW(direction.PlayWaveMoveDirection(&target, eMoveDirection::eMD_Up, 0, 0.5f, 1, false, 0, {},
-                                                 Count(third), false),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        direction.PlayWaveMoveDirection(&target, eMoveDirection::eMD_Up, 0, 0.5f, 1, false, 0, {}, Count(third), false),
+        std::invalid_argument);
     EXPECT_EQ(direction.PositionCount(), 1u);
     Step(4);
     EXPECT_EQ(third, 1) << "the refused motion still ran to its end";

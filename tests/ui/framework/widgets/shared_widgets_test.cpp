@@ -114,7 +114,8 @@ TEST_F(SharedWidgetsTest, ReplaysRestartTheirTweensOnClickAndOnEachShowSkippingE
     button.AddComponent<engine::Button>();
     auto& onClick = button.AddComponent<UITweenReplayOnClick>();
     engine::GameObject& gone = button.CreateChild("Gone");
-    onClick.m_tweens = {engine::Ref<engine::TweenAnimation>(&Mover(gone, false)), engine::Ref<engine::TweenAnimation>(&move)};
+    onClick.m_tweens = {engine::Ref<engine::TweenAnimation>(&Mover(gone, false)),
+                        engine::Ref<engine::TweenAnimation>(&move)};
     gone.Destroy();
     Frames(1);
 

@@ -85,7 +85,8 @@ TEST_F(PushBtnTest, LongHoldsRunThePushMoreOftenOutsideDevelopAndFarMoreInDevelo
         int runs;    // push actions run in all
     };
     // Outside Develop pushes 0..9 run once and 10..19 twice; in Develop push k runs k + 1 times.
-    for (const Case& c : {Case{"Product", 10, 10}, Case{"Product", 11, 12}, Case{"QA", 21, 33}, Case{"Develop", 11, 66}}) {
+    for (const Case& c :
+         {Case{"Product", 10, 10}, Case{"Product", 11, 12}, Case{"QA", 21, 33}, Case{"Develop", 11, 66}}) {
         EnvironmentChoice::Of(*app).name = c.environment;
         pushRuns = 0;
         log.clear();

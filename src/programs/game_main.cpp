@@ -6,7 +6,6 @@
 
 #include "app/first_scene.h"
 #include "app/launch_options.h"
-#include "app/settings/environment_choice.h"
 #include "app/settings/preference_store.h"
 #include "engine/host/host.h"
 #include "engine/host/program_folder.h"
@@ -55,7 +54,6 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "varnholt: {}\n", e.what());
         return 1;
     }
-    Varnholt::EnvironmentChoice::Of(host->App()).name = options->environment;
     if (const Varnholt::FirstSceneBuilder& build = Varnholt::FirstScene()) build(*host, *options);
     host->Run();
     return 0;

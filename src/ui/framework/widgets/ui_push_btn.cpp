@@ -1,7 +1,8 @@
 #include "ui/framework/widgets/ui_push_btn.h"
 
-#include "app/settings/environment_choice.h"
 #include "app/sound/sound_manager.h"
+#include "data/build_environment_select_asset.h"
+#include "data/table_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -14,6 +15,13 @@ namespace {
 
 void PlayButtonSound() {
     if (SoundManager::isAlive()) SoundManager::Instance()->PlayNormalBtnSound();
+}
+
+/// The build runs against the Develop environment (the program's choice, or the table's).
+bool InDevelop() {
+    if (!TableManager::isAlive()) return false;
+    const auto* environments = TableManager::Instance()->GetTableClass<BuildEnvironmentSelectAsset>();
+    return environments && environments->BuildElement == BuildEnvironmentEnum::Develop;
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ void UIPushBtn::Update() {
 void UIPushBtn::Push() {
     if (m_OnPushCallBack) {
         Action push = m_OnPushCallBack;  // the action may set another
-        int runs = RunsOfPush(pushcount, EnvironmentChoice::Of(App()).IsDevelop());
+        int runs = RunsOfPush(pushcount, InDevelop());
         for (int i = 0; i < runs; ++i) push();
     }
     PlayButtonSound();

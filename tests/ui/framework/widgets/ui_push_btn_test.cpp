@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings/environment_choice.h"
+#include "data/build_environment_select_asset.h"
+#include "data/table_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "ui/framework/ui_framework_fixture.h"
@@ -39,8 +40,29 @@ protected:
         for (int i = 0; i < frames; ++i) app->Frame(kStep);
     }
 
+    /// Selects an environment through the build environment table.
+    void Select(const char* environment) {
+        if (!registered) {
+            registered = true;
+            std::string text = R"({"BuildElement": "Product", "Environments": {)";
+            for (const char* name : {"Develop", "QA", "Stage", "Product"})
+                text += fmt::format(R"({}"{}": {{"ServerURL": "u", "ServerPort": "1", "GameChat_Project_ID": "p",
+                    "GameChat_ChatChannel": "c", "GameChat_SystemChannel": "s", "GameChat_NoticeChannel": "n",
+                    "GameChat_AdminChannel": "a"}})",
+                                    name == std::string_view("Develop") ? "" : ",", name);
+            std::string error;
+            std::optional<BuildEnvironmentSelectAsset> parsed = BuildEnvironmentSelectAsset::Parse(text + "}}", error);
+            ASSERT_TRUE(parsed) << error;
+            TableManager::Instance()->Register(std::make_shared<BuildEnvironmentSelectAsset>(std::move(*parsed)));
+        }
+        std::optional<BuildEnvironmentEnum> chosen = base::ParseEnum<BuildEnvironmentEnum>(environment);
+        ASSERT_TRUE(chosen);
+        TableManager::Instance()->GetTableClass<BuildEnvironmentSelectAsset>()->BuildElement = *chosen;
+    }
+
     /// A binary fraction, so that eight frames make exactly one second.
     static constexpr double kStep = 0.125;
+    bool registered = false;
     UIPushBtn* push = nullptr;
     std::string log;
     int pushRuns = 0;
@@ -87,7 +109,7 @@ TEST_F(PushBtnTest, LongHoldsRunThePushMoreOftenOutsideDevelopAndFarMoreInDevelo
     // Outside Develop pushes 0..9 run once and 10..19 twice; in Develop push k runs k + 1 times.
     for (const Case& c :
          {Case{"Product", 10, 10}, Case{"Product", 11, 12}, Case{"QA", 21, 33}, Case{"Develop", 11, 66}}) {
-        EnvironmentChoice::Of(*app).name = c.environment;
+        Select(c.environment);
         pushRuns = 0;
         log.clear();
         Down();

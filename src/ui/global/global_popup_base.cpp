@@ -11,6 +11,7 @@ namespace Varnholt {
 
 void GlobalPopupBase::BeginShow(EndHideAction endHideAction, bool backKey) {
     m_endHideAction = std::move(endHideAction);
+    if (engine::GameObject* close = m_closeBtn.GetIfAlive()) close->SetActive(false);
     m_closing = false;
     m_hideAfterShow = false;
     if (backKey && Define::EnableBackBtn) m_backKey.Hold([self = engine::Ref<GlobalPopupBase>(this)] {

@@ -26,6 +26,8 @@ public:
 
     /// The part that scales and fades; without it the popup shows and hides at once.
     engine::Ref<engine::GameObject> m_contents;
+    /// The window's corner button, hidden: a popup is answered by its own buttons.
+    engine::Ref<engine::GameObject> m_closeBtn;
     glm::vec3 m_minSize{0.9f, 0.9f, 0.9f};
     glm::vec3 m_maxSize{1, 1, 1};
 
@@ -59,7 +61,7 @@ private:
     bool m_closing = false;
     bool m_hideAfterShow = false;
 
-    BOOST_DESCRIBE_CLASS(GlobalPopupBase, (), (m_contents, m_minSize, m_maxSize), (), ())
+    BOOST_DESCRIBE_CLASS(GlobalPopupBase, (), (m_contents, m_closeBtn, m_minSize, m_maxSize), (), ())
 };
 
 }  // namespace Varnholt

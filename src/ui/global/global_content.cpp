@@ -54,8 +54,7 @@ void GlobalContent::OnExit() {
     IDialog::RequestDialogExit<GlobalNoticeDialog>(false);
 }
 
-void GlobalContent::ShowPopup_Ok(const std::string& title, const std::string& content,
-                                 std::function<void()> okAction) {
+void GlobalContent::ShowPopup_Ok(const std::string& title, const std::string& content, std::function<void()> okAction) {
     Event::ShowPopup_OkMsg& record = GlobalContentState::Current().m_showPopup_OkMsg;
     record.titletext = title;
     record.contenttext = content;

@@ -28,8 +28,8 @@ public:
 
     static void ShowPopup_Ok(const std::string& title, const std::string& content, std::function<void()> okAction);
     /// Keeps the custom OK-button fields that the last custom call left, with the custom look off.
-    static void ShowPopup_OkCancel(const std::string& title, const std::string& content,
-                                   std::function<void()> okAction, std::function<void()> cancelAction);
+    static void ShowPopup_OkCancel(const std::string& title, const std::string& content, std::function<void()> okAction,
+                                   std::function<void()> cancelAction);
     static void ShowPopup_CustomOkCancel(const std::string& title, const std::string& content,
                                          const std::string& okBtnTitle, const engine::Sprite& okBtnIcon,
                                          const std::string& okBtnContent, std::function<void()> okAction,

@@ -55,7 +55,8 @@ UIGlobalNoticeElement* GlobalNoticeDialog::TakeLine() {
 void GlobalNoticeDialog::ShowNotice(const std::string& text, bool isAdmin) {
     if (UIGlobalNoticeElement* line = TakeLine()) {
         // Newest at the bottom of the stack.
-        if (engine::GameObject* root = line->Owner().Parent()) line->Owner().SetSiblingIndex(root->Children().size() - 1);
+        if (engine::GameObject* root = line->Owner().Parent())
+            line->Owner().SetSiblingIndex(root->Children().size() - 1);
         line->ShowNoticeElement(text, isAdmin);
     }
 }

@@ -14,9 +14,10 @@ void GlobalPopupBase::BeginShow(EndHideAction endHideAction, bool backKey) {
     if (engine::GameObject* close = m_closeBtn.GetIfAlive()) close->SetActive(false);
     m_closing = false;
     m_hideAfterShow = false;
-    if (backKey && Define::EnableBackBtn) m_backKey.Hold([self = engine::Ref<GlobalPopupBase>(this)] {
-        if (self) self->OnBackKey();
-    });
+    if (backKey && Define::EnableBackBtn)
+        m_backKey.Hold([self = engine::Ref<GlobalPopupBase>(this)] {
+            if (self) self->OnBackKey();
+        });
     if (!m_contents) {
         Pose(1, 1);
         return;

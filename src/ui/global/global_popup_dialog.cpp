@@ -15,7 +15,8 @@ void GlobalPopupDialog::OnLoad() {
     engine::Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance();
     if (loader) {
         loader->Load<engine::ObjectTemplate>(
-            kPackage, "Popup_OkCancel", [this](const engine::ObjectTemplate& description) { m_okCancelObj = description; });
+            kPackage, "Popup_OkCancel",
+            [this](const engine::ObjectTemplate& description) { m_okCancelObj = description; });
         loader->Load<engine::ObjectTemplate>(
             kPackage, "Popup_Input", [this](const engine::ObjectTemplate& description) { m_inputObj = description; });
     }
@@ -96,8 +97,8 @@ void GlobalPopupDialog::OnShowOkCancel(const Event::ShowPopup_OkCancelMsg& messa
 
 void GlobalPopupDialog::OnShowInput(const Event::ShowPopup_InputMsg& message) {
     if (Popup_Input* popup = TakePopup(m_inputObj, m_inputPool))
-        popup->Show(message.titletext, message.defaultstr, message.placeholder, message.okAction,
-                    message.cancelAction, ReturnTo(m_inputPool));
+        popup->Show(message.titletext, message.defaultstr, message.placeholder, message.okAction, message.cancelAction,
+                    ReturnTo(m_inputPool));
 }
 
 }  // namespace Varnholt

@@ -14,8 +14,11 @@ VARNHOLT_COMPONENT(Popup_Input);
 void Popup_Input::Init() {
     if (m_initialised) return;
     m_initialised = true;
-    if (engine::InputField* field = m_inputField.GetIfAlive())
+    if (engine::InputField* field = m_inputField.GetIfAlive()) {
         field->onValueChanged.Add(this, &Popup_Input::OnChange_InputField);
+        // The field holds player names, which show as typed, markup and all.
+        if (engine::Label* text = field->textLabel.GetIfAlive()) text->SetLiteral(true);
+    }
     if (engine::Button* ok = m_okBtn.GetIfAlive()) ok->onClick.Add(this, &Popup_Input::OnClick_OkBtn);
     if (engine::Button* cancel = m_cancelBtn.GetIfAlive()) cancel->onClick.Add(this, &Popup_Input::OnClick_cancelBtn);
 }

@@ -18,7 +18,8 @@ void Popup_OkCancel::Init() {
         originOkBtnPos = ok->Owner().GetTransform().LocalPosition();
         ok->onClick.Add(this, &Popup_OkCancel::OnClick_OkBtn);
     }
-    if (engine::Button* cancel = m_cancelBtn.GetIfAlive()) cancel->onClick.Add(this, &Popup_OkCancel::OnClick_cancelBtn);
+    if (engine::Button* cancel = m_cancelBtn.GetIfAlive())
+        cancel->onClick.Add(this, &Popup_OkCancel::OnClick_cancelBtn);
 }
 
 void Popup_OkCancel::SetTexts(const std::string& title, const std::string& content) {

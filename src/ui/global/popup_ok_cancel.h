@@ -38,9 +38,9 @@ public:
     /// The OK use: no cancel button, the OK button in the middle.
     void Show(const std::string& title, const std::string& content, std::function<void()> okAction,
               EndHideAction endHideAction);
-    void Show(const std::string& title, const std::string& content, bool useCustomOkBtn,
-              const std::string& okBtnTitle, const engine::Sprite& okBtnIcon, const std::string& okBtnContent,
-              std::function<void()> okAction, std::function<void()> cancelAction, EndHideAction endHideAction);
+    void Show(const std::string& title, const std::string& content, bool useCustomOkBtn, const std::string& okBtnTitle,
+              const engine::Sprite& okBtnIcon, const std::string& okBtnContent, std::function<void()> okAction,
+              std::function<void()> cancelAction, EndHideAction endHideAction);
 
     void OnClick_OkBtn();
     void OnClick_cancelBtn();

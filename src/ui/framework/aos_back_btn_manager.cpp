@@ -2,6 +2,8 @@
 
 #include "ui/framework/aos_back_btn_manager.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/ui/ui_system.h"
 
@@ -26,7 +28,23 @@ void AOSBackBtnManager::Release() {
     m_listening = false;
 }
 
-void AOSBackBtnManager::EnterBackBtnAction(BackBtnAction action) { m_backBtnActionPool.push_back(std::move(action)); }
+AOSBackBtnManager::Ticket AOSBackBtnManager::EnterBackBtnAction(BackBtnAction action) {
+    m_backBtnActionPool.push_back({++m_nextTicket, std::move(action)});
+    return m_nextTicket;
+}
+
+bool AOSBackBtnManager::RemoveBackBtnAction(Ticket ticket) {
+    auto found = std::find_if(m_backBtnActionPool.begin(), m_backBtnActionPool.end(),
+                              [ticket](const Entry& entry) { return entry.ticket == ticket; });
+    if (found == m_backBtnActionPool.end()) return false;
+    m_backBtnActionPool.erase(found);
+    return true;
+}
+
+bool AOSBackBtnManager::Contains(Ticket ticket) const {
+    return std::any_of(m_backBtnActionPool.begin(), m_backBtnActionPool.end(),
+                       [ticket](const Entry& entry) { return entry.ticket == ticket; });
+}
 
 void AOSBackBtnManager::RemoveForwardBackBtnAction() {
     if (!m_backBtnActionPool.empty()) m_backBtnActionPool.pop_back();
@@ -48,7 +66,7 @@ void AOSBackBtnManager::OnBackKey() {
         return;
     }
     // Off the stack before it runs, so that the action may push or pop in turn.
-    BackBtnAction action = std::move(m_backBtnActionPool.back());
+    BackBtnAction action = std::move(m_backBtnActionPool.back().action);
     m_backBtnActionPool.pop_back();
     if (action) action();
 }

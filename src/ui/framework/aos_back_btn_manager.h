@@ -5,6 +5,7 @@
 //   AOSBackBtnManager::Instance()->EnterBackBtnAction([this] { Close(); });  // when the panel opens
 //   AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();           // its own close button
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,12 +16,18 @@ namespace Varnholt {
 class AOSBackBtnManager : public MonoSingleton<AOSBackBtnManager> {
 public:
     using BackBtnAction = std::function<void()>;
+    /// Names one pushed action, so that a panel can take back exactly what it pushed.
+    using Ticket = std::uint64_t;
 
     /// Listens for the back key; safe to call again once the UI exists.
     void Initialize();
-    void EnterBackBtnAction(BackBtnAction action);
+    Ticket EnterBackBtnAction(BackBtnAction action);
     /// Takes the newest action off without running it; nothing when there is none.
     void RemoveForwardBackBtnAction();
+    /// Takes off the action of this ticket without running it, wherever it lies; false when it is no
+    /// longer on the stack (the back key ran it, or it was taken off before).
+    bool RemoveBackBtnAction(Ticket ticket);
+    bool Contains(Ticket ticket) const;
     /// Shows the exit-game dialog and pushes its hide action, so that the back key closes it again.
     void ShowExitGame();
     /// One back-key release: the newest action runs, or the exit-game dialog shows.
@@ -38,7 +45,12 @@ protected:
     void Release() override;
 
 private:
-    std::vector<BackBtnAction> m_backBtnActionPool;
+    struct Entry {
+        Ticket ticket = 0;
+        BackBtnAction action;
+    };
+    std::vector<Entry> m_backBtnActionPool;
+    Ticket m_nextTicket = 0;
     bool m_listening = false;
 };
 

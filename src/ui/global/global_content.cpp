@@ -1,0 +1,180 @@
+// The global content and its static facade.
+
+#include "ui/global/global_content.h"
+
+#include "engine/core/application.h"
+#include "engine/templates/component_registry.h"
+#include "ui/framework/i_dialog.h"
+#include "ui/global/global_buffering_dialog.h"
+#include "ui/global/global_button_lock_dialog.h"
+#include "ui/global/global_content_state.h"
+#include "ui/global/global_dungeon_fade_dialog.h"
+#include "ui/global/global_fade_dialog.h"
+#include "ui/global/global_notice_dialog.h"
+#include "ui/global/global_popup_dialog.h"
+
+namespace Varnholt {
+
+VARNHOLT_COMPONENT(GlobalContent);
+
+namespace {
+engine::Bus& Bus() { return engine::Application::Current().GetBus(); }
+}  // namespace
+
+GlobalContentState& GlobalContentState::Current() {
+    return engine::Application::Current().Service<GlobalContentState>();
+}
+
+void GlobalContent::OnLoadStart() {
+    GlobalContentState& state = GlobalContentState::Current();
+    for (const ElementResource& row : m_elementResource_List)
+        state.m_elementResource_Dic.try_emplace(row.elementType, row.elementSprite);
+    for (const GradeColorData& row : m_gradleColorList) {
+        state.m_skillGradleColor_Dic.try_emplace(row.SkillGradeType, row.GradeColor);
+        state.m_playerGradeStatRarity_Dic.try_emplace(row.PlayerGradeStatRarity, row.GradeColor);
+    }
+    SetLoadComplete();
+}
+
+void GlobalContent::OnEnter() {
+    IDialog::RequestDialogEnter<GlobalPopupDialog>(false);
+    IDialog::RequestDialogEnter<GlobalDungeonFadeDialog>(false);
+    IDialog::RequestDialogEnter<GlobalFadeDialog>(false);
+    IDialog::RequestDialogEnter<GlobalNoticeDialog>(false);
+    // The dungeon area stays covered until the dungeon flow reveals it.
+    DoDungeonFade(false, 0.1f);
+}
+
+void GlobalContent::OnExit() {
+    IDialog::RequestDialogExit<GlobalPopupDialog>(false);
+    IDialog::RequestDialogExit<GlobalBufferingDialog>(false);
+    IDialog::RequestDialogExit<GlobalButtonLockDialog>(false);
+    IDialog::RequestDialogExit<GlobalDungeonFadeDialog>(false);
+    IDialog::RequestDialogExit<GlobalFadeDialog>(false);
+    IDialog::RequestDialogExit<GlobalNoticeDialog>(false);
+}
+
+void GlobalContent::ShowPopup_Ok(const std::string& title, const std::string& content, std::function<void()> okAction) {
+    Event::ShowPopup_OkMsg& record = GlobalContentState::Current().m_showPopup_OkMsg;
+    record.titletext = title;
+    record.contenttext = content;
+    record.okAction = std::move(okAction);
+    Bus().Send(record);
+}
+
+void GlobalContent::ShowPopup_OkCancel(const std::string& title, const std::string& content,
+                                       std::function<void()> okAction, std::function<void()> cancelAction) {
+    Event::ShowPopup_OkCancelMsg& record = GlobalContentState::Current().m_showPopup_OkCancelMsg;
+    record.titletext = title;
+    record.contenttext = content;
+    record.useCustomOKBtn = false;
+    record.okAction = std::move(okAction);
+    record.cancelAction = std::move(cancelAction);
+    Bus().Send(record);
+}
+
+void GlobalContent::ShowPopup_CustomOkCancel(const std::string& title, const std::string& content,
+                                             const std::string& okBtnTitle, const engine::Sprite& okBtnIcon,
+                                             const std::string& okBtnContent, std::function<void()> okAction,
+                                             std::function<void()> cancelAction) {
+    Event::ShowPopup_OkCancelMsg& record = GlobalContentState::Current().m_showPopup_OkCancelMsg;
+    record.titletext = title;
+    record.contenttext = content;
+    record.useCustomOKBtn = true;
+    record.OKBtnTitle = okBtnTitle;
+    record.OKBtnIcon = okBtnIcon;
+    record.OKBtnContent = okBtnContent;
+    record.okAction = std::move(okAction);
+    record.cancelAction = std::move(cancelAction);
+    Bus().Send(record);
+}
+
+void GlobalContent::ShowPopup_Input(const std::string& title, const std::string& defaultText,
+                                    const std::string& placeholder, std::function<void(const std::string&)> okAction,
+                                    std::function<void()> cancelAction) {
+    Event::ShowPopup_InputMsg& record = GlobalContentState::Current().m_showPopup_InputMsg;
+    record.titletext = title;
+    record.defaultstr = defaultText;
+    record.placeholder = placeholder;
+    record.okAction = std::move(okAction);
+    record.cancelAction = std::move(cancelAction);
+    Bus().Send(record);
+}
+
+void GlobalContent::ShowGlobalNotice(const std::string& text) {
+    Event::GlobalNoticeMsg& record = GlobalContentState::Current().m_globalNoticeMsg;
+    record.NoticeString = text;
+    record.IsAdmin = false;
+    Bus().Send(record);
+}
+
+void GlobalContent::ShowAdminNotice(const std::string& text) {
+    Event::GlobalNoticeMsg& record = GlobalContentState::Current().m_globalNoticeMsg;
+    record.NoticeString = text;
+    record.IsAdmin = true;
+    Bus().Send(record);
+}
+
+void GlobalContent::DoFade(bool visible, float duration) {
+    Event::DoFadeMsg& record = GlobalContentState::Current().m_fadeMsg;
+    record.visible = visible;
+    record.duration = duration;
+    Bus().Send(record);
+}
+
+void GlobalContent::DoDungeonFade(bool visible, float duration) {
+    Event::DoDungeonFadeMsg& record = GlobalContentState::Current().m_dungeonFadeMsg;
+    record.visible = visible;
+    record.duration = duration;
+    Bus().Send(record);
+}
+
+void GlobalContent::VisibleBufferingUI(bool visible) {
+    GlobalContentState& state = GlobalContentState::Current();
+    if (visible)
+        IDialog::RequestDialogEnter<GlobalBufferingDialog>(false);
+    else if (!state.showNetWorkBufferingUI)
+        IDialog::RequestDialogExit<GlobalBufferingDialog>(false);
+    state.showBufferingUI = visible;
+}
+
+void GlobalContent::VisibleNetWorkBufferingUI(bool visible) {
+    GlobalContentState& state = GlobalContentState::Current();
+    if (visible)
+        IDialog::RequestDialogEnter<GlobalBufferingDialog>(false);
+    else if (!state.showBufferingUI)
+        IDialog::RequestDialogExit<GlobalBufferingDialog>(false);
+    state.showNetWorkBufferingUI = visible;
+}
+
+bool GlobalContent::IsBuffering() {
+    const GlobalContentState& state = GlobalContentState::Current();
+    return state.showBufferingUI || state.showNetWorkBufferingUI;
+}
+
+void GlobalContent::SetButtonLock(bool locked) {
+    if (locked)
+        IDialog::RequestDialogEnter<GlobalButtonLockDialog>(false);
+    else
+        IDialog::RequestDialogExit<GlobalButtonLockDialog>(false);
+}
+
+glm::vec4 GlobalContent::GetGradeColor(RarityType rarity) {
+    const auto& colours = GlobalContentState::Current().m_skillGradleColor_Dic;
+    auto found = colours.find(rarity);
+    return found == colours.end() ? glm::vec4(1, 1, 1, 1) : found->second;
+}
+
+glm::vec4 GlobalContent::GetPlayerStatGradeColor(int rarity) {
+    const auto& colours = GlobalContentState::Current().m_playerGradeStatRarity_Dic;
+    auto found = colours.find(rarity);
+    return found == colours.end() ? glm::vec4(1, 1, 1, 1) : found->second;
+}
+
+const engine::Sprite* GlobalContent::GetElementTypeSprite(ElementType element) {
+    const auto& sprites = GlobalContentState::Current().m_elementResource_Dic;
+    auto found = sprites.find(element);
+    return found == sprites.end() ? nullptr : &found->second;
+}
+
+}  // namespace Varnholt

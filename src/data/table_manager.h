@@ -26,6 +26,12 @@ public:
     template <class T>
     T* GetTableClass();
 
+    /// Whether a table of type T is registered; asks quietly.
+    template <class T>
+    bool HasTable() const {
+        return _tables.contains(typeid(T));
+    }
+
     /// Registers a table under its type; a type registered already is an error and keeps the first.
     template <class T>
     bool Register(std::shared_ptr<T> table);

@@ -6,12 +6,15 @@
 
 #include "app/first_scene.h"
 #include "app/launch_options.h"
+#include "app/scenes/boot_scene.h"
 #include "app/settings/preference_store.h"
+#include "base/enum_names.h"
 #include "engine/host/host.h"
 #include "engine/host/program_folder.h"
 #include "engine/platform/curl_http_client.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/system_clock.h"
+#include "engine/render/window.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -48,13 +51,27 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "varnholt: {}\n", error);
         return 1;
     }
-    try {
-        Varnholt::PreferenceStore::Install(host->App(), *data);
-    } catch (const std::exception& e) {
-        fmt::print(stderr, "varnholt: {}\n", e.what());
+    // The boot scene: the stores, the content and the UI root, then the scene manager's start-up.
+    std::string startUpError;
+    Varnholt::SetFirstScene([&](engine::Host& opened, const Varnholt::LaunchOptions& launch) {
+        try {
+            Varnholt::PreferenceStore::Install(opened.App(), *data);
+        } catch (const std::exception& e) {
+            startUpError = e.what();
+            return;
+        }
+        Varnholt::BootOptions boot;
+        boot.content = content;
+        boot.renderer = opened.GetWindow() ? opened.GetWindow()->Renderer() : nullptr;
+        boot.environment = base::ParseEnum<Varnholt::BuildEnvironmentEnum>(launch.environment);
+        Varnholt::BootScene::Build(opened.App(), boot, startUpError);
+    });
+    if (const Varnholt::FirstSceneBuilder& build = Varnholt::FirstScene()) build(*host, *options);
+    if (!startUpError.empty()) {
+        fmt::print(stderr, "varnholt: {}\n", startUpError);
+        host->Close();
         return 1;
     }
-    if (const Varnholt::FirstSceneBuilder& build = Varnholt::FirstScene()) build(*host, *options);
     host->Run();
     return 0;
 }

@@ -7,9 +7,13 @@
 #include <fmt/format.h>
 
 #include "app/assets/asset_bundle_loader.h"
+#include "app/debug/frame_checker.h"
 #include "app/scenes/start_up_sequence.h"
+#include "data/table_manager.h"
+#include "engine/platform/display.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "ui/framework/aos_back_btn_manager.h"
 
 namespace Varnholt {
 
@@ -20,14 +24,26 @@ std::string PackageOf(std::string_view scene) { return fmt::format("Scenes/{}", 
 }  // namespace
 
 void SceneManager::Init() {
+    base::Warn("SystemLanguage : {}", engine::SystemLanguage());
+    engine::DisplaySettings& display = engine::DisplaySettings::Of(App());
+    display.SetScreenMaySleep(false);
+    display.SetTargetFrameRate(-1);  // the option manager sets the real rate when it wakes
+    display.SetMultiTouch(false);
     _inSettingsScenes.clear();
     _scenes.clear();
     _showList.clear();
+    AOSBackBtnManager::Instance()->Initialize();
     StartUpSequence& startUp = StartUpSequence::Of(App());
     if (!startUp.RunChecks()) {
         App().RequestQuit();
         return;
     }
+    if (TableManager::isAlive())
+        if (engine::Ref<TableManager> tables = TableManager::Instance();
+            tables->HasTable<BuildEnvironmentSelectAsset>())
+            BuildElement = tables->GetTableClass<BuildEnvironmentSelectAsset>()->BuildElement;
+    if (BuildElement == BuildEnvironmentEnum::Develop || BuildElement == BuildEnvironmentEnum::QA)
+        if (!Owner().GetComponent<FrameChecker>()) Owner().AddComponent<FrameChecker>();
     if (completeAppInit)
         LoadStartScene();
     else

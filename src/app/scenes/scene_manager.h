@@ -14,6 +14,7 @@
 #include "app/scenes/scene_name.h"
 #include "app/singletons/mono_singleton.h"
 #include "base/enum_names.h"
+#include "data/build_environment_select_asset.h"
 #include "engine/templates/object_template.h"
 
 namespace Varnholt {
@@ -52,6 +53,9 @@ public:
     SceneName startScene = SceneName::None;
     /// The scene most recently asked for.
     SceneName nowScene = SceneName::None;
+    /// The build environment, copied from the build environment table at start-up; without the
+    /// table it stays Product, so no developer aid appears.
+    BuildEnvironmentEnum BuildElement = BuildEnvironmentEnum::Product;
     /// Set when the login phase has ended.
     bool completeAppInit = false;
 

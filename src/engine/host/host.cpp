@@ -134,6 +134,7 @@ void Host::PumpEvents() {
             continue;
         }
         if (!m_window) continue;
+        m_sdlInput.multiTouch = DisplaySettings::Of(*m_app).MultiTouch();
         if (auto input = m_sdlInput.Translate(event, m_viewport, m_window->Size())) GetInput().Push(std::move(*input));
     }
 }

@@ -24,9 +24,14 @@ public:
     bool ScreenMaySleep() const { return m_screenMaySleep; }
     void SetScreenMaySleep(bool maySleep);
 
+    /// Off: the host follows the first finger down until it lifts and drops the others.
+    bool MultiTouch() const { return m_multiTouch; }
+    void SetMultiTouch(bool on) { m_multiTouch = on; }
+
 private:
     int m_targetFrameRate = -1;
     bool m_screenMaySleep = true;
+    bool m_multiTouch = false;
 };
 
 /// The user's preferred language as a lower-case code ("ko", "en", "pt-br"...); "en" when unknown.

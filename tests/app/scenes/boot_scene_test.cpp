@@ -1,0 +1,116 @@
+// The boot scene over the built content: start-up settles the display and input, copies the build
+// environment and adds the frame readout only for the developers' environments; a missing build
+// environment stops start-up with one line that names the package.
+
+#include "app/scenes/boot_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "app/debug/frame_checker.h"
+#include "app/scenes/scene_manager.h"
+#include "base/log.h"
+#include "base/log_capture.h"
+#include "data/data_fixture.h"
+#include "engine/platform/display.h"
+#include "engine/render/batch_renderer.h"
+#include "engine/ui/ui_system.h"
+#include "ui/framework/aos_back_btn_manager.h"
+#include "ui/framework/ui_manager.h"
+
+namespace Varnholt {
+namespace {
+
+class BootSceneTest : public test::DataFixture {
+protected:
+    /// A fresh application with a UI and its stores, over `content`.
+    void Fresh(const std::filesystem::path& content) {
+        ui.reset();
+        app.reset();
+        app = std::make_unique<engine::Application>();
+        ui = std::make_unique<engine::UISystem>(*app, renderer);
+        OpenStores(content);
+    }
+
+    SceneManager* Boot(std::optional<BuildEnvironmentEnum> environment, std::string& error) {
+        BootOptions options;
+        options.content = test::BuiltContent();
+        options.environment = environment;
+        options.startScene = SceneName::None;
+        return BootScene::Build(*app, options, error);
+    }
+
+    engine::BatchRenderer renderer{nullptr};
+    std::unique_ptr<engine::UISystem> ui;
+};
+
+TEST_F(BootSceneTest, StartUpSettlesTheDisplayAndCopiesTheEnvironment) {
+    Fresh(test::BuiltContent());
+    engine::DisplaySettings& display = engine::DisplaySettings::Of(*app);
+    display.SetTargetFrameRate(60);
+    display.SetMultiTouch(true);
+    std::vector<std::string> warnings;
+    int sink = base::AddLogSink([&](base::LogLevel level, std::string_view text) {
+        if (level == base::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    LogCapture log;
+    std::string error;
+    SceneManager* manager = Boot(BuildEnvironmentEnum::QA, error);
+    base::RemoveLogSink(sink);
+    ASSERT_NE(manager, nullptr) << error;
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.front(), "SystemLanguage : " + engine::SystemLanguage());
+    EXPECT_EQ(display.TargetFrameRate(), -1);
+    EXPECT_FALSE(display.MultiTouch());
+    EXPECT_FALSE(display.ScreenMaySleep());
+    EXPECT_EQ(manager->BuildElement, BuildEnvironmentEnum::QA);
+    EXPECT_TRUE(UIManager::isAlive());
+    EXPECT_FALSE(app->QuitRequested());
+
+    // The back key reaches the stack from the first frame on.
+    int ran = 0;
+    AOSBackBtnManager::Instance()->EnterBackBtnAction([&ran] { ++ran; });
+    ui->BackKey().Invoke();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadout) {
+    struct Case {
+        std::optional<BuildEnvironmentEnum> environment;
+        BuildEnvironmentEnum copied;
+        bool readout;
+    };
+    for (const Case& c : std::vector<Case>{{BuildEnvironmentEnum::Develop, BuildEnvironmentEnum::Develop, true},
+                                           {BuildEnvironmentEnum::QA, BuildEnvironmentEnum::QA, true},
+                                           {BuildEnvironmentEnum::Stage, BuildEnvironmentEnum::Stage, false},
+                                           {std::nullopt, BuildEnvironmentEnum::Product, false}}) {
+        Fresh(test::BuiltContent());
+        std::string error;
+        SceneManager* manager = Boot(c.environment, error);
+        ASSERT_NE(manager, nullptr) << error;
+        EXPECT_EQ(manager->BuildElement, c.copied);
+        EXPECT_EQ(manager->Owner().GetComponent<FrameChecker>() != nullptr, c.readout) << base::EnumName(c.copied);
+    }
+}
+
+TEST_F(BootSceneTest, AMissingBuildEnvironmentEndsStartUpWithALineNamingIt) {
+    // The strings ship, the environments do not.
+    folder.WriteLoose("LocalChart", {{"DeviceLocalString.json",
+                                      engine::test::PackageFolder::Bytes(R"([{"LocalstringID":"A","ko":"a","en":"a",)"
+                                                                         R"("ja":"a","zhcht":"a","pt":"a"}])")}});
+    Fresh(folder.root);
+    BootOptions options;
+    options.content = folder.root;
+    options.startScene = SceneName::None;
+    LogCapture log;
+    std::string error;
+    EXPECT_EQ(BootScene::Build(*app, options, error), nullptr);
+    EXPECT_TRUE(app->QuitRequested());
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_NE(error.find("build environment"), std::string::npos) << error;
+    EXPECT_NE(error.find("Tables/BuildEnvironmentSelect"), std::string::npos) << error;
+    EXPECT_EQ(SceneManager::Instance()->Owner().GetComponent<FrameChecker>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Varnholt

@@ -7,13 +7,18 @@
 #include <fmt/format.h>
 
 #include "app/assets/asset_bundle_loader.h"
+#include "app/assets/resource_loader.h"
 #include "app/debug/frame_checker.h"
+#include "app/define.h"
 #include "app/scenes/start_up_sequence.h"
+#include "app/settings/preference_store.h"
 #include "data/table_manager.h"
+#include "engine/motion/clip_player.h"
 #include "engine/platform/display.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "ui/framework/aos_back_btn_manager.h"
+#include "ui/framework/intro_direction_view.h"
 
 namespace Varnholt {
 
@@ -21,6 +26,11 @@ VARNHOLT_COMPONENT(SceneManager);
 
 namespace {
 std::string PackageOf(std::string_view scene) { return fmt::format("Scenes/{}", scene); }
+
+constexpr std::string_view kIntroResource = "Intro/Intro";
+constexpr std::string_view kIntroClip = "Intro";
+// The intro counts as over a little before its last frame, as its player would report it.
+constexpr float kIntroEnd = 0.99f;
 }  // namespace
 
 void SceneManager::Init() {
@@ -51,6 +61,10 @@ void SceneManager::Init() {
 }
 
 engine::Routine SceneManager::InitializeApp() {
+    if (PreferenceStore::GetInt(Define::FirstLoginKey, 0) == 0) {
+        engine::Routine intro = PlayIntro();
+        co_await intro;
+    }
     if (const StartUpSequence::LoginPhase& login = StartUpSequence::Of(App()).GetLoginPhase()) {
         engine::Routine phase = login();
         co_await phase;
@@ -58,6 +72,53 @@ engine::Routine SceneManager::InitializeApp() {
     base::Log("End InitializeApp");
     completeAppInit = true;
     LoadStartScene();
+}
+
+engine::Routine SceneManager::PlayIntro() {
+    m_introSkipped = false;
+    engine::Ref<engine::GameObject> intro;
+    engine::ClipPlayer* player = nullptr;
+    engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
+    if (!templates)
+        base::Error("no template loader is installed; the intro can't be built");
+    else
+        ResourceLoader::Instance()->Load<engine::ObjectTemplate>(
+            kIntroResource, [&](const engine::ObjectTemplate& description) {
+                intro = engine::Ref<engine::GameObject>(templates->Instantiate(description, &Owner()));
+            });
+    if (engine::GameObject* built = intro.GetIfAlive()) {
+        player = built->GetComponent<engine::ClipPlayer>();
+        if (!player || !player->Play(kIntroClip, false)) {
+            base::Error("the intro {} has no clip {} to play", kIntroResource, kIntroClip);
+            player = nullptr;
+        }
+        if (IntroDirectionView* view = built->GetComponent<IntroDirectionView>()) {
+            engine::Ref<SceneManager> self(this);
+            view->SetSkipCallback([self] {
+                if (SceneManager* manager = self.GetIfAlive()) manager->m_introSkipped = true;
+            });
+        } else {
+            player = nullptr;  // nothing could take its back-key entry off again
+            base::Error("the intro {} has no IntroDirectionView", kIntroResource);
+        }
+    }
+    if (player) {
+        engine::Ref<engine::ClipPlayer> playing(player);
+        auto running = [this, playing] {
+            const engine::ClipPlayer* clip = playing.GetIfAlive();
+            if (!clip || m_introSkipped || !clip->Current() || clip->Current()->length <= 0.0f) return false;
+            return clip->IsPlaying() && clip->Time() / clip->Current()->length < kIntroEnd;
+        };
+        while (running()) {
+            engine::NextFrame next;
+            co_await next;
+        }
+        // A skip has taken the view's back-key entry off already.
+        if (!m_introSkipped && AOSBackBtnManager::isAlive())
+            AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
+    }
+    if (engine::GameObject* built = intro.GetIfAlive()) built->Destroy();
+    PreferenceStore::SetInt(Define::FirstLoginKey, 1);
 }
 
 void SceneManager::Release() { UnloadAll(); }

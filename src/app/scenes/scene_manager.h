@@ -59,8 +59,12 @@ public:
     /// Set when the login phase has ended.
     bool completeAppInit = false;
 
-    /// The start-up routine: the login phase when one is plugged in, then the start scene.
+    /// The start-up routine: the intro on the device's first start, the login phase when one is
+    /// plugged in, then the start scene.
     engine::Routine InitializeApp();
+    /// Plays the built-in intro until it ends or is skipped, then marks it seen ("FirstLogin" 1),
+    /// also when it could not be loaded.
+    engine::Routine PlayIntro();
 
 protected:
     void Init() override;
@@ -74,6 +78,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _inSettingsScenes;
     std::map<SceneName, engine::Ref<engine::GameObject>> _scenes;
     std::list<SceneName> _showList;
+    bool m_introSkipped = false;
 
     BOOST_DESCRIBE_CLASS(SceneManager, (), (startScene), (), ())
 };

@@ -10,11 +10,14 @@
 
 #include "app/app_fixture.h"
 #include "app/assets/asset_bundle_loader.h"
+#include "app/define.h"
 #include "app/scenes/contents_loader.h"
 #include "app/scenes/main_scene.h"
 #include "app/scenes/none_scene.h"
 #include "app/scenes/start_up_sequence.h"
+#include "app/settings/preference_store.h"
 #include "base/log_capture.h"
+#include "engine/platform/preferences.h"
 #include "engine/templates/component_registry.h"
 
 namespace Varnholt::scene_test {
@@ -63,6 +66,9 @@ class ScenesTest : public test::AppFixture {
 protected:
     ScenesTest() {
         g_events.clear();
+        // The intro has been seen on this device; the boot scene's tests play it.
+        PreferenceStore::Install(*app, folder.root / "preferences.db", folder.root / "secret.key");
+        PreferenceStore::Of(*app)->Plain().SetInt(Define::FirstLoginKey, 1);
         for (const char* content : {"DataContent", "HudContent", "PopupContent", "SlowContent"})
             WriteContent(content, content == std::string("PopupContent"));
     }

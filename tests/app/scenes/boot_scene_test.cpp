@@ -1,18 +1,23 @@
 // The boot scene over the built content: start-up settles the display and input, copies the build
 // environment and adds the frame readout only for the developers' environments; a missing build
-// environment stops start-up with one line that names the package.
+// environment stops start-up with one line that names the package. The intro plays on a device's
+// first start only, however it ends.
 
 #include "app/scenes/boot_scene.h"
 
 #include <gtest/gtest.h>
 
 #include "app/debug/frame_checker.h"
+#include "app/define.h"
 #include "app/scenes/scene_manager.h"
+#include "app/settings/preference_store.h"
 #include "base/log.h"
 #include "base/log_capture.h"
 #include "data/data_fixture.h"
 #include "engine/platform/display.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/batch_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -39,9 +44,91 @@ protected:
         return BootScene::Build(*app, options, error);
     }
 
+    /// The intro below the manager, unless it is gone or going.
+    static engine::GameObject* Intro(SceneManager& manager) {
+        engine::GameObject* intro = manager.Owner().Find("Intro");
+        return intro && !intro->DestroyPending() ? intro : nullptr;
+    }
+    int FirstLogin() { return PreferenceStore::Of(*app)->Plain().GetInt(Define::FirstLoginKey, 0); }
+
     engine::BatchRenderer renderer{nullptr};
     std::unique_ptr<engine::UISystem> ui;
 };
+
+TEST_F(BootSceneTest, TheIntroPlaysToItsEndOnTheFirstStartOnly) {
+    Fresh(test::BuiltContent());
+    LogCapture log;
+    std::string error;
+    SceneManager* manager = Boot(std::nullopt, error);
+    ASSERT_NE(manager, nullptr) << error;
+    ASSERT_NE(Intro(*manager), nullptr);
+    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 1u);
+    Frames(60 * 5);
+    EXPECT_NE(Intro(*manager), nullptr) << "the intro runs six seconds";
+    EXPECT_EQ(FirstLogin(), 0);
+    Frames(60);
+    EXPECT_EQ(Intro(*manager), nullptr);
+    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
+    EXPECT_EQ(FirstLogin(), 1);
+    // No login phase is plugged in, so start-up is done with the intro.
+    EXPECT_TRUE(manager->completeAppInit);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+
+    Fresh(test::BuiltContent());
+    manager = Boot(std::nullopt, error);
+    ASSERT_NE(manager, nullptr) << error;
+    EXPECT_EQ(Intro(*manager), nullptr);
+    EXPECT_TRUE(manager->completeAppInit);
+    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
+}
+
+TEST_F(BootSceneTest, ASkipByButtonOrBackKeyEndsTheIntroOnTheNextFrame) {
+    for (bool button : {true, false}) {
+        Fresh(test::BuiltContent());
+        PreferenceStore::Of(*app)->Plain().SetInt(Define::FirstLoginKey, 0);
+        std::string error;
+        SceneManager* manager = Boot(std::nullopt, error);
+        ASSERT_NE(manager, nullptr) << error;
+        Frames(30);
+        engine::GameObject* intro = Intro(*manager);
+        ASSERT_NE(intro, nullptr);
+        if (button) {
+            auto* skip = intro->Find("Skip")->GetComponent<engine::Button>();
+            ASSERT_NE(skip, nullptr);
+            skip->onClick.Invoke();
+        } else {
+            ui->BackKey().Invoke();
+        }
+        EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u) << (button ? "button" : "back key");
+        Frames(1);
+        EXPECT_EQ(Intro(*manager), nullptr) << (button ? "button" : "back key");
+        EXPECT_EQ(FirstLogin(), 1);
+        EXPECT_TRUE(manager->completeAppInit);
+        // Nothing of the intro is left on the stack for a later back key.
+        EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
+    }
+}
+
+TEST_F(BootSceneTest, AMissingIntroIsLoggedAndStillCountsAsSeen) {
+    // The shipped tables without the built-in resources.
+    std::filesystem::path built = test::BuiltContent();
+    std::filesystem::copy(built / "LocalChart", folder.root / "LocalChart");
+    std::filesystem::create_directories(folder.root / "AssetBundle/tables");
+    std::filesystem::copy(built / "AssetBundle/tables/buildenvironmentselect",
+                          folder.root / "AssetBundle/tables/buildenvironmentselect");
+    Fresh(folder.root);
+    BootOptions options;
+    options.content = folder.root;
+    options.startScene = SceneName::None;
+    LogCapture log;
+    std::string error;
+    SceneManager* manager = BootScene::Build(*app, options, error);
+    ASSERT_NE(manager, nullptr) << error;
+    EXPECT_EQ(log.errors, std::vector<std::string>{"loaded resource is null. Name: Intro/Intro"});
+    EXPECT_EQ(FirstLogin(), 1);
+    EXPECT_TRUE(manager->completeAppInit);
+    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
+}
 
 TEST_F(BootSceneTest, StartUpSettlesTheDisplayAndCopiesTheEnvironment) {
     Fresh(test::BuiltContent());

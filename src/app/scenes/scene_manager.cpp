@@ -113,9 +113,9 @@ engine::Routine SceneManager::PlayIntro() {
             engine::NextFrame next;
             co_await next;
         }
-        // A skip has taken the view's back-key entry off already.
-        if (!m_introSkipped && AOSBackBtnManager::isAlive())
-            AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
+        // A skip has taken the view's back-key entry off already; a natural end takes back only the view's own.
+        if (engine::GameObject* built = intro.GetIfAlive())
+            if (IntroDirectionView* view = built->GetComponent<IntroDirectionView>()) view->ReleaseBackKey();
     }
     if (engine::GameObject* built = intro.GetIfAlive()) built->Destroy();
     PreferenceStore::SetInt(Define::FirstLoginKey, 1);

@@ -15,6 +15,10 @@ void GameRuleLocalChart::InitData(const ChartSource& source, GameRules& rules) {
         }
         std::string name = row.Text("GameRuleType");
         if (name.empty()) continue;
+        if (!row.Has("Values")) {  // kept at its built-in value, like a row with no type
+            base::Warn("{}: row {}: {} has no Values, skipped", kFile, i, name);
+            continue;
+        }
         auto integer = [&](int& target) { target = row.Int("Values"); };
         auto real = [&](float& target) { target = row.Float("Values"); };
         if (name == "Skill_Promo_CostSameSkill_Count")

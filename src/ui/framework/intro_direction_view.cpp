@@ -17,13 +17,13 @@ void IntroDirectionView::SetSkipCallback(SkipCallback action) {
     }
     m_skipCallBack = std::move(action);
     engine::Ref<IntroDirectionView> self(this);
-    AOSBackBtnManager::Instance()->EnterBackBtnAction([self] {
+    m_backKey.Hold([self] {
         if (IntroDirectionView* view = self.GetIfAlive()) view->RunSkip();
     });
 }
 
 void IntroDirectionView::OnClick_SkipBtn() {
-    if (AOSBackBtnManager::isAlive()) AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
+    m_backKey.Release();
     RunSkip();
 }
 

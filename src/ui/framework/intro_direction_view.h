@@ -3,7 +3,7 @@
 // run the skip that the cutscene's player hands it, and either way its back-key entry leaves once.
 //
 //   view->SetSkipCallback([this] { m_skipped = true; });  // pushes one back-key entry
-//   // a natural end: AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
+//   view->ReleaseBackKey();                               // a natural end takes it back
 
 #include <boost/describe/class.hpp>
 #include <functional>
@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "ui/framework/back_key_hold.h"
 
 namespace Varnholt {
 
@@ -25,6 +26,10 @@ public:
     void SetSkipCallback(SkipCallback action);
     /// The skip button: takes the back-key entry off unrun, then skips.
     void OnClick_SkipBtn();
+    /// Takes the view's own back-key entry off, if it is still there (the cutscene ended by itself).
+    void ReleaseBackKey() { m_backKey.Release(); }
+
+    void OnDestroy() override { m_backKey.Release(); }
 
     BOOST_DESCRIBE_CLASS(IntroDirectionView, (), (m_skipBtn), (), ())
 
@@ -32,6 +37,7 @@ private:
     void RunSkip();
 
     SkipCallback m_skipCallBack;
+    BackKeyHold m_backKey;  ///< one entry, and only ever this view's own
 };
 
 }  // namespace Varnholt

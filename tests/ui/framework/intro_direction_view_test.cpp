@@ -74,11 +74,28 @@ TEST_F(IntroViewTest, TheBackKeySkipsOnceThroughItsOneEntry) {
 TEST_F(IntroViewTest, ANaturalEndRemovesTheEntryAndNothingSkips) {
     ASSERT_NE(view, nullptr);
     view->SetSkipCallback([this] { ++skipped; });
-    stack.RemoveForwardBackBtnAction();  // what the cutscene's player does when it ends by itself
+    view->ReleaseBackKey();  // what the cutscene's player does when it ends by itself
     EXPECT_EQ(stack.Count(), 1u);
     Back();
     EXPECT_EQ(skipped, 0);
     EXPECT_EQ(panelClosed, 1);
+}
+
+TEST_F(IntroViewTest, TheViewOnlyEverTakesBackItsOwnEntry) {
+    ASSERT_NE(view, nullptr);
+    view->SetSkipCallback([this] { ++skipped; });
+    view->SetSkipCallback([this] { ++skipped; });  // set again: still one entry
+    EXPECT_EQ(stack.Count(), 2u);
+    int later = 0;
+    stack.EnterBackBtnAction([&later] { ++later; });  // opened over the cutscene
+    view->OnClick_SkipBtn();
+    view->OnClick_SkipBtn();  // a second click in the same frame
+    view->ReleaseBackKey();   // and the natural end after them
+    EXPECT_EQ(skipped, 2);
+    EXPECT_EQ(stack.Count(), 2u) << "the entries above and below the cutscene stay";
+    Back();
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(panelClosed, 0);
 }
 
 TEST_F(IntroViewTest, WithoutAButtonTheBackKeyStillSkipsAndAGoneViewSkipsNothing) {
@@ -88,14 +105,14 @@ TEST_F(IntroViewTest, WithoutAButtonTheBackKeyStillSkipsAndAGoneViewSkipsNothing
     Back();
     EXPECT_EQ(skipped, 1);
 
-    // A view destroyed while its entry waits: the back key pops the entry and runs nothing.
+    // A view destroyed while its entry waits takes the entry back, so the back key reaches the panel.
     plain.SetSkipCallback([this] { ++skipped; });
     bare.Destroy();
     Frames(1);
+    EXPECT_EQ(stack.Count(), 1u);
     Back();
     EXPECT_EQ(skipped, 1);
-    EXPECT_EQ(stack.Count(), 1u);
-    EXPECT_EQ(panelClosed, 0);
+    EXPECT_EQ(panelClosed, 1);
 }
 
 }  // namespace Varnholt::intro_view_test

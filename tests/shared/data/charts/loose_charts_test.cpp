@@ -217,8 +217,10 @@ TEST(LooseCharts, GameRulesOverrideTheirConstants) {
         {"GameRuleType": "Dungeon_Savage_LimitTime", "Values": "soon"},
         {"GameRuleType": "Adfree_ShopProductID", "Values": "[101,102]"},
         {"GameRuleType": "Adfree_ShopProductID", "Values": "[]"},
-        {"GameRuleType": "Skill_Promo_CostSameSkill_Count", "Values": 7}])"}};
+        {"GameRuleType": "Skill_Promo_CostSameSkill_Count", "Values": 7},
+        {"GameRuleType": "Dungeon_Phantom_FreeTicket"}])"}};
     GameRules rules;
+    const int phantomTickets = rules.Dungeon_Phantom_FreeTicket;
     GameRuleLocalChart().InitData(ChartSource(texts), rules);
     EXPECT_FLOAT_EQ(rules.Dungeon_Well_LimitTime, 45.5f);
     EXPECT_EQ(rules.Dungeon_Savage_FreeTicket, 3);  // letter case counts for rule names
@@ -226,4 +228,5 @@ TEST(LooseCharts, GameRulesOverrideTheirConstants) {
     EXPECT_EQ(rules.Adfree_ShopProductID, (std::vector<int>{101, 102, 0}));
     EXPECT_EQ(rules.Skill_Promo_CostSameSkill_Count, 7);
     EXPECT_EQ(rules.Player_NameReset_Cost_Gem_Count, 1000);
+    EXPECT_EQ(rules.Dungeon_Phantom_FreeTicket, phantomTickets);  // a row with no value keeps the built-in one
 }

@@ -63,6 +63,12 @@ def rect(x, y, w, h, r, fill, extra=""):
     return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{fill}"{extra}/>\n'
 
 
+def outlined(path, outline, body):
+    """A shape in its body colour over a rounded dark outline of the same path."""
+    return (f'<path d="{path}" fill="{outline}" stroke="{outline}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="{path}" fill="{body}"/>')
+
+
 def bevel(x, y, w, h, r, look, lip=6, line=3, shine=True):
     """A flat-shaded block: dark outline, shadow lip at the bottom, body, and a highlight band on top."""
     out = rect(x, y, w, h, r, look["outline"])
@@ -313,8 +319,7 @@ def icons():
 
     # Gem: a cut jewel in magenta-pink with facets.
     out = "M20 8 L44 8 L58 24 L32 58 L6 24 Z"
-    b = f'<path d="{out}" fill="#3a0a2e" stroke="#3a0a2e" stroke-width="6" stroke-linejoin="round"/>'
-    b += f'<path d="{out}" fill="#e23d8e"/>'
+    b = outlined(out, "#3a0a2e", "#e23d8e")
     b += '<path d="M6 24 L58 24 L32 58 Z" fill="#b0246b"/><path d="M20 24 L44 24 L32 58 Z" fill="#d2307f"/>'
     b += '<path d="M20 8 L44 8 L38 24 L26 24 Z" fill="#ff8cc4"/><path d="M20 8 L26 24 L6 24 Z" fill="#f45ea6"/>'
     b += '<path d="M23 11 L30 11 L27 19 Z" fill="#ffe3f1"/>\n'
@@ -322,8 +327,8 @@ def icons():
 
     # Equipment stone: a blue-grey ore lump with bright crystal veins.
     out = "M12 30 L22 12 L42 10 L56 26 L52 48 L30 56 L10 46 Z"
-    b = f'<path d="{out}" fill="#141a2a" stroke="#141a2a" stroke-width="6" stroke-linejoin="round"/>'
-    b += f'<path d="{out}" fill="#6f7f9c"/><path d="M10 46 L30 56 L52 48 L56 26 L40 40 L20 40 Z" fill="#4b5773"/>'
+    b = outlined(out, "#141a2a", "#6f7f9c")
+    b += '<path d="M10 46 L30 56 L52 48 L56 26 L40 40 L20 40 Z" fill="#4b5773"/>'
     b += '<path d="M22 12 L42 10 L36 22 L18 24 Z" fill="#a3b2cc"/>'
     b += '<path d="M26 30 L34 22 L40 30 L34 40 Z" fill="#1c2f6b"/><path d="M28 30 L34 24 L38 30 L34 37 Z" fill="#52c6ff"/>'
     b += '<path d="M32 27 L34 25 L35 29 Z" fill="#d8f6ff"/>\n'
@@ -335,15 +340,15 @@ def icons():
             ("M10 54 L14 30 L24 24 L28 54 Z", "#2c0d4d", "#7636b8", "#b57cf0"),
             ("M36 54 L40 26 L50 20 L54 54 Z", "#2c0d4d", "#7636b8", "#b57cf0"),
             ("M20 56 L24 16 L32 6 L40 16 L44 56 Z", "#2c0d4d", "#a65be8", "#e2c2ff")):
-        b += f'<path d="{points}" fill="{dark}" stroke="{dark}" stroke-width="6" stroke-linejoin="round"/><path d="{points}" fill="{body}"/>'
+        b += outlined(points, dark, body)
     b += '<path d="M32 6 L40 16 L44 56 L32 56 Z" fill="#7636b8"/><path d="M26 18 L32 10 L31 40 L27 44 Z" fill="#e2c2ff"/>'
     b += '<rect x="6" y="54" width="52" height="6" rx="3" fill="#2c0d4d"/>\n'
     svg("Icon_StoneChar", 64, 64, b)
 
     # Ticket: an orange stub with notched sides and a perforation.
     out = "M6 18 L58 18 L58 27 A5 5 0 0 0 58 37 L58 46 L6 46 L6 37 A5 5 0 0 0 6 27 Z"
-    b = f'<g transform="rotate(-12 32 32)"><path d="{out}" fill="#4a2206" stroke="#4a2206" stroke-width="6" stroke-linejoin="round"/>'
-    b += f'<path d="{out}" fill="#ff9a2e"/><path d="M6 38 L58 38 L58 46 L6 46 Z" fill="#d9661a"/>'
+    b = '<g transform="rotate(-12 32 32)">' + outlined(out, "#4a2206", "#ff9a2e")
+    b += '<path d="M6 38 L58 38 L58 46 L6 46 Z" fill="#d9661a"/>'
     b += '<rect x="10" y="21" width="44" height="5" rx="2.5" fill="#ffd08a"/>'
     b += '<g fill="#4a2206">' + "".join(f'<rect x="41" y="{y}" width="3" height="3"/>' for y in range(22, 44, 6)) + "</g>"
     b += '<path d="M22 26 L25 31 L31 31 L26 35 L28 41 L22 37 L16 41 L18 35 L13 31 L19 31 Z" fill="#fff1b8" stroke="#4a2206" stroke-width="1.5" stroke-linejoin="round"/></g>\n'

@@ -15,9 +15,9 @@ std::unique_ptr<LocalServer> LocalServer::Start(const LocalServerOptions& option
     serverOptions.dataDir = options.dataDir;
     serverOptions.cheats = options.cheats;
     std::random_device device;
-    local->m_server = GameServer::Open(serverOptions, std::move(content), std::make_unique<SystemServerClock>(),
-                                       std::make_unique<base::SeededRandom>((std::uint64_t{device()} << 32) | device()),
-                                       error);
+    local->m_server =
+        GameServer::Open(serverOptions, std::move(content), std::make_unique<SystemServerClock>(),
+                         std::make_unique<base::SeededRandom>((std::uint64_t{device()} << 32) | device()), error);
     if (!local->m_server) return nullptr;
     local->m_listener = HttpListener::Start(*local->m_server, options.host, options.port, error);
     if (!local->m_listener) return nullptr;
@@ -28,7 +28,8 @@ std::unique_ptr<LocalServer> LocalServer::Start(const LocalServerOptions& option
 LocalServer::~LocalServer() { m_listener.reset(); }
 
 std::filesystem::path LocalServer::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "varnholt" / "server";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "varnholt" / "server";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "varnholt" / "server";
 }

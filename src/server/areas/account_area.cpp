@@ -1,6 +1,7 @@
 // The account: player-auth, creating the player and its knight, and leaving.
 
 #include "net/records/account_records.h"
+#include "net/records/endpoint_paths.h"
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
@@ -80,12 +81,15 @@ PlayerLeaveResponse Leave(const PlayerLeaveRequest&, RequestContext& context) {
 }  // namespace
 
 void AddAccountArea(RouteTable& routes) {
-    routes.Add("api/v1/player-auth", TypedRoute<PlayerAuthRequest, PlayerAuthResponse>(Access::Open, Auth));
-    routes.Add("api/v1/player-create",
+    routes.Add(std::string(EndpointPaths::API_Player_Auth),
+               TypedRoute<PlayerAuthRequest, PlayerAuthResponse>(Access::Open, Auth));
+    routes.Add(std::string(EndpointPaths::API_Player_Create),
                TypedRoute<PlayerCreateRequest, PlayerCreateResponse>(Access::SignInWindow, Create));
-    routes.Add("api/v1/player-knight-create",
-               TypedRoute<PlayerKnightCreateRequest, PlayerKnightCreateResponse>(Access::SignInWindow, CreateWithKnight));
-    routes.Add("api/v1/player-leave", TypedRoute<PlayerLeaveRequest, PlayerLeaveResponse>(Access::Bearer, Leave));
+    routes.Add(
+        std::string(EndpointPaths::API_Player_Knight_Create),
+        TypedRoute<PlayerKnightCreateRequest, PlayerKnightCreateResponse>(Access::SignInWindow, CreateWithKnight));
+    routes.Add(std::string(EndpointPaths::API_Player_Leave),
+               TypedRoute<PlayerLeaveRequest, PlayerLeaveResponse>(Access::Bearer, Leave));
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "net/records/endpoint_paths.h"
 #include "server/areas/areas.h"
 #include "server/core/game_server.h"
 
@@ -22,11 +23,11 @@ std::string Success(std::string_view key, std::string_view value) {
 }  // namespace
 
 void AddAdminArea(RouteTable& routes) {
-    routes.Add("admin/v1/chart-version-get",
+    routes.Add(std::string(Varnholt::EndpointPaths::Admin_Chart_Version_Get),
                {"POST", Access::Open, [](RequestContext& context, const base::JsonValue&) {
                     return Success("chart_version", context.content.Version());
                 }});
-    routes.Add("admin/v1/cdn-address-get",
+    routes.Add(std::string(Varnholt::EndpointPaths::Admin_Cdn_Address_Get),
                {"POST", Access::Open, [](RequestContext& context, const base::JsonValue&) {
                     return Success("cdn_address", context.baseUrl + std::string(GameServer::kArchivePath));
                 }});

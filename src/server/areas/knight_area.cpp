@@ -1,6 +1,7 @@
 // The knight: making the player's knight, and its state or another player's as a profile shows it.
 
 #include "net/records/account_records.h"
+#include "net/records/endpoint_paths.h"
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
@@ -41,8 +42,10 @@ KnightGetAllResponse GetAll(const KnightGetAllRequest& request, RequestContext& 
 }  // namespace
 
 void AddKnightArea(RouteTable& routes) {
-    routes.Add("api/v1/knight-create", TypedRoute<KnightCreateRequest, KnightCreateResponse>(Access::Bearer, Create));
-    routes.Add("api/v1/knight-get-all", TypedRoute<KnightGetAllRequest, KnightGetAllResponse>(Access::Profile, GetAll));
+    routes.Add(std::string(EndpointPaths::API_Knight_Create),
+               TypedRoute<KnightCreateRequest, KnightCreateResponse>(Access::Bearer, Create));
+    routes.Add(std::string(EndpointPaths::API_Knight_Get_All),
+               TypedRoute<KnightGetAllRequest, KnightGetAllResponse>(Access::Profile, GetAll));
 }
 
 }  // namespace server

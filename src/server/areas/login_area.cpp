@@ -2,6 +2,7 @@
 // the dungeon tickets.
 
 #include "net/records/account_records.h"
+#include "net/records/endpoint_paths.h"
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
@@ -35,7 +36,8 @@ LoginResponse Login(const LoginRequest&, RequestContext& context) {
 }  // namespace
 
 void AddLoginArea(RouteTable& routes) {
-    routes.Add("api/v1/login", TypedRoute<LoginRequest, LoginResponse>(Access::SignInWindow, Login));
+    routes.Add(std::string(EndpointPaths::API_Login),
+               TypedRoute<LoginRequest, LoginResponse>(Access::SignInWindow, Login));
 }
 
 }  // namespace server

@@ -2,6 +2,7 @@
 // in gems after.
 
 #include "net/records/account_records.h"
+#include "net/records/endpoint_paths.h"
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
@@ -23,8 +24,7 @@ PlayerInfo_ServerData Own(RequestContext& context) {
 
 PlayerGetAllResponse GetAll(const PlayerGetAllRequest& request, RequestContext& context) {
     std::optional<PlayerInfo_ServerData> player = context.players.Player(request.player_uid);
-    if (!player || player->status == PlayerStore::kLeftStatus)
-        throw Refusal(ErrorCode::NoAccount, "no such player");
+    if (!player || player->status == PlayerStore::kLeftStatus) throw Refusal(ErrorCode::NoAccount, "no such player");
     return PlayerView(context, request.player_uid, request.player_uid != context.caller.playerUid);
 }
 
@@ -50,10 +50,11 @@ PlayerPaidSetNameResponse PaidSetName(const PlayerPaidSetNameRequest& request, R
 }  // namespace
 
 void AddPlayerArea(RouteTable& routes) {
-    routes.Add("api/v1/player-get-all", TypedRoute<PlayerGetAllRequest, PlayerGetAllResponse>(Access::Profile, GetAll));
-    routes.Add("api/v1/player-set-name",
+    routes.Add(std::string(EndpointPaths::API_Player_Get_All),
+               TypedRoute<PlayerGetAllRequest, PlayerGetAllResponse>(Access::Profile, GetAll));
+    routes.Add(std::string(EndpointPaths::API_Player_Set_Name),
                TypedRoute<PlayerSetNameRequest, PlayerSetNameResponse>(Access::Bearer, SetName));
-    routes.Add("api/v1/player-paid-set-name",
+    routes.Add(std::string(EndpointPaths::API_Player_Paid_Set_Name),
                TypedRoute<PlayerPaidSetNameRequest, PlayerPaidSetNameResponse>(Access::Bearer, PaidSetName));
 }
 

@@ -76,8 +76,7 @@ const std::string& ServerReply::Header(std::string_view name) const {
     return kNone;
 }
 
-std::unique_ptr<GameServer> GameServer::Open(const ServerOptions& options,
-                                             std::shared_ptr<const ServerContent> content,
+std::unique_ptr<GameServer> GameServer::Open(const ServerOptions& options, std::shared_ptr<const ServerContent> content,
                                              std::unique_ptr<ServerClock> clock, std::unique_ptr<base::Random> random,
                                              std::string& error) {
     auto opened = std::unique_ptr<GameServer>(new GameServer());
@@ -160,8 +159,8 @@ ServerReply GameServer::Answer(const ServerRequest& request, double now) {
         return Status(500, "the server failed");
     }
 
-    RequestContext context{normalised, *m_db, *m_accounts, *m_players, *m_content, *m_random, now, *m_clock,
-                           caller, m_options.cheats, m_options.baseUrl};
+    RequestContext context{normalised, *m_db,    *m_accounts, *m_players,       *m_content,       *m_random,
+                           now,        *m_clock, caller,      m_options.cheats, m_options.baseUrl};
     ServerReply reply;
     reply.contentType = route->contentType;
     try {
@@ -215,8 +214,7 @@ Caller GameServer::Admit(const Route& route, const ServerRequest& request, const
         if (member.empty() || !m_accounts->WindowOpen(member, request.remoteAddress, now))
             throw Unauthorized("no bearer token, and no recent player-auth from this address");
         caller = {m_players->PlayerOfMember(member).value_or(0), false};
-        if (playerUid && *playerUid != caller.playerUid)
-            throw Unauthorized("the player does not belong to the member");
+        if (playerUid && *playerUid != caller.playerUid) throw Unauthorized("the player does not belong to the member");
         return caller;
     } else {
         throw Unauthorized("the request needs a bearer token");

@@ -21,8 +21,8 @@ class AccountStore;
 class PlayerStore;
 
 struct ServerOptions {
-    std::filesystem::path dataDir;  ///< the folder of the store, held for as long as the server runs
-    bool cheats = false;            ///< serve the cheat paths
+    std::filesystem::path dataDir;                   ///< the folder of the store, held for as long as the server runs
+    bool cheats = false;                             ///< serve the cheat paths
     std::string baseUrl = "http://127.0.0.1:3013/";  ///< where clients reach this server, for the chart address
 };
 

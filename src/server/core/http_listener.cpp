@@ -48,6 +48,11 @@ std::unique_ptr<HttpListener> HttpListener::Start(GameServer& server, const std:
     http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // Without it a reply waits for the peer's delayed acknowledgement, 40 ms a request.
     http.set_tcp_nodelay(true);
+    // The library's default also shares the port with any other listener, which would hide a taken port.
+    http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http.set_keep_alive_timeout(kKeepAliveSeconds);
     http.set_payload_max_length(GameServer::kMaxBody);
     auto handler = [&server](const httplib::Request& in, httplib::Response& out) { Serve(server, in, out); };

@@ -17,8 +17,8 @@ class PlayerStore;
 
 /// Who the framework found to be asking, before the handler runs.
 struct Caller {
-    int playerUid = 0;     ///< the bearer's player, or the player the sign-in window admitted; 0 for none
-    bool bearer = false;   ///< admitted by a bearer token rather than the window after player-auth
+    int playerUid = 0;    ///< the bearer's player, or the player the sign-in window admitted; 0 for none
+    bool bearer = false;  ///< admitted by a bearer token rather than the window after player-auth
 };
 
 struct RequestContext {

@@ -38,7 +38,8 @@ std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& 
     std::vector<std::byte> bytes(loaded->m_archive.size());
     std::memcpy(bytes.data(), loaded->m_archive.data(), bytes.size());
     std::string zipError;
-    std::optional<base::ZipArchive> zip = base::ZipArchive::FromBytes(std::move(bytes), archiveFile.string(), &zipError);
+    std::optional<base::ZipArchive> zip =
+        base::ZipArchive::FromBytes(std::move(bytes), archiveFile.string(), &zipError);
     if (!zip) {
         error = zipError;
         return nullptr;
@@ -53,8 +54,7 @@ std::unique_ptr<ServerContent> ServerContent::Load(const std::filesystem::path& 
         }
         texts.emplace(std::string(file), std::move(*text));
     }
-    Varnholt::ChartLoadResult result =
-        Varnholt::LoadCharts(texts, nullptr, {&loaded->m_rules, &loaded->m_statBases});
+    Varnholt::ChartLoadResult result = Varnholt::LoadCharts(texts, nullptr, {&loaded->m_rules, &loaded->m_statBases});
     if (!result.Ok()) {
         error = fmt::format("the chart archive {} is unusable: {}", archiveFile.string(), result.error->what());
         return nullptr;

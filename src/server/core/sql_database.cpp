@@ -45,7 +45,8 @@ struct SqlDatabase::Impl {
     SQLite::Statement& Prepare(std::string_view sql, const std::vector<SqlValue>& params) {
         auto found = statements.find(std::string(sql));
         if (found == statements.end())
-            found = statements.emplace(std::string(sql), std::make_unique<SQLite::Statement>(db, std::string(sql))).first;
+            found =
+                statements.emplace(std::string(sql), std::make_unique<SQLite::Statement>(db, std::string(sql))).first;
         SQLite::Statement& statement = *found->second;
         statement.reset();
         statement.clearBindings();

@@ -47,20 +47,19 @@ void TopUpTickets(RequestContext& context, int playerUid) {
             continue;
         }
         double free = context.content.Rules().*ticket.count;
-        if (context.players.Amount(playerUid, row->ItemID) < free) context.players.SetAmount(playerUid, row->ItemID, free);
+        if (context.players.Amount(playerUid, row->ItemID) < free)
+            context.players.SetAmount(playerUid, row->ItemID, free);
     }
 }
 
 bool TakeName(RequestContext& context, PlayerInfo_ServerData& player, std::string_view name) {
     switch (CheckNickname(name, context.content.Words())) {
-        case NameFault::Length:
-            throw Refusal(ErrorCode::NameLength, "a name has 2 to 12 characters");
+        case NameFault::Length: throw Refusal(ErrorCode::NameLength, "a name has 2 to 12 characters");
         case NameFault::Markup:
             throw Refusal(ErrorCode::NameMarkup, "a name may not hold markup or control characters");
         case NameFault::Prohibited:
             throw Refusal(ErrorCode::NameProhibited, "the name holds a word that is not allowed");
-        case NameFault::None:
-            break;
+        case NameFault::None: break;
     }
     if (player.player_name == name) return false;
     // Unique whatever the case or width, so no one can pass for another.
@@ -71,7 +70,8 @@ bool TakeName(RequestContext& context, PlayerInfo_ServerData& player, std::strin
     return true;
 }
 
-void SpendGems(RequestContext& context, int playerUid, double amount, std::vector<PlayerCurrencyInfo_ServerData>& changed) {
+void SpendGems(RequestContext& context, int playerUid, double amount,
+               std::vector<PlayerCurrencyInfo_ServerData>& changed) {
     if (!std::isfinite(amount) || amount < 0) throw Refusal(ErrorCode::BadValue, "the price is not valid");
     double free = context.players.Amount(playerUid, kFreeGem);
     double paid = context.players.Amount(playerUid, kPaidGem);

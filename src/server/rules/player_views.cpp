@@ -63,8 +63,8 @@ LoginSnapshot Snapshot(RequestContext& context, int playerUid, int charUid) {
         s.knight_promo_ability_list = t.promoAbilities.Select(db, charUid);
     }
     // Only mail that is still to be received and has not expired; 0 never expires.
-    s.mailbox_list = t.mails.Select(db, playerUid, "AND is_received = 0 AND (expired_timestamp = 0 OR expired_timestamp > ?)",
-                                    {context.now});
+    s.mailbox_list = t.mails.Select(
+        db, playerUid, "AND is_received = 0 AND (expired_timestamp = 0 OR expired_timestamp > ?)", {context.now});
     // Only products really bought.
     s.shop_product_list = t.shopProducts.Select(db, playerUid, "AND purchase_accumulate_count > 0");
     return s;

@@ -11,7 +11,8 @@ namespace server {
 Varnholt::LoginSnapshot Snapshot(RequestContext& context, int playerUid, int charUid);
 
 /// Splits the wallet: the kinds counted as currencies, and every other countable item.
-void WalletLists(RequestContext& context, int playerUid, std::vector<Varnholt::PlayerCurrencyInfo_ServerData>& currencies,
+void WalletLists(RequestContext& context, int playerUid,
+                 std::vector<Varnholt::PlayerCurrencyInfo_ServerData>& currencies,
                  std::vector<Varnholt::ItemResponseInfo_ServerData>& items);
 
 /// The player's own state, or when `profile`, only what a profile shows: name, worn equipment and the

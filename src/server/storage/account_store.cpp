@@ -29,8 +29,8 @@ CREATE TABLE IF NOT EXISTS auth_windows (member_id TEXT PRIMARY KEY, address TEX
 std::optional<AccountStore::SignInResult> AccountStore::SignIn(int provider, std::string_view secret,
                                                                std::string_view linkToken, double now) {
     std::string secretHash = TokenVault::Hash(kSecret, std::to_string(provider) + "\n" + std::string(secret));
-    std::optional<SqlValue> owner = m_db.QueryValue("SELECT member_id FROM member_secrets WHERE secret_hash = ?",
-                                                    {secretHash});
+    std::optional<SqlValue> owner =
+        m_db.QueryValue("SELECT member_id FROM member_secrets WHERE secret_hash = ?", {secretHash});
     std::string memberId;
     if (!linkToken.empty()) {
         std::optional<SqlValue> linked = m_db.QueryValue("SELECT member_id FROM sign_in_tokens WHERE token_hash = ?",

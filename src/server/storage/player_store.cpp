@@ -2,7 +2,6 @@
 
 #include "server/storage/player_store.h"
 
-
 #include <cmath>
 #include <limits>
 
@@ -63,15 +62,15 @@ std::optional<int> PlayerStore::PlayerOfMember(std::string_view memberId) {
 }
 
 std::string PlayerStore::MemberOf(int playerUid) {
-    std::optional<SqlValue> member = m_db.QueryValue(
-        "SELECT member_id FROM players WHERE player_uid = ? AND status <> ?", {std::int64_t{playerUid},
-                                                                               std::int64_t{kLeftStatus}});
+    std::optional<SqlValue> member =
+        m_db.QueryValue("SELECT member_id FROM players WHERE player_uid = ? AND status <> ?",
+                        {std::int64_t{playerUid}, std::int64_t{kLeftStatus}});
     return member ? SqlText(*member) : std::string();
 }
 
 std::optional<Varnholt::KnightInfo_ServerData> PlayerStore::Knight(int charUid) {
-    std::optional<SqlValue> owner = m_db.QueryValue("SELECT player_uid FROM knights WHERE char_uid = ?",
-                                                    {std::int64_t{charUid}});
+    std::optional<SqlValue> owner =
+        m_db.QueryValue("SELECT player_uid FROM knights WHERE char_uid = ?", {std::int64_t{charUid}});
     if (!owner) return std::nullopt;
     std::vector<Varnholt::KnightInfo_ServerData> found =
         Tables().knights.Select(m_db, SqlInt(*owner), "AND char_uid = ?", {std::int64_t{charUid}});

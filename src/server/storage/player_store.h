@@ -25,19 +25,20 @@ struct PlayerTables {
     RecordTable<Varnholt::EquipDataInfo_ServerData> equips{"equips", "player_uid", {"equip_id"}};
     RecordTable<Varnholt::SkillInfo_ServerData> skills{"skills", "player_uid", {"skill_id"}};
     RecordTable<Varnholt::AdBuffServerInfo_ServerData> buffs{"ad_buffs", "player_uid", {"buff_id"}};
-    RecordTable<Varnholt::EquipCollectionInfo_ServerData> equipSets{"equip_collections", "player_uid",
-                                                                    {"equip_set_type"}};
+    RecordTable<Varnholt::EquipCollectionInfo_ServerData> equipSets{
+        "equip_collections", "player_uid", {"equip_set_type"}};
     RecordTable<Varnholt::PlayerGachaInfo_ServerData> gachas{"gachas", "player_uid", {"gacha_type"}};
-    RecordTable<Varnholt::PlayerGachaRewardInfo_ServerData> gachaRewards{"gacha_rewards", "player_uid",
-                                                                         {"gacha_type", "gacha_level"}};
+    RecordTable<Varnholt::PlayerGachaRewardInfo_ServerData> gachaRewards{
+        "gacha_rewards", "player_uid", {"gacha_type", "gacha_level"}};
     RecordTable<Varnholt::PlayerChatBlockData_ServerData> chatBlocks{"chat_blocks", "player_uid", {"block_player_uid"}};
     RecordTable<Varnholt::AllyInfo_ServerData> allies{"allies", "player_uid", {"ally_id"}};
-    RecordTable<Varnholt::AllyPartyReward_ServerData> allyParties{"ally_party_rewards", "player_uid",
-                                                                  {"ally_party_type"}};
+    RecordTable<Varnholt::AllyPartyReward_ServerData> allyParties{
+        "ally_party_rewards", "player_uid", {"ally_party_type"}};
     RecordTable<Varnholt::KnightEquipInfo_ServerData> knightEquips{"knight_equips", "char_uid", {"equip_type"}};
-    RecordTable<Varnholt::SkillSlotInfo_ServerData> skillSlots{"skill_slots", "char_uid",
-                                                               {"skill_deck_id", "skill_slot_id"}};
-    RecordTable<Varnholt::AllySlotInfo_ServerData> allySlots{"ally_slots", "char_uid", {"ally_deck_id", "ally_slot_id"}};
+    RecordTable<Varnholt::SkillSlotInfo_ServerData> skillSlots{
+        "skill_slots", "char_uid", {"skill_deck_id", "skill_slot_id"}};
+    RecordTable<Varnholt::AllySlotInfo_ServerData> allySlots{
+        "ally_slots", "char_uid", {"ally_deck_id", "ally_slot_id"}};
     RecordTable<Varnholt::KnightStatInfo_ServerData> stats{"knight_stats", "char_uid", {"stat_id"}};
     RecordTable<Varnholt::KnightTrainingInfo_ServerData> trainings{"knight_trainings", "char_uid", {"training_id"}};
     RecordTable<Varnholt::KnightEnhanceInfo_ServerData> enhances{"knight_enhances", "char_uid", {"enhance_id"}};

@@ -126,10 +126,10 @@ public:
         std::vector<SqlValue> params{owner};
         params.insert(params.end(), extra.begin(), extra.end());
         std::vector<T> records;
-        for (const SqlRow& row : db.Query(fmt::format("SELECT {} FROM {} WHERE {} = ? {} ORDER BY {}",
-                                                      fmt::join(m_fields, ", "), m_name, m_owner, extraWhere,
-                                                      fmt::join(m_keyColumns, ", ")),
-                                          params)) {
+        for (const SqlRow& row :
+             db.Query(fmt::format("SELECT {} FROM {} WHERE {} = ? {} ORDER BY {}", fmt::join(m_fields, ", "), m_name,
+                                  m_owner, extraWhere, fmt::join(m_keyColumns, ", ")),
+                      params)) {
             T record{};
             std::size_t column = 0;
             boost::mp11::mp_for_each<record_detail::Members<T>>([&](auto member) {

@@ -34,23 +34,26 @@ void OrvServerManager::QuitNow() {
 }
 
 engine::Routine OrvServerManager::KickCountdown() {
+    const double start = App().GetTime().time;
     const std::string pattern = LocalStringManager::Instance()->GetLocalString(kCountdownKey);
     for (int i = 0; i < kQuitSeconds; ++i) {
         if (links.showCheckDialog)
             links.showCheckDialog(base::FormatPattern(pattern, kQuitSeconds - i), false);
         else
             base::Warn("no check dialog to show the quit countdown in");
-        co_await engine::Seconds(1.0);
+        // Each second counts from the start, so that frame rounding does not add up.
+        co_await engine::Seconds(start + i + 1 - App().GetTime().time);
     }
     QuitNow();
 }
 
 engine::Routine OrvServerManager::NeedUpdateCountdown() {
+    const double start = App().GetTime().time;
     if (links.showNeedUpdateDialog)
         links.showNeedUpdateDialog(false);
     else
         base::Warn("no need-update dialog to show before quitting");
-    for (int i = 0; i < kQuitSeconds; ++i) co_await engine::Seconds(1.0);
+    for (int i = 0; i < kQuitSeconds; ++i) co_await engine::Seconds(start + i + 1 - App().GetTime().time);
     QuitNow();
 }
 

@@ -9,6 +9,8 @@
 
 #include "base/json_record.h"
 #include "data/local_string_manager.h"
+#include "data/string_local_chart.h"
+#include "data/table_manager.h"
 #include "engine/core/application.h"
 #include "engine/platform/manual_clock.h"
 #include "net/orv_server_manager.h"
@@ -28,12 +30,17 @@ BOOST_DESCRIBE_STRUCT(TestResponse, (), (error_code, error_message, game_message
 class ServerFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr const char* kStrings =
+        R"([{"LocalstringID":"Notice_Kick_Countdown","ko":"{0}","en":"{0}","ja":"{0}","zhcht":"{0}","pt":"{0}"}])";
 
     ServerFixture() {
         app->ProvideService<engine::HttpClient>(http);
         app->ProvideService<engine::Clock>(clock);
         app->AddSystem(engine::Phase::Results, [this] { http->Poll(); });
-        LocalStringManager::Instance();  // made up front: without tables it logs once that it has none
+        auto strings = std::make_shared<StringLocalChart>();
+        strings->SetLocalData_Json(kStrings, "test strings");
+        TableManager::Instance()->Register(strings);
+        LocalStringManager::Instance();
         server = OrvServerManager::Instance().GetIfAlive();
         server->links.quitGame = [this] { ++quits; };
         server->links.showCheckDialog = [this](const std::string& text, bool) { checkDialogs.push_back(text); };

@@ -17,6 +17,7 @@
 #include "engine/platform/display.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "net/server_address.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/intro_direction_view.h"
 
@@ -50,8 +51,14 @@ void SceneManager::Init() {
     }
     if (TableManager::isAlive())
         if (engine::Ref<TableManager> tables = TableManager::Instance();
-            tables->HasTable<BuildEnvironmentSelectAsset>())
-            BuildElement = tables->GetTableClass<BuildEnvironmentSelectAsset>()->BuildElement;
+            tables->HasTable<BuildEnvironmentSelectAsset>()) {
+            const BuildEnvironmentSelectAsset& environments = *tables->GetTableClass<BuildEnvironmentSelectAsset>();
+            BuildElement = environments.BuildElement;
+            const BuildEnvironmentData& selected = environments.GetEnvironmentData();
+            ServerAddress& address = ServerAddress::Of(App());
+            address.ServerURL = selected.ServerURL;
+            address.ServerPort = selected.ServerPort;
+        }
     if (BuildElement == BuildEnvironmentEnum::Develop || BuildElement == BuildEnvironmentEnum::QA)
         if (!Owner().GetComponent<FrameChecker>()) Owner().AddComponent<FrameChecker>();
     if (completeAppInit)

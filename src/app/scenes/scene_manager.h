@@ -59,6 +59,13 @@ public:
     /// Set when the login phase has ended.
     bool completeAppInit = false;
 
+    /// Developer overrides of the server port and base address (scene data), which the server
+    /// client reads when it comes alive.
+    bool UseCustomServer = false;
+    std::string CustomServerVer;
+    bool UseCustomServerURL = false;
+    std::string CustomServerURL;
+
     /// The start-up routine: the intro on the device's first start, the login phase when one is
     /// plugged in, then the start scene.
     engine::Routine InitializeApp();
@@ -80,7 +87,8 @@ private:
     std::list<SceneName> _showList;
     bool m_introSkipped = false;
 
-    BOOST_DESCRIBE_CLASS(SceneManager, (), (startScene), (), ())
+    BOOST_DESCRIBE_CLASS(SceneManager, (),
+                         (startScene, UseCustomServer, CustomServerVer, UseCustomServerURL, CustomServerURL), (), ())
 };
 
 template <class T>

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/push_settings.h"
 #include "app/singletons/mono_singleton.h"
-#include "engine/core/routine.h"
 #include "sdk/platform/game_platform.h"
 
 namespace Varnholt {
@@ -101,6 +101,7 @@ protected:
 private:
     std::unique_ptr<GamePlatform> m_platform;
     std::shared_ptr<GamePotListener> gamePotSampleListener;
+    std::shared_ptr<PushSettings> m_pushBridge;
     bool m_needSetPushState = false;
     bool m_pushEnable = false;
     bool m_nightPushEnable = false;

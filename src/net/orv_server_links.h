@@ -17,7 +17,7 @@ struct OrvServerLinks {
     std::function<void(const std::string& text, bool enableBackBtn)> showCheckDialog;
     /// The platform notice content's need-update dialog.
     std::function<void(bool enableBackBtn)> showNeedUpdateDialog;
-    /// The scene manager's quit step; unset, the application is asked to quit.
+    /// The quit step; unset, the scene manager's (or, without one, the application's).
     std::function<void()> quitGame;
 
     /// The platform bridge's signed-in member id, for the requests that create an account.

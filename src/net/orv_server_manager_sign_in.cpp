@@ -87,8 +87,8 @@ void OrvServerManager::API_Player_Knight_CreateRequest(Callback<PlayerKnightCrea
     std::string memberId = links.memberId ? links.memberId() : std::string();
     if (memberId.empty()) base::Warn("player-knight-create goes out without a platform member id");
     PlayerKnightCreateRequest request{std::move(memberId), IsCheatState()};
-    SendWebRequest<PlayerKnightCreateResponse>(Url(OrvServer_Define::API_Player_Knight_Create),
-                                               base::ToJson(request), std::move(callback));
+    SendWebRequest<PlayerKnightCreateResponse>(Url(OrvServer_Define::API_Player_Knight_Create), base::ToJson(request),
+                                               std::move(callback));
 }
 
 void OrvServerManager::OnAccountCreated(PlayerKnightCreateResponse reply) {

@@ -205,6 +205,16 @@ TEST_F(TransportTest, WithoutANetworkOneNoticeShowsAtATime) {
     EXPECT_EQ(replies.size(), 3u);
 }
 
+TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsIsNeverSent) {
+    http->reachable = false;
+    Send("{}");
+    Frames(2);
+    server->PlayForceRelease();
+    http->reachable = true;
+    Frames(2);
+    EXPECT_TRUE(http->sent.empty());
+}
+
 TEST_F(TransportTest, HttpErrorsNeverReachTheCallback) {
     struct Case {
         int status;
@@ -281,6 +291,15 @@ TEST_F(TransportTest, TheChartVersionIsKeptFromRepliesWithACallbackAndAChangeIsL
     Frames(1);
     EXPECT_EQ(CountContaining(log.errors, "차트다시받아야하니"), 1);
     EXPECT_EQ(replies.size(), 2u);
+}
+
+TEST_F(TransportTest, TearingTheGameDownAbortsWhatIsInFlight) {
+    Send(kFinish);
+    Seconds(2.1);
+    ASSERT_EQ(http->sent.size(), 2u);
+    app.reset();
+    EXPECT_TRUE(http->sent[0].aborted && http->sent[1].aborted);
+    EXPECT_TRUE(replies.empty());
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(TransportTest, ARefusedConnectionIsSentAgainFromTheNextFrameUntilItGoesTh
         }
         return ScriptedHttpClient::Ok(R"({"value":"through"})");
     };
+    server->m_postHeader_Authorization_Value = "Bearer session-secret";
     Send(R"({"player_uid":7,"token":"platform-secret"})");
     EXPECT_EQ(http->sent.size(), 1u) << "the call returns after one send";
     for (frame = 1; frame <= 30 && replies.empty(); ++frame) {
@@ -179,6 +180,7 @@ TEST_F(TransportTest, ARefusedConnectionIsSentAgainFromTheNextFrameUntilItGoesTh
     EXPECT_EQ(replies[0].value, "through");
     EXPECT_EQ(CountContaining(log.errors, "refused"), 5);
     EXPECT_EQ(CountContaining(log.errors, "platform-secret"), 0) << "the platform token is masked";
+    EXPECT_EQ(CountContaining(log.errors, "session-secret"), 0) << "the bearer is never logged";
     EXPECT_TRUE(server->m_retryProtocol.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
 #include "data/string_local_chart.h"
+#include "engine/core/guarded.h"
 
 namespace Varnholt {
 
@@ -39,10 +40,16 @@ using AllCharts =
 
 }  // namespace
 
-void* TableManager::FindErased(std::type_index type, std::string_view name) const {
+std::string TableManager::TableName(const std::type_info& type) {
+    std::string name = engine::TypeName(type);
+    std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void* TableManager::FindErased(const std::type_info& type) const {
     auto found = _tables.find(type);
     if (found != _tables.end()) return found->second.get();
-    base::Error("{} is null", name);
+    base::Error("{} is null", TableName(type));
     return nullptr;
 }
 

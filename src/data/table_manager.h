@@ -22,7 +22,8 @@ class ChartTables;
 
 class TableManager : public MonoSingleton<TableManager> {
 public:
-    /// The registered table of type T; null, with the error "<type> is null", when there is none.
+    /// The registered table of type T; null, with the error "<type> is null" (the bare type name), when
+    /// there is none.
     template <class T>
     T* GetTableClass();
 
@@ -62,7 +63,9 @@ protected:
 
 private:
     void BuildCharts();
-    void* FindErased(std::type_index type, std::string_view name) const;
+    void* FindErased(const std::type_info& type) const;
+    /// The type's name without its namespace, as lookups and the registry's messages name it.
+    static std::string TableName(const std::type_info& type);
 
     std::map<std::type_index, std::shared_ptr<void>> _tables;
     std::shared_ptr<ChartSpriteSource> m_sprites;
@@ -74,14 +77,14 @@ private:
 
 template <class T>
 T* TableManager::GetTableClass() {
-    return static_cast<T*>(FindErased(typeid(T), SingletonRegistry::FullName(typeid(T))));
+    return static_cast<T*>(FindErased(typeid(T)));
 }
 
 template <class T>
 bool TableManager::Register(std::shared_ptr<T> table) {
     if (!table) return false;
     if (_tables.contains(typeid(T))) {
-        base::Error("The table {} is registered already", SingletonRegistry::FullName(typeid(T)));
+        base::Error("The table {} is registered already", TableName(typeid(T)));
         return false;
     }
     _tables.emplace(typeid(T), std::move(table));

@@ -108,7 +108,7 @@ TEST_F(TableManagerTest, AFailingChartEndsTheLoadAndTheLoadsWaitingOnIt) {
     EXPECT_EQ(tables->GetTableClass<PassLocalChart>(), nullptr);
     EXPECT_EQ(tables->GetTableClass<StringLocalChart>(), nullptr);
     ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_EQ(log.errors[0], "Varnholt.SkillLocalChart is null");
+    EXPECT_EQ(log.errors[0], "SkillLocalChart is null");  // the bare type name
 
     // A later load does not try again over the half-built registry.
     engine::RoutineHandle again = runner->StartRoutine(tables->Load());

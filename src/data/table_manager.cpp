@@ -6,6 +6,9 @@
 
 #include "app/assets/asset_bundle_loader.h"
 #include "app/define.h"
+#include "app/sound/sound_manager.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/animation/attack_animation_table_asset.h"
 #include "data/build_environment_select_asset.h"
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
@@ -53,17 +56,51 @@ void* TableManager::FindErased(const std::type_info& type) const {
     return nullptr;
 }
 
+template <class T>
+std::shared_ptr<T> TableManager::LoadTableAsset() {
+    std::shared_ptr<T> table;
+    std::string error = "the asset is missing";
+    AssetBundleLoader::Instance()->Load<engine::AssetBytes>(
+        T::kPackage, T::kAsset, [&](const engine::AssetBytes& bytes) { table = T::Parse(T::kAsset, *bytes, error); });
+    if (!table) {
+        base::Error("{} Load Error: {} of the package {}: {}", T::kAsset, T::kAsset, T::kPackage, error);
+        return nullptr;
+    }
+    Register(table);
+    return table;
+}
+
 engine::Routine TableManager::Load() {
     if (_loadComplete || _loadError) co_return;
+    engine::Ref<TableManager> self(this);
     if (_alreadyLoading) {
-        engine::Ref<TableManager> self(this);
         engine::Until finished([self] { return !self || !self->_alreadyLoading; });
         co_await finished;
         co_return;
     }
+    // Cleared however the load ends, also when its routine is stopped while the sounds load, so that
+    // no later load waits for it for ever.
+    struct LoadingFlag {
+        engine::Ref<TableManager> registry;
+        ~LoadingFlag() {
+            if (registry) registry->_alreadyLoading = false;
+        }
+    } loading{self};
     _alreadyLoading = true;
+
+    std::shared_ptr<SoundTableAsset> sounds = Shared<SoundTableAsset>();
+    if (!sounds) sounds = LoadTableAsset<SoundTableAsset>();
+    if (engine::Ref<SoundManager> player = SoundManager::Instance()) {
+        engine::Routine setup = player->Setup(sounds);
+        co_await setup;
+    }
+    if (!self) co_return;
+
     BuildCharts();
-    _alreadyLoading = false;
+    if (_loadError) co_return;
+    if (!HasTable<AnimationTableAsset>()) LoadTableAsset<AnimationTableAsset>();
+    if (!HasTable<AttackAnimationTableAsset>()) LoadTableAsset<AttackAnimationTableAsset>();
+    _loadComplete = true;
 }
 
 void TableManager::BuildCharts() {
@@ -84,7 +121,6 @@ void TableManager::BuildCharts() {
         strings->InitData();
         Register(std::move(strings));
     }
-    _loadComplete = true;
 }
 
 void TableManager::LoadDeviceLocalString() {

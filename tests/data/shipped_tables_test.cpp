@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/scenes/start_up_sequence.h"
+#include "app/sound/sound_manager.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/animation/attack_animation_table_asset.h"
+#include "data/client_local_chart_manager.h"
+#include "data/zip_manager.h"
 #include "base/log_capture.h"
 #include "data/build_environment_select_asset.h"
 #include "data/data_fixture.h"
@@ -87,6 +94,31 @@ TEST_F(ShippedTablesTest, AMissingEnvironmentAssetStopsStartUp) {
     const std::string& failure = StartUpSequence::Of(*app).Failure();
     EXPECT_NE(failure.find("build environment"), std::string::npos) << failure;
     EXPECT_NE(failure.find("Tables/BuildEnvironmentSelect"), std::string::npos) << failure;
+}
+
+TEST_F(ShippedTablesTest, TheTableBuildFindsEveryTableAndReportsNothing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string unpacked = (data / "charts").string() + "/";
+    std::filesystem::copy_file(test::BuiltContent() / "chart.zip", data / "chart.zip");
+    std::string why;
+    ASSERT_TRUE(ZipManager::UnZipFiles((data / "chart.zip").string(), unpacked, "", true, &why)) << why;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : ZipManager::GenerateFileList_JustJsonDataPath(unpacked)) files.push_back(path);
+    ASSERT_TRUE(ClientLocalChartManager::SaveArchive(files, "1", why)) << why;
+
+    LogCapture log;
+    engine::Ref<TableManager> tables = TableManager::Instance();
+    tables->LoadDeviceLocalString();
+    tables->StartRoutine(tables->Load());
+    for (int i = 0; i < 60 && !tables->LoadComplete(); ++i) app->Frame(1.0 / 60.0);
+    ASSERT_TRUE(tables->LoadComplete());
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    const SoundTableAsset* sounds = tables->GetTableClass<SoundTableAsset>();
+    ASSERT_NE(sounds, nullptr);
+    for (const SoundData& row : sounds->GetSoundDataList())
+        EXPECT_TRUE(SoundManager::Instance()->IsCached(row.FileName)) << row.FileName;
+    EXPECT_NE(tables->GetTableClass<AnimationTableAsset>(), nullptr);
+    EXPECT_NE(tables->GetTableClass<AttackAnimationTableAsset>(), nullptr);
 }
 
 TEST(BuildEnvironmentTest, ABadAssetNamesItsFault) {

@@ -7,17 +7,17 @@
 
 #include "app/scenes/start_up_sequence.h"
 #include "app/sound/sound_manager.h"
+#include "base/log_capture.h"
 #include "data/animation/animation_table_asset.h"
 #include "data/animation/attack_animation_table_asset.h"
-#include "data/client_local_chart_manager.h"
-#include "data/zip_manager.h"
-#include "base/log_capture.h"
 #include "data/build_environment_select_asset.h"
+#include "data/client_local_chart_manager.h"
 #include "data/data_fixture.h"
 #include "data/data_start_up.h"
 #include "data/local_string_manager.h"
 #include "data/prohibited_word_checker.h"
 #include "data/table_manager.h"
+#include "data/zip_manager.h"
 #include "engine/templates/text_key.h"
 
 namespace Varnholt {

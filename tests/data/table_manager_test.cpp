@@ -7,9 +7,9 @@
 
 #include "app/define.h"
 #include "app/sound/sound_fixture.h"
+#include "base/log_capture.h"
 #include "data/animation/animation_table_asset.h"
 #include "data/animation/attack_animation_table_asset.h"
-#include "base/log_capture.h"
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
 #include "data/data_fixture.h"
@@ -72,11 +72,12 @@ protected:
                      {{"SoundTable.json", PackageFolder::Bytes(R"({"m_soundDatas": [{"FileName": "Ping", )"
                                                                R"("FilePath": "Sound/", "Volum": 1}]})")}});
         folder.Write("sound/ping", {{"Ping.wav", test::Wav(0.1)}});
-        folder.Write("tables/animationtable",
-                     {{"AnimationTable.json",
-                       PackageFolder::Bytes(R"({"SpriteAniGroupData_List": [{"AniResourceKey": "Slime", )"
-                                            R"("SpriteAnimation_List": [{"AnimationGroup": 1, "AnimationID": "Idle", )"
-                                            R"("Duration": 1, "ActionDatas": [{"FrameDatas": [{"PartID": 0}]}]}]}]})")}});
+        folder.Write(
+            "tables/animationtable",
+            {{"AnimationTable.json",
+              PackageFolder::Bytes(R"({"SpriteAniGroupData_List": [{"AniResourceKey": "Slime", )"
+                                   R"("SpriteAnimation_List": [{"AnimationGroup": 1, "AnimationID": "Idle", )"
+                                   R"("Duration": 1, "ActionDatas": [{"FrameDatas": [{"PartID": 0}]}]}]}]})")}});
         folder.Write("tables/attackanimationtable",
                      {{"AttackAnimationTable.json",
                        PackageFolder::Bytes(R"({"AttackAniData_List": [{"AniType": 2, "AnimationID": "Ready"}]})")}});
@@ -171,10 +172,11 @@ TEST_F(TableManagerTest, MissingTableAssetsAreLoggedAndLeftOut) {
     Frames(2);
     // The charts load without them.
     ASSERT_TRUE(tables->LoadComplete());
-    for (const char* missing : {"SoundTable Load Error", "AnimationTable Load Error", "AttackAnimationTable Load Error"})
-        EXPECT_TRUE(std::any_of(log.errors.begin(), log.errors.end(),
-                                [&](const std::string& line) { return line.starts_with(missing); }))
-            << missing;
+    for (const char* missing :
+         {"SoundTable Load Error", "AnimationTable Load Error", "AttackAnimationTable Load Error"})
+        EXPECT_TRUE(std::any_of(log.errors.begin(), log.errors.end(), [&](const std::string& line) {
+            return line.starts_with(missing);
+        })) << missing;
     log.errors.clear();
     EXPECT_EQ(tables->GetTableClass<AnimationTableAsset>(), nullptr);
     EXPECT_EQ(tables->GetTableClass<SoundTableAsset>(), nullptr);

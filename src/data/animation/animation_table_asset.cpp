@@ -58,8 +58,7 @@ const SpriteAnimation* Find(const SpriteAniGroupData& group, std::string_view an
 
 }  // namespace
 
-std::shared_ptr<AnimationTableAsset> AnimationTableAsset::Parse(std::string_view name,
-                                                                std::span<const std::byte> bytes,
+std::shared_ptr<AnimationTableAsset> AnimationTableAsset::Parse(std::string_view name, std::span<const std::byte> bytes,
                                                                 std::string& error) {
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::optional<AnimationTableAsset> table = base::FromJson<AnimationTableAsset>(text, name, &error);
@@ -91,8 +90,8 @@ const SpriteAnimation* AnimationTableAsset::GetAniData(std::string_view aniResou
     return group ? Find(*group, aniid) : nullptr;
 }
 
-const SpriteAnimation* AnimationTableAsset::GetRandomStateAniData(std::string_view aniResourceKey,
-                                                                  CharacterState state, base::Random& random) const {
+const SpriteAnimation* AnimationTableAsset::GetRandomStateAniData(std::string_view aniResourceKey, CharacterState state,
+                                                                  base::Random& random) const {
     const SpriteAniGroupData* group = GetGroup(aniResourceKey);
     if (!group) return nullptr;
     auto ids = group->index.SpriteAnimationID_Dic.find(state);

@@ -32,8 +32,8 @@ void AttackAnimationTableAsset::Index() {
             base::Error("AttackAnimationTable: the animation {} is given twice; the first stays", entry.AnimationID);
             continue;
         }
-        AttackTypeData& type = AttackTypeData_Dic.try_emplace(entry.AniType, AttackTypeData{entry.AniType, {}})
-                                   .first->second;
+        AttackTypeData& type =
+            AttackTypeData_Dic.try_emplace(entry.AniType, AttackTypeData{entry.AniType, {}}).first->second;
         type.AttackAniData_Dic[entry.StartDirection].push_back(i);
     }
 }

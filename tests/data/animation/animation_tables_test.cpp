@@ -20,7 +20,8 @@ std::span<const std::byte> Bytes(std::string_view text) {
 std::string Animation(int state, const std::string& id, const std::string& extra = "") {
     return R"({"AnimationGroup": )" + std::to_string(state) + R"(, "AnimationID": ")" + id +
            R"(", "Duration": 0.5, "ActionDatas": [{"ActionID": 3, "FrameDatas": [{"PartID": 0,
-           "SpriteName": "Slime_{0}_Idle_00", "LocalPosition": {"x": 0.25}}]}])" + extra + "}";
+           "SpriteName": "Slime_{0}_Idle_00", "LocalPosition": {"x": 0.25}}]}])" +
+           extra + "}";
 }
 
 TEST(AnimationTable, IndexesEachGroupAndFindsAnimationsByIdAndState) {
@@ -55,7 +56,8 @@ TEST(AnimationTable, IndexesEachGroupAndFindsAnimationsByIdAndState) {
 
     base::SeededRandom random(7);
     std::set<std::string> drawn;
-    for (int i = 0; i < 40; ++i) drawn.insert(table->GetRandomStateAniData("Slime", CharacterState::Idle, random)->AnimationID);
+    for (int i = 0; i < 40; ++i)
+        drawn.insert(table->GetRandomStateAniData("Slime", CharacterState::Idle, random)->AnimationID);
     EXPECT_EQ(drawn, (std::set<std::string>{"Idle_A", "Idle_B"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(table->GetRandomStateAniData("Morvaine", CharacterState::None, random)->AnimationID, "Effect");

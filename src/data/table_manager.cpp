@@ -60,8 +60,10 @@ template <class T>
 std::shared_ptr<T> TableManager::LoadTableAsset() {
     std::shared_ptr<T> table;
     std::string error = "the asset is missing";
-    AssetBundleLoader::Instance()->Load<engine::AssetBytes>(
-        T::kPackage, T::kAsset, [&](const engine::AssetBytes& bytes) { table = T::Parse(T::kAsset, *bytes, error); });
+    if (engine::Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance())
+        loader->Load<engine::AssetBytes>(T::kPackage, T::kAsset, [&](const engine::AssetBytes& bytes) {
+            table = T::Parse(T::kAsset, *bytes, error);
+        });
     if (!table) {
         base::Error("{} Load Error: {} of the package {}: {}", T::kAsset, T::kAsset, T::kPackage, error);
         return nullptr;

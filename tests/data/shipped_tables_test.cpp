@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "app/define.h"
 #include "app/scenes/start_up_sequence.h"
 #include "app/sound/sound_manager.h"
 #include "base/log_capture.h"
@@ -117,8 +118,12 @@ TEST_F(ShippedTablesTest, TheTableBuildFindsEveryTableAndReportsNothing) {
     ASSERT_NE(sounds, nullptr);
     for (const SoundData& row : sounds->GetSoundDataList())
         EXPECT_TRUE(SoundManager::Instance()->IsCached(row.FileName)) << row.FileName;
-    EXPECT_NE(tables->GetTableClass<AnimationTableAsset>(), nullptr);
-    EXPECT_NE(tables->GetTableClass<AttackAnimationTableAsset>(), nullptr);
+    const AnimationTableAsset* animations = tables->GetTableClass<AnimationTableAsset>();
+    const AttackAnimationTableAsset* attacks = tables->GetTableClass<AttackAnimationTableAsset>();
+    ASSERT_TRUE(animations && attacks);
+    // Every swing is an animation of the hero's own group.
+    for (const AttackAniData& swing : attacks->AttackAniData_List)
+        EXPECT_TRUE(animations->GetAniData(Define::PlayerSpriteResourceName, swing.AnimationID)) << swing.AnimationID;
 }
 
 TEST(BuildEnvironmentTest, ABadAssetNamesItsFault) {

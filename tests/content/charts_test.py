@@ -564,8 +564,17 @@ class ChartTest(unittest.TestCase):
         self.assertFalse({r["LocalstringID"] for r in self.c["Localstring"]} &
                          {r["LocalstringID"] for r in self.tables["DeviceLocalString"]})
         self.assertEqual(self.strings["Common_UI_Lv"]["en"].count("{0}"), 1)
+        device = {r["LocalstringID"] for r in self.tables["DeviceLocalString"]}
         for key in SHOWN_BEFORE_DOWNLOAD:
-            self.assertIn(key, {r["LocalstringID"] for r in self.tables["DeviceLocalString"]})
+            self.assertIn(key, device)
+        # The built-in resources show before the download, so every key they name is a device string.
+        downloaded = {r["LocalstringID"] for r in self.c["Localstring"]}
+        for folder, _, files in os.walk(os.path.join(CONTENT, "resources")):
+            for name in files:
+                if name.endswith(".xml"):
+                    with open(os.path.join(folder, name), encoding="utf-8") as f:
+                        values = set(re.findall(r'="([^"]*)"', f.read()))
+                    self.assertFalse(values & downloaded, f"{name} names downloaded strings")
 
     def test_every_name_and_description_key_is_in_the_table(self):
         for name, rows in self.c.items():

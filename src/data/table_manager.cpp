@@ -10,6 +10,7 @@
 #include "data/animation/animation_table_asset.h"
 #include "data/animation/attack_animation_table_asset.h"
 #include "data/build_environment_select_asset.h"
+#include "data/chart_atlas_sprite_source.h"
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
 #include "data/string_local_chart.h"
@@ -108,7 +109,8 @@ engine::Routine TableManager::Load() {
 void TableManager::BuildCharts() {
     ChartTexts texts = ClientLocalChartManager::CachedTexts();
     m_statBases.clear();
-    ChartLoadResult result = LoadCharts(texts, m_sprites.get(), {&Define::Rules, &m_statBases});
+    ChartLoadResult result = LoadCharts(texts, m_sprites ? m_sprites.get() : ChartAtlasSpriteSource::Of(App()),
+                                        {&Define::Rules, &m_statBases});
     // The tables built before a failure stay usable, as the load result promises.
     AllCharts::Register(*this, std::shared_ptr<ChartTables>(std::move(result.tables)));
     if (result.error) {

@@ -57,7 +57,8 @@ public:
     /// Why the chart load failed, naming file and row; none while it has not.
     const std::optional<ChartError>& LoadError() const { return _loadError; }
 
-    /// The atlases chart rows take their sprites from; without one rows have none.
+    /// The atlases chart rows take their sprites from; without one, the application's packages when it has
+    /// an asset store, else none.
     void SetSpriteSource(std::shared_ptr<ChartSpriteSource> sprites) { m_sprites = std::move(sprites); }
     /// Each stat's base value, from the stat chart.
     const std::map<StatType, double>& StatBases() const { return m_statBases; }

@@ -14,7 +14,7 @@ KINDS = ["Sword", "Armor", "Helmet", "Gloves", "Shoes", "Ring"]
 def materials(rarity):
     """The metal, the trim and the gem of a rarity."""
     colour = RARITY[rarity]
-    metal = tint(STEEL, colour, [0.0, 0.18, 0.22, 0.25, 0.2, 0.25][rarity])
+    metal = tint(STEEL, colour, [0.0, 0.3, 0.32, 0.36, 0.3, 0.34][rarity])
     trim = BRONZE if rarity == 0 else colour
     if rarity >= 4:
         trim = GOLD if rarity == 5 else tint(GOLD, colour, 0.3)
@@ -108,7 +108,7 @@ def icon(kind, rarity, star):
     if rarity >= 4:
         glow(p, rarity)
     metal, trim, gem = materials(rarity)
-    p.add('<g transform="translate(7.5 3) scale(0.77)">')
+    p.add('<g transform="translate(5.5 1.5) scale(0.83)">')
     DRAW[kind](p, metal, trim, gem)
     p.add("</g>")
     stars(p, star, y=54.5, size=5.6)

@@ -135,8 +135,11 @@ def make_grades(rows):
 
 def pile(p, draw, count):
     """`count` copies of a small drawing heaped up, the last on top."""
-    spots = [(16, 30, 0.5), (32, 30, 0.5), (24, 18, 0.5), (8, 20, 0.42), (40, 20, 0.42), (20, 6, 0.42), (36, 6, 0.42)]
-    for x, y, s in spots[:count]:
+    spots = {3: [(4, 26, 0.55), (26, 26, 0.55), (15, 6, 0.6)],
+             5: [(4, 28, 0.5), (30, 28, 0.5), (17, 30, 0.5), (6, 10, 0.48), (28, 10, 0.48)],
+             7: [(2, 32, 0.46), (20, 34, 0.46), (36, 32, 0.46), (8, 18, 0.44), (28, 18, 0.44), (16, 4, 0.44),
+                 (36, 6, 0.4)]}[count]
+    for x, y, s in spots:
         p.add(f'<g transform="translate({x} {y}) scale({s})">')
         draw(p)
         p.add("</g>")
@@ -144,7 +147,7 @@ def pile(p, draw, count):
 
 def item_on(draw, badge=None):
     def drawing(p):
-        p.add('<g transform="translate(8 6) scale(0.75)">')
+        p.add('<g transform="translate(3 3) scale(0.9)">')
         draw(p)
         p.add("</g>")
         if badge:

@@ -193,15 +193,11 @@ def percent_badge(page, cx=50, cy=50):
     return page
 
 
-def pips(page, count, cx=50, cy=52, lk=GOLD):
-    """Tier marks: `count` small diamonds stacked in a little plate, for stats that come in tiers."""
-    w = 5.2
-    total = count * w + 2
-    x0 = cx - total / 2
-    page.add(f'<rect x="{x0 - 2}" y="{cy - 6}" width="{total + 4}" height="12" rx="5" fill="{INK}"/>')
-    for i in range(count):
-        x = x0 + 1 + w * i + w / 2
-        page.add(f'<path d="M{x} {cy - 4} L{x + 2.3} {cy} L{x} {cy + 4} L{x - 2.3} {cy} Z" fill="{lk["body"]}"/>')
+def tier_badge(page, tier, cx=50, cy=50):
+    """A gold disc with the tier's number, for stats that come in numbered tiers."""
+    corner_badge(page, GOLD, cx, cy, 10)
+    page.add(f'<text x="{cx}" y="{cy + 5.5}" font-family="Noto Sans, sans-serif" font-weight="bold" font-size="16" '
+             f'text-anchor="middle" fill="{GOLD["outline"]}">{tier}</text>')
     return page
 
 

@@ -5,7 +5,7 @@ tone of that element so that it stands out; a stat is a symbol on a round badge 
 
 import icon_symbols as sym
 from icon_kit import (ELEMENT, GOLD, GREEN, INK, RED, STEEL, VIOLET, WHITE, Page, corner_badge, disc, down_arrow,
-                      look, mix, percent_badge, pips, tile, transform, up_arrow)
+                      look, mix, percent_badge, tier_badge, tile, transform, up_arrow)
 
 
 def pale(element):
@@ -85,9 +85,11 @@ OFFENCE, DEFENCE, GAIN, FOE, TIME = "#e2443f", "#56c84c", "#f4b02c", "#a65be8", 
 ENEMY = look("#2a0a3a", "#6a2a8a", "#9a4ac0", "#d8a8f0")
 
 
-def speed_lines(p):
-    for y in (20, 30, 40):
-        sym.line(p, f"M2 {y} L14 {y}", WHITE["body"], 3, INK)
+def quick_sword(p):
+    """A sword in mid-swing: motion arcs trail behind it."""
+    sym.line(p, "M10 50 C10 30 24 14 44 10", WHITE["shadow"], 4, None, ' opacity="0.9"')
+    sym.line(p, "M20 58 C22 40 34 26 52 20", WHITE["shadow"], 4, None, ' opacity="0.9"')
+    sym.sword(p)
 
 
 def element_damage(element):
@@ -103,8 +105,8 @@ def stat_drawings():
         "ATKPerFinal": (OFFENCE, sym.sword, "final"),
         "MoveSpeed": (GAIN, sym.boot, None),
         "MoveSpeedPer": (GAIN, sym.boot, "per"),
-        "ATKSpeed": (OFFENCE, lambda p: (sym.sword(p), speed_lines(p)), None),
-        "ATKSpeedPer": (OFFENCE, lambda p: (sym.sword(p), speed_lines(p)), "per"),
+        "ATKSpeed": (OFFENCE, quick_sword, None),
+        "ATKSpeedPer": (OFFENCE, quick_sword, "per"),
         "CriticalRate": (OFFENCE, crit, None),
         "CriticalDamage": (OFFENCE, crit_damage, None),
         "SuperCriticalRate": (OFFENCE, lambda p: sym.crosshair(p, VIOLET), None),
@@ -148,7 +150,7 @@ def mark(p, kind):
     elif kind == "down":
         down_arrow(p, 50, 48, 0.9, RED)
     elif isinstance(kind, int):
-        pips(p, kind, 32, 55)
+        tier_badge(p, kind, 50, 50)
 
 
 def make_stats(rows):
@@ -161,8 +163,7 @@ def make_stats(rows):
         rim, draw, kind = draws[stat]
         p = Page()
         disc(p, rim)
-        shift = 3 if isinstance(kind, int) else 0
-        p.add(f'<g transform="translate(14 {12 - shift}) scale(0.56)">')
+        p.add('<g transform="translate(11 10) scale(0.66)">')
         draw(p)
         p.add("</g>")
         mark(p, kind)

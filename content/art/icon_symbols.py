@@ -306,9 +306,9 @@ def horned_helm(p, lk=STEEL):
 def spear(p, lk=None):
     from icon_kit import ELEMENT
     lk = lk or ELEMENT[1]
-    line(p, "M10 54 L40 24", WOOD["body"], 5, WOOD["outline"])
-    shape(p, "M36 20 L60 4 L44 28 Z", lk, shine="M42 20 L54 10")
-    shape(p, "M32 22 L42 32 L38 36 L28 26 Z", GOLD, width=3)
+    line(p, "M8 56 L38 26", WOOD["body"], 7, WOOD["outline"])
+    shape(p, "M30 22 C38 14 50 8 60 4 C56 14 50 26 42 34 Z", lk, shine="M40 20 L54 10")
+    shape(p, "M26 24 L40 38 L35 43 L21 29 Z", GOLD, width=3)
 
 
 def leap(p, lk=None):

@@ -2,7 +2,7 @@
 and colours rather than by the face alone, so that they stay recognisable at 60 pixels.
 """
 
-from icon_kit import (BLUE, ELEMENT, GHOST, GOLD, GREEN, INK, RED, SKIN, STEEL, VIOLET, Page, circle, flat, line, look,
+from icon_kit import (BLUE, ELEMENT, GOLD, GREEN, INK, RED, SKIN, STEEL, VIOLET, Page, circle, flat, line, look,
                       shape, star_path, tile)
 
 PALE = look("#3a1c0c", "#d8a888", "#f6d2b4", "#fff0e0")
@@ -195,5 +195,3 @@ def make(ally_rows, elements):
         out[row["AllyIcon"]] = p.svg()
     return out
 
-
-__all__ = ["make", "GHOST"]

@@ -5,8 +5,8 @@ never look alike. Shop products show what is inside, growing with the size of th
 """
 
 import icon_symbols as sym
-from icon_kit import (BLUE, GHOST, GOLD, GREEN, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, WOOD, Page,
-                      circle, corner_badge, flat, line, look, mix, shape, star_path, tile, up_arrow)
+from icon_kit import (BLUE, GOLD, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, Page, circle, flat, look, shape,
+                      star_path, tile, up_arrow)
 
 ORE = look("#141a2a", "#4b5773", "#6f7f9c", "#a3b2cc")
 SHOP_TILE = look("#0b1430", "#15295a", "#2c58a8", "#86bbff")
@@ -231,6 +231,3 @@ def make_buffs(rows, stat_names):
             out[row["ResIcon"] + suffix] = p.svg(size)
     return out
 
-
-__all__ = ["make_wallet", "make_grades", "make_shop", "make_buffs", "GHOST", "GREEN", "INK", "corner_badge", "line",
-           "mix", "WOOD"]

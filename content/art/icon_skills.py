@@ -3,9 +3,10 @@ tone of that element so that it stands out; a stat is a symbol on a round badge 
 (offence, defence, gain, foe), with marks for shares, tiers and final multipliers.
 """
 
+import icon_goods
 import icon_symbols as sym
-from icon_kit import (ELEMENT, GOLD, GREEN, INK, RED, STEEL, VIOLET, WHITE, Page, corner_badge, disc, down_arrow,
-                      look, mix, percent_badge, tier_badge, tile, transform, up_arrow)
+from icon_kit import (ELEMENT, GOLD, GREEN, RED, STEEL, VIOLET, WHITE, Page, corner_badge, disc, down_arrow, look,
+                      mix, percent_badge, tier_badge, tile, transform, up_arrow)
 
 
 def pale(element):
@@ -124,7 +125,7 @@ def stat_drawings():
         "EnemyHP": (FOE, lambda p: sym.heart(p, ENEMY), None),
         "EXP": (GAIN, sym.orb, None),
         "Gold": (GAIN, lambda p: sym.coin(p), None),
-        "StoneRate": (GAIN, lambda p: __import__("icon_goods").stone_equip(p), "up"),
+        "StoneRate": (GAIN, icon_goods.stone_equip, "up"),
         "EquipRate": (GAIN, lambda p: sym.chest(p), "up"),
         "Cooltime": (TIME, sym.hourglass, None),
         "UpgradeCost": (GAIN, lambda p: (sym.coin(p, 30, 34, 22),), "down"),

@@ -2,8 +2,8 @@
 weapons, hearts, elements, marks of time and fortune. Skills, stats, buffs and shop goods combine them.
 """
 
-from icon_kit import (BLUE, GHOST, GOLD, GREEN, INK, LEATHER, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, WOOD,
-                      circle, flat, line, shape, star_path)
+from icon_kit import (BLUE, ELEMENT, GHOST, GOLD, GREEN, INK, LEATHER, ORANGE, PINK, RED, SKIN, STEEL, TEAL, VIOLET,
+                      WHITE, WOOD, circle, corner_badge, flat, line, shape, star_path)
 
 
 def sword(p, blade=STEEL, hilt=GOLD, grip=LEATHER):
@@ -78,7 +78,6 @@ def skull(p, lk=WHITE, horns=False):
 
 
 def flame(p, lk=None, cx=32, cy=32, s=1.0):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[4]
 
     def pt(x, y):
@@ -108,14 +107,12 @@ def leaf(p, lk=GREEN):
 
 
 def sun(p, lk=None):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[1]
     shape(p, star_path(32, 32, 28, 0.62, 12), lk)
     circle(p, 32, 32, 14, {"outline": lk["outline"], "shadow": lk["body"], "body": lk["light"], "light": "#ffffff"})
 
 
 def moon(p, lk=None):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[2]
     shape(p, "M40 6 C26 8 14 19 14 33 C14 48 26 58 40 58 C46 58 51 56 54 53 C40 52 30 43 30 31 C30 20 37 11 48 8 "
              "C45 7 43 6 40 6 Z", lk, shine="M20 28 C19 36 22 44 28 49")
@@ -165,7 +162,6 @@ def dice(p):
 
 
 def fist(p, lk=None):
-    from icon_kit import SKIN
     lk = lk or SKIN
     shape(p, "M14 20 C14 14 20 12 24 14 C26 10 32 10 34 13 C37 10 43 11 44 15 C48 13 54 15 54 21 L54 38 "
              "C54 50 46 56 36 56 L28 56 C18 56 12 48 12 38 Z", lk, shine="M18 22 L18 34")
@@ -184,7 +180,6 @@ def book(p, lk=VIOLET):
 
 
 def lightning(p, lk=None):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[1]
     shape(p, "M38 4 L14 36 L30 36 L22 60 L50 24 L34 24 L44 4 Z", lk, shine="M36 9 L21 31")
 
@@ -209,7 +204,6 @@ def arrow(p, shaft=WOOD, head=STEEL, fletch=RED):
 
 
 def horn(p, lk=None):
-    from icon_kit import SKIN
     lk = lk or look_ivory()
     shape(p, "M6 46 C18 46 34 38 44 20 L58 28 C50 48 30 58 8 56 Z", lk, shine="M12 50 C24 48 36 42 44 30")
     shape(p, "M42 18 L60 28 L58 34 L40 24 Z", GOLD)
@@ -243,7 +237,6 @@ def roots(p, lk=WOOD):
 
 
 def eye(p, lk=WHITE, iris=None):
-    from icon_kit import ELEMENT
     iris = iris or ELEMENT[1]
     shape(p, "M4 32 C14 16 24 12 32 12 C40 12 50 16 60 32 C50 48 40 52 32 52 C24 52 14 48 4 32 Z", lk)
     circle(p, 32, 32, 12, iris)
@@ -263,7 +256,6 @@ def dagger(p, blade=STEEL, hilt=GOLD):
 
 
 def meteor(p, lk=None):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[4]
     shape(p, "M6 6 C20 12 34 18 44 26 L34 40 C24 30 14 20 6 6 Z", {**lk, "body": lk["light"]})
     circle(p, 42, 42, 16, {"outline": "#2a1408", "shadow": "#6e3a1c", "body": "#b0683a", "light": "#f0b07a"})
@@ -304,7 +296,6 @@ def horned_helm(p, lk=STEEL):
 
 
 def spear(p, lk=None):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[1]
     line(p, "M8 56 L38 26", WOOD["body"], 7, WOOD["outline"])
     shape(p, "M30 22 C38 14 50 8 60 4 C56 14 50 26 42 34 Z", lk, shine="M40 20 L54 10")
@@ -312,7 +303,6 @@ def spear(p, lk=None):
 
 
 def leap(p, lk=None):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[4]
     shape(p, "M32 4 L56 30 L42 30 L42 40 L22 40 L22 30 L8 30 Z", WHITE, shine="M30 10 L16 26")
     for x in (18, 32, 46):
@@ -339,7 +329,6 @@ def paw(p, lk=WOOD):
 
 
 def lion(p, mane=GOLD, face=None):
-    from icon_kit import SKIN
     face = face or {"outline": "#4a2a06", "shadow": "#d8a040", "body": "#ffd27a", "light": "#fff1c0"}
     shape(p, star_path(32, 32, 29, 0.72, 14), {**mane, "body": "#e08a1a", "shadow": "#a85a10"})
     circle(p, 32, 34, 17, face, shine=False)
@@ -350,7 +339,6 @@ def lion(p, mane=GOLD, face=None):
 
 
 def orbs(p, lk=None):
-    from icon_kit import ELEMENT
     lk = lk or ELEMENT[4]
     for x, y, r in ((18, 42, 12), (46, 42, 12), (32, 20, 13)):
         circle(p, x, y, r, lk)
@@ -470,7 +458,7 @@ def no_ads(p):
 
 
 def play_badge(p, cx=50, cy=50):
-    from icon_kit import corner_badge
+
     corner_badge(p, RED, cx, cy, 10)
     flat(p, f"M{cx - 3.5} {cy - 6} L{cx + 6} {cy} L{cx - 3.5} {cy + 6} Z", "#ffffff")
 

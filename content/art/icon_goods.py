@@ -42,11 +42,13 @@ def stone_skill(p):
 
 
 def stone_char(p):
-    for d, lk in (("M10 54 L14 30 L24 24 L28 54 Z", VIOLET), ("M36 54 L40 26 L50 20 L54 54 Z", VIOLET),
-                  ("M20 56 L24 16 L32 6 L40 16 L44 56 Z", look("#2c0d4d", "#7636b8", "#b57cf0", "#f0e0ff"))):
-        shape(p, d, lk, shine=None)
-    flat(p, "M26 18 L32 10 L31 40 L27 44 Z", "#f0e0ff")
-    p.add('<rect x="6" y="53" width="52" height="7" rx="3.5" fill="#2c0d4d"/>')
+    side = VIOLET
+    core = look("#2c0d4d", "#7636b8", "#b57cf0", "#f0e0ff")
+    shape(p, "M6 54 L8 30 L18 22 L26 54 Z", side, shine="M11 46 L12 32")
+    shape(p, "M58 54 L56 30 L46 22 L38 54 Z", side, shine="M52 46 L52 32")
+    shape(p, "M20 56 L24 16 L32 4 L40 16 L44 56 Z", core, shine="M27 46 L28 18")
+    flat(p, "M32 4 L40 16 L44 56 L32 56 Z", core["shadow"])
+    p.add('<rect x="4" y="53" width="56" height="7" rx="3.5" fill="#2c0d4d"/>')
 
 
 def level_points(p):

@@ -88,8 +88,8 @@ ENEMY = look("#2a0a3a", "#6a2a8a", "#9a4ac0", "#d8a8f0")
 
 def quick_sword(p):
     """A sword in mid-swing: motion arcs trail behind it."""
-    sym.line(p, "M10 50 C10 30 24 14 44 10", WHITE["shadow"], 4, None, ' opacity="0.9"')
-    sym.line(p, "M20 58 C22 40 34 26 52 20", WHITE["shadow"], 4, None, ' opacity="0.9"')
+    sym.line(p, "M8 36 C9 22 18 11 32 7", WHITE["body"], 4, WHITE["outline"])
+    sym.line(p, "M6 20 C9 12 14 7 21 5", WHITE["body"], 4, WHITE["outline"])
     sym.sword(p)
 
 

@@ -50,11 +50,7 @@ private:
 }  // namespace
 
 ChartAtlasSpriteSource* ChartAtlasSpriteSource::Of(engine::Application& app) {
-    engine::AssetStore* store = app.FindService<engine::AssetStore>();
-    if (!store) return nullptr;
-    std::error_code ec;
-    std::filesystem::directory_iterator packages(store->ContentRoot() / "AssetBundle", ec);
-    if (ec || packages == std::filesystem::directory_iterator()) return nullptr;
+    if (!app.FindService<engine::AssetStore>()) return nullptr;
     return &app.Service<ChartAtlasSpriteSource>();
 }
 
@@ -62,6 +58,16 @@ std::shared_ptr<const ChartAtlas> ChartAtlasSpriteSource::LoadAtlas(std::string_
     std::string key = fmt::format("{}/{}", engine::AssetStore::PackageKey(package), atlas);
     if (auto loaded = m_loaded.find(key); loaded != m_loaded.end()) return loaded->second;
 
+    engine::AssetStore* store = m_app.FindService<engine::AssetStore>();
+    if (!store) return nullptr;
+    std::error_code ec;
+    if (!std::filesystem::exists(store->PackageFile(package), ec)) {
+        base::Warn("the content has no package {}: rows that take pictures from its atlas {} show none", package,
+                   atlas);
+        auto none = std::make_shared<const PartedAtlas>(std::vector<std::shared_ptr<const engine::Atlas>>{});
+        m_loaded.emplace(std::move(key), none);
+        return none;
+    }
     engine::AssetPackage* open = AssetBundleManager::LoadAssetBundle(engine::AssetStore::PackageKey(package));
     if (!open) return nullptr;  // the registry has said why
     std::vector<std::shared_ptr<const engine::Atlas>> parts;

@@ -21,22 +21,24 @@ namespace Varnholt {
 
 class ChartAtlasSpriteSource : public ChartSpriteSource {
 public:
-    /// Made as a service of the application, whose package registry it reads.
-    explicit ChartAtlasSpriteSource(engine::Application& /*app*/) {}
+    /// Made as a service of the application, whose packages it reads.
+    explicit ChartAtlasSpriteSource(engine::Application& app) : m_app(app) {}
 
-    /// The application's source, made on first use; null when no asset store is installed or its content
-    /// folder holds no packages at all (the charts alone, as on the server), since there are then no
-    /// pictures to read.
+    /// The application's source, made on first use; null when no asset store is installed.
     static ChartAtlasSpriteSource* Of(engine::Application& app);
 
-    /// The atlas `atlas` of the package with its parts `<atlas>_2`, `<atlas>_3` ..., kept for later loads;
-    /// null, with a warning naming both, when the package or the atlas does not load.
+    /// The atlas `atlas` of the package with its parts `<atlas>_2`, `<atlas>_3` ..., kept for later loads.
+    /// A content folder without the package (one made for a test, or a build without pictures) gives an
+    /// atlas with no sprites and one warning, so its rows show none, as the table assets are left out; a
+    /// package that is there but whose atlas is missing or does not decode gives null, with a warning
+    /// naming both, and so fails the chart.
     std::shared_ptr<const ChartAtlas> LoadAtlas(std::string_view package, std::string_view atlas) override;
 
     /// The engine sprite of a chart sprite that such a source made; null for null or another kind.
     static const engine::Sprite* EngineSprite(const ChartSpritePtr& sprite);
 
 private:
+    engine::Application& m_app;
     std::map<std::string, std::shared_ptr<const ChartAtlas>, std::less<>> m_loaded;
 };
 

@@ -155,20 +155,29 @@ TEST_F(SplitAtlasTest, AnAtlasSpansItsPartsAndAFaultNamesTheAtlas) {
     EXPECT_EQ(ChartAtlasSpriteSource::EngineSprite(nullptr), nullptr);
     EXPECT_TRUE(warnings.empty());
 
-    // A broken atlas, a missing one and a missing package give none; the first two name the atlas.
+    // In a package that is there, a broken or missing atlas gives none, which fails its chart, and the
+    // warning names it; so does a package file that is no package.
     EXPECT_EQ(source->LoadAtlas("TableResources/Textures/Split", "Broken"), nullptr);
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings.back().find("Broken"), std::string::npos) << warnings.back();
     EXPECT_EQ(source->LoadAtlas("TableResources/Textures/Split", "Absent"), nullptr);
     EXPECT_NE(warnings.back().find("Absent"), std::string::npos) << warnings.back();
-    EXPECT_EQ(source->LoadAtlas("TableResources/Textures/Nowhere", "Icons"), nullptr);
+    folder.Write("tableresources/textures/torn", {});
+    std::filesystem::resize_file(folder.root / "AssetBundle/tableresources/textures/torn", 7);
+    EXPECT_EQ(source->LoadAtlas("TableResources/Textures/Torn", "Icons"), nullptr);
+
+    // A content folder without the package at all has no pictures for its rows, and says so once.
+    warnings.clear();
+    std::shared_ptr<const ChartAtlas> none = source->LoadAtlas("TableResources/Textures/Nowhere", "Icons");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->FindSprite("First"), nullptr);
+    EXPECT_EQ(source->LoadAtlas("TableResources/Textures/Nowhere", "Icons"), none);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("TableResources/Textures/Nowhere"), std::string::npos) << warnings[0];
 }
 
-TEST(ChartAtlasSpriteSourceTest, ContentWithoutPackagesGivesNoSource) {
-    engine::test::PackageFolder empty;
+TEST(ChartAtlasSpriteSourceTest, AnApplicationWithoutAnAssetStoreHasNoSource) {
     engine::Application bare;
-    EXPECT_EQ(ChartAtlasSpriteSource::Of(bare), nullptr);
-    AssetBundleManager::Install(bare, empty.root);
     EXPECT_EQ(ChartAtlasSpriteSource::Of(bare), nullptr);
 }
 

@@ -1,7 +1,7 @@
 """Equipment icons: one drawing for each of the six kinds, coloured by rarity and marked with its grade.
 
 A piece of rarity r (0 to 5) and star s (1 to 4) sits on a tile of the rarity colour; its metal takes on
-that colour as the rarity rises, epic and up carry a set gem, legendary and mythic glow, and the stars
+that colour as the rarity rises, uncommon and up carry a set gem, legendary and mythic glow, and the stars
 along the bottom count the grade within the rarity.
 """
 
@@ -69,12 +69,13 @@ def gloves(p, metal, trim, gem):
 
 
 def shoes(p, metal, trim, gem):
-    shape(p, "M18 6 L38 6 L38 34 L54 40 C60 42 60 52 56 52 L12 52 L12 42 L18 38 Z", metal, shine="M22 10 L22 34")
-    shape(p, "M10 48 L58 48 L57 56 L10 56 Z", trim, width=4)
-    shape(p, "M16 18 L40 18 L40 26 L16 26 Z", trim, width=3)
-    line(p, "M40 36 C44 38 48 42 50 46", metal["shadow"], 2)
-    if gem:
-        circle(p, 28, 22, 4, gem)
+    shape(p, "M20 10 L40 10 L40 30 C48 32 56 37 59 43 C61 48 58 52 53 52 L14 52 C11 52 11 47 13 43 L18 34 Z",
+          metal, shine="M24 14 L23 34")
+    shape(p, "M15 3 L45 3 L42 13 L18 13 Z", trim, width=4, shine="M20 6 L40 6")
+    line(p, "M41 35 C47 37 53 41 56 46", metal["shadow"], 2.5)
+    line(p, "M18 40 C24 37 32 37 40 38", metal["shadow"], 2.5)
+    shape(p, "M10 48 L60 48 C61 52 59 57 54 57 L10 57 Z", trim, width=4)
+    circle(p, 30, 27, 5.5, trim if not gem else gem, shine=gem is not None)
 
 
 def ring(p, metal, trim, gem):

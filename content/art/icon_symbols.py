@@ -271,13 +271,19 @@ def blades(p, lk=STEEL):
     circle(p, 32, 32, 7, GOLD, shine=False)
 
 
-def dragon(p, lk=RED):
-    shape(p, "M6 40 C6 26 18 14 34 14 L44 8 L44 16 C52 18 58 24 60 30 L48 34 L58 40 L44 44 C38 52 26 56 16 54 "
-             "C10 52 6 46 6 40 Z", lk, shine="M12 36 C14 26 22 20 32 19")
-    shape(p, "M20 14 L14 2 L28 12 Z", GOLD, width=3)
-    shape(p, "M30 12 L28 0 L38 10 Z", GOLD, width=3)
-    p.add(f'<circle cx="38" cy="26" r="4" fill="{INK}"/><circle cx="39" cy="25" r="2.2" fill="#ffd84a"/>')
-    line(p, "M46 36 L52 38", INK, 2)
+def dragon(p, lk=None):
+    """A dragon's head in profile, jaws open, horns swept back."""
+    lk = lk or {"outline": "#2a0606", "shadow": "#5a0e0e", "body": "#9a1e1a", "light": "#e0603a"}
+    shape(p, "M18 22 L6 6 L26 17 Z", GOLD, width=3.5)
+    shape(p, "M28 17 L22 2 L36 16 Z", GOLD, width=3.5)
+    shape(p, "M8 60 C8 46 10 36 16 28 C20 22 28 18 36 18 L52 22 C56 23 60 26 61 29 L52 32 L40 33 L54 40 "
+             "C52 44 48 47 42 48 C36 49 30 50 26 60 Z", lk, shine="M14 44 C14 34 20 26 30 22")
+    for x in (44, 50):
+        flat(p, f"M{x} 32 L{x + 3} 32 L{x + 1.5} 36 Z", "#ffffff")
+    flat(p, "M44 40 L47 40 L45.5 36.5 Z", "#ffffff")
+    flat(p, "M30 25 C33 22 38 22 40 26 C37 28 33 28 30 25 Z", "#ffd84a", f' stroke="{INK}" stroke-width="1.5"')
+    flat(p, "M34.5 23 L35.5 23 L35.5 27.5 L34.5 27.5 Z", INK)
+    line(p, "M14 50 C18 46 22 44 28 44 M16 40 C20 36 24 34 30 34", lk["shadow"], 2.2)
 
 
 def claw_hand(p, lk=VIOLET):

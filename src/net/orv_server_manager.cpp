@@ -124,7 +124,8 @@ void OrvServerManager::RequestEnded(std::int64_t id) {
         // Nothing of this id is in flight any more, however its sends ended: its overlay goes. A routine
         // that ends because the client is torn down leaves the screen alone.
         if (m_overlayIds.erase(id) && m_overlayIds.empty() && !IsDestroying() && !App().ShuttingDown())
-            GlobalContent::VisibleNetWorkBufferingUI(false);
+            // This runs as a routine's frame goes away, where nothing may escape.
+            engine::Guarded("hiding the busy overlay", *this, [] { GlobalContent::VisibleNetWorkBufferingUI(false); });
     }
 }
 

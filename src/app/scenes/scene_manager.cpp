@@ -12,9 +12,12 @@
 #include "app/define.h"
 #include "app/scenes/start_up_sequence.h"
 #include "app/settings/preference_store.h"
+#include "app/singletons/project.h"
 #include "data/table_manager.h"
 #include "engine/motion/clip_player.h"
 #include "engine/platform/display.h"
+#include "engine/platform/open_address.h"
+#include "engine/platform/restart.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "ui/framework/aos_back_btn_manager.h"
@@ -52,8 +55,10 @@ void SceneManager::Init() {
         if (engine::Ref<TableManager> tables = TableManager::Instance();
             tables->HasTable<BuildEnvironmentSelectAsset>())
             BuildElement = tables->GetTableClass<BuildEnvironmentSelectAsset>()->BuildElement;
-    if (BuildElement == BuildEnvironmentEnum::Develop || BuildElement == BuildEnvironmentEnum::QA)
+    if (BuildElement == BuildEnvironmentEnum::Develop || BuildElement == BuildEnvironmentEnum::QA) {
         if (!Owner().GetComponent<FrameChecker>()) Owner().AddComponent<FrameChecker>();
+        if (engine::GameObject* viewer = LogViewr.GetIfAlive()) viewer->SetActive(true);
+    }
     if (completeAppInit)
         LoadStartScene();
     else
@@ -122,6 +127,42 @@ engine::Routine SceneManager::PlayIntro() {
 }
 
 void SceneManager::Release() { UnloadAll(); }
+
+void SceneManager::OnApplicationPause(bool pause) {
+    if (pause) {
+        bPaused = true;
+        return;
+    }
+    // A resume with no pause before it has nothing to catch up on.
+    if (!bPaused) return;
+    bPaused = false;
+}
+
+void SceneManager::OnApplicationQuit() { QuitGame(); }
+
+void SceneManager::QuitGame() { App().RequestQuit(); }
+
+bool SceneManager::OnApplicationRestart() {
+    base::Log("the game starts afresh");
+    bool restarted = restartProgram ? restartProgram() : engine::Restart();
+    if (!restarted) base::Error("the game could not be started afresh; it goes on as it is");
+    return restarted;
+}
+
+std::string SceneManager::StoreAddress() {
+    return fmt::format("https://play.google.com/store/apps/details?id={}", Project::packageIdentifier);
+}
+
+void SceneManager::GoStore() {
+    std::string address = StoreAddress();
+    if (openAddress ? !openAddress(address) : !engine::OpenAddress(address))
+        base::Error("the store page {} could not be opened", address);
+}
+
+void SceneManager::GoDiscode() {
+    if (openAddress ? !openAddress(Project::communityLink) : !engine::OpenAddress(Project::communityLink))
+        base::Error("the community page {} could not be opened", Project::communityLink);
+}
 
 void SceneManager::LoadStartScene() {
     if (startScene == SceneName::None) return;

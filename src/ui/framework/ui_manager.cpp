@@ -11,6 +11,7 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "ui/framework/i_dialog.h"
 
 namespace Varnholt {
@@ -179,6 +180,13 @@ void UIManager::UnloadAll() {
 float UIManager::GetProgress(std::string_view uiName) const { return Get(uiName) ? 1.0f : 0.0f; }
 
 UIManager& BuildUIRoot(engine::Application& app, engine::GameObject* parent) {
+    // Looks by name (a tab's selected label) come from the theme that the template loader holds when
+    // they are asked for, so a theme loaded after the root counts too.
+    if (engine::UISystem* ui = engine::UISystem::Of(app); ui && !ui->findStyle)
+        ui->findStyle = [&app](std::string_view name) -> const engine::Style* {
+            engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
+            return templates ? templates->GetTheme().Find(name) : nullptr;
+        };
     engine::Application::AwakeHold hold(app);
     engine::GameObject& root = app.CreateObject("UIRoot", parent);
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/assets/asset_bundle_loader.h"
+#include "app/screen/shader_helper.h"
 #include "app/util/transform_extensions.h"
 #include "base/enum_names.h"
 #include "engine/templates/component_registry.h"
@@ -99,6 +100,7 @@ void UIManager::Arrived(const std::string& uiName, const engine::ObjectTemplate&
     }
     dialog->SetActive(true);
     dialog->SetName(uiName);
+    ShaderHelper::SetupShader(*dialog);
     AttachToLayer(*dialog, *root);
     _uis[uiName] = engine::Ref<engine::GameObject>(dialog);
     m_onRefused.erase(uiName);

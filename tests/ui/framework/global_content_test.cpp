@@ -114,6 +114,8 @@ TEST_F(GlobalContentTest, LookDataComeFromTheTemplateWithWhiteAndNoneForAbsentRo
          {ElementType::Light, ElementType::Darkness, ElementType::Water, ElementType::Fire, ElementType::Grass})
         EXPECT_NE(GlobalContent::GetElementTypeSprite(element), nullptr) << static_cast<int>(element);
     EXPECT_EQ(GlobalContent::GetElementTypeSprite(ElementType::None), nullptr);
+    EXPECT_NE(AssetBundleManager::GetLoadedAssetBundle(GlobalContent::kEffectsPackage), nullptr)
+        << "the shared effects are open once the content has loaded";
 }
 
 TEST_F(GlobalContentTest, TheTabLookComesFromTheTemplateAndDressesATab) {

@@ -8,6 +8,7 @@
 #include "app/scenes/start_up_sequence.h"
 #include "data/content_folder.h"
 #include "data/data_start_up.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "ui/framework/ui_manager.h"
@@ -16,8 +17,9 @@ namespace Varnholt {
 namespace {
 
 /// The developers' log viewer: the last error lines over the screen, hidden until start-up shows it.
-engine::GameObject& BuildLogViewer(engine::GameObject& layer) {
-    engine::GameObject& viewer = layer.CreateChild("LogViewer");
+/// It follows the canvas's layers, so that it is drawn over every dialog.
+engine::GameObject& BuildLogViewer(engine::GameObject& canvas) {
+    engine::GameObject& viewer = canvas.CreateChild("LogViewer");
     viewer.SetActive(false);
     viewer.AddComponent<engine::UIRect>().Fill(16, 16, 16, 16);
     engine::Label& label = viewer.AddComponent<engine::Label>();
@@ -42,8 +44,8 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         engine::Application::AwakeHold hold(app);
         SceneManager& added = app.CreateObject("SceneManager").AddComponent<SceneManager>();
         added.startScene = options.startScene;
-        if (engine::GameObject* global = ui.screenCanvasGlobalContent.GetIfAlive())
-            added.LogViewr = engine::Ref<engine::GameObject>(BuildLogViewer(*global));
+        if (engine::Canvas* canvas = ui.screenCanvas.GetIfAlive())
+            added.LogViewr = engine::Ref<engine::GameObject>(BuildLogViewer(canvas->Owner()));
         manager = engine::Ref<SceneManager>(&added);
     }
     if (const std::string& failure = StartUpSequence::Of(app).Failure(); !failure.empty()) {

@@ -82,8 +82,8 @@ protected:
 private:
     bool m_waitUserData = false;
 
-    BOOST_DESCRIBE_CLASS(GlobalContent, (IContent), (m_gradleColorList, m_elementResource_List, m_changeTabBtnColorData),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(GlobalContent, (IContent),
+                         (m_gradleColorList, m_elementResource_List, m_changeTabBtnColorData), (), ())
 };
 
 }  // namespace Varnholt

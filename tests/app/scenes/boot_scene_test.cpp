@@ -200,10 +200,9 @@ TEST_F(BootSceneTest, TheLogViewerShowsTheLastErrors) {
 }
 
 TEST_F(BootSceneTest, CheatsHoldOnlyOutsideProduct) {
-    for (auto [environment, allowed] : {std::pair{BuildEnvironmentEnum::Develop, true},
-                                        std::pair{BuildEnvironmentEnum::QA, true},
-                                        std::pair{BuildEnvironmentEnum::Stage, true},
-                                        std::pair{BuildEnvironmentEnum::Product, false}}) {
+    for (auto [environment, allowed] :
+         {std::pair{BuildEnvironmentEnum::Develop, true}, std::pair{BuildEnvironmentEnum::QA, true},
+          std::pair{BuildEnvironmentEnum::Stage, true}, std::pair{BuildEnvironmentEnum::Product, false}}) {
         Fresh(test::BuiltContent());
         std::string error;
         ASSERT_NE(Boot(environment, error), nullptr) << error;

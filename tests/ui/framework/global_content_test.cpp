@@ -143,7 +143,8 @@ TEST_F(GlobalContentTest, TheProfileLookupRunsOneRequestAtATimeAndSaysWhenItFail
     auto notices = [this] {
         std::vector<std::string> texts;
         for (const auto& line : Global("GlobalNoticeDialog/View/Lines")->Children())
-            if (line->ActiveInHierarchy()) texts.push_back(line->Find("Message")->GetComponent<engine::Label>()->Text());
+            if (line->ActiveInHierarchy())
+                texts.push_back(line->Find("Message")->GetComponent<engine::Label>()->Text());
         return texts;
     };
     {

@@ -182,8 +182,8 @@ TEST_F(UIManagerTest, ADialogWithoutLayerOrViewIsLoggedAndRefused) {
 TEST_F(UIManagerTest, ADialogsMaterialsAreSetUpForTheGamesLooksAsItIsMade) {
     // A package's material that writes its colour as a number would draw the figure black and clear.
     std::string error;
-    FigureStandIn::s_material =
-        engine::MaterialLoader::Parse("Figure_Flat", R"({"look": "Flat", "properties": {"_Color": 0.5}})", "test", error);
+    FigureStandIn::s_material = engine::MaterialLoader::Parse(
+        "Figure_Flat", R"({"look": "Flat", "properties": {"_Color": 0.5}})", "test", error);
     ASSERT_TRUE(FigureStandIn::s_material) << error;
     LogCapture log;
     bool loaded = false;

@@ -42,8 +42,8 @@ public:
     void SetComplete();
 
     BOOST_DESCRIBE_CLASS(UIFarmChapterListPopupRewardIcon, (),
-                         (m_backGround, m_backGroundDefaultColor, m_rewardIconImage, m_rewardAmountText,
-                          m_percentGroup, m_rewardPercentText, m_rewardRarityText, m_amountInBG, m_completeGroup),
+                         (m_backGround, m_backGroundDefaultColor, m_rewardIconImage, m_rewardAmountText, m_percentGroup,
+                          m_rewardPercentText, m_rewardRarityText, m_amountInBG, m_completeGroup),
                          (), ())
 };
 

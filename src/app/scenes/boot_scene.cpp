@@ -23,7 +23,6 @@ engine::GameObject& BuildLogViewer(engine::GameObject& canvas) {
     viewer.SetActive(false);
     viewer.AddComponent<engine::UIRect>().Fill(16, 16, 16, 16);
     engine::Label& label = viewer.AddComponent<engine::Label>();
-    label.SetSize(14);
     label.SetAlignment(engine::HAlign::Left, engine::VAlign::Top);
     label.SetShrink(true, 6);
     label.SetLiteral(true);  // log lines are shown as they were written

@@ -197,6 +197,8 @@ TEST_F(BootSceneTest, TheLogViewerShowsTheLastErrors) {
     auto* label = manager->LogViewr->GetComponent<engine::Label>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Text(), "\n [Error] : the <#FF0000FF>first</color> fault");
+    EXPECT_EQ(label->Style().size, 10.0f);
+    EXPECT_EQ(label->Style().colour, glm::vec4(0, 1, 0, 1));
 }
 
 TEST_F(BootSceneTest, CheatsHoldOnlyOutsideProduct) {

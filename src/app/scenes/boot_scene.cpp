@@ -3,25 +3,48 @@
 #include "app/scenes/boot_scene.h"
 
 #include "app/assets/asset_bundle_manager.h"
+#include "app/debug/debug_to_screen.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/start_up_sequence.h"
 #include "data/content_folder.h"
 #include "data/data_start_up.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Varnholt {
+namespace {
+
+/// The developers' log viewer: the last error lines over the screen, hidden until start-up shows it.
+/// It follows the canvas's layers, so that it is drawn over every dialog.
+engine::GameObject& BuildLogViewer(engine::GameObject& canvas) {
+    engine::GameObject& viewer = canvas.CreateChild("LogViewer");
+    viewer.SetActive(false);
+    viewer.AddComponent<engine::UIRect>().Fill(16, 16, 16, 16);
+    engine::Label& label = viewer.AddComponent<engine::Label>();
+    label.SetAlignment(engine::HAlign::Left, engine::VAlign::Top);
+    label.SetShrink(true, 6);
+    label.SetLiteral(true);  // log lines are shown as they were written
+    viewer.AddComponent<DebugToScreen>().Init();
+    return viewer;
+}
+
+}  // namespace
 
 SceneManager* BootScene::Build(engine::Application& app, const BootOptions& options, std::string& error) {
     ContentFolder::Provide(app, options.content);
     AssetBundleManager::Install(app, options.content, options.renderer);
     AddDataStartUpChecks(app, options.environment);
-    BuildUIRoot(app);
+    UIManager& ui = BuildUIRoot(app);
     engine::Ref<SceneManager> manager;
     {
         // The scene data is in place before the manager wakes, as a template would fill it.
         engine::Application::AwakeHold hold(app);
         SceneManager& added = app.CreateObject("SceneManager").AddComponent<SceneManager>();
         added.startScene = options.startScene;
+        if (engine::Canvas* canvas = ui.screenCanvas.GetIfAlive())
+            added.LogViewr = engine::Ref<engine::GameObject>(BuildLogViewer(canvas->Owner()));
         manager = engine::Ref<SceneManager>(&added);
     }
     if (const std::string& failure = StartUpSequence::Of(app).Failure(); !failure.empty()) {

@@ -5,6 +5,7 @@
 #include "app/assets/asset_bundle_manager.h"
 #include "app/messages/content_messages.h"
 #include "app/scenes/contents_loader.h"
+#include "app/sound/sound_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 
@@ -47,6 +48,7 @@ void IScene::Unload() {
         for (const std::string& name : contentsList) loader->Unload(name);
     }
     if (unloadBundle) AssetBundleManager::UnloadSceneLoadedBundles(sceneName);
+    if (SoundManager::isAlive()) SoundManager::Instance()->UnloadPlayedClip();
     Owner().Destroy();
 }
 

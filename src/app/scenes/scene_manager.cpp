@@ -12,11 +12,15 @@
 #include "app/define.h"
 #include "app/scenes/start_up_sequence.h"
 #include "app/settings/preference_store.h"
+#include "app/singletons/project.h"
 #include "data/table_manager.h"
 #include "engine/motion/clip_player.h"
 #include "engine/platform/display.h"
+#include "engine/platform/open_address.h"
+#include "engine/platform/restart.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "net/server_address.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/intro_direction_view.h"
 
@@ -50,10 +54,18 @@ void SceneManager::Init() {
     }
     if (TableManager::isAlive())
         if (engine::Ref<TableManager> tables = TableManager::Instance();
-            tables->HasTable<BuildEnvironmentSelectAsset>())
-            BuildElement = tables->GetTableClass<BuildEnvironmentSelectAsset>()->BuildElement;
-    if (BuildElement == BuildEnvironmentEnum::Develop || BuildElement == BuildEnvironmentEnum::QA)
+            tables->HasTable<BuildEnvironmentSelectAsset>()) {
+            const BuildEnvironmentSelectAsset& environments = *tables->GetTableClass<BuildEnvironmentSelectAsset>();
+            BuildElement = environments.BuildElement;
+            const BuildEnvironmentData& selected = environments.GetEnvironmentData();
+            ServerAddress& address = ServerAddress::Of(App());
+            address.ServerURL = selected.ServerURL;
+            address.ServerPort = selected.ServerPort;
+        }
+    if (BuildElement == BuildEnvironmentEnum::Develop || BuildElement == BuildEnvironmentEnum::QA) {
         if (!Owner().GetComponent<FrameChecker>()) Owner().AddComponent<FrameChecker>();
+        if (engine::GameObject* viewer = LogViewr.GetIfAlive()) viewer->SetActive(true);
+    }
     if (completeAppInit)
         LoadStartScene();
     else
@@ -122,6 +134,42 @@ engine::Routine SceneManager::PlayIntro() {
 }
 
 void SceneManager::Release() { UnloadAll(); }
+
+void SceneManager::OnApplicationPause(bool pause) {
+    if (pause) {
+        bPaused = true;
+        return;
+    }
+    // A resume with no pause before it has nothing to catch up on.
+    if (!bPaused) return;
+    bPaused = false;
+}
+
+void SceneManager::OnApplicationQuit() { QuitGame(); }
+
+void SceneManager::QuitGame() { App().RequestQuit(); }
+
+bool SceneManager::OnApplicationRestart() {
+    base::Log("the game starts afresh");
+    bool restarted = restartProgram ? restartProgram() : engine::Restart();
+    if (!restarted) base::Error("the game could not be started afresh; it goes on as it is");
+    return restarted;
+}
+
+std::string SceneManager::StoreAddress() {
+    return fmt::format("https://play.google.com/store/apps/details?id={}", Project::packageIdentifier);
+}
+
+void SceneManager::GoStore() {
+    std::string address = StoreAddress();
+    if (openAddress ? !openAddress(address) : !engine::OpenAddress(address))
+        base::Error("the store page {} could not be opened", address);
+}
+
+void SceneManager::GoDiscode() {
+    if (openAddress ? !openAddress(Project::communityLink) : !engine::OpenAddress(Project::communityLink))
+        base::Error("the community page {} could not be opened", Project::communityLink);
+}
 
 void SceneManager::LoadStartScene() {
     if (startScene == SceneName::None) return;

@@ -2,9 +2,11 @@
 // The root manager of the boot scene: runs start-up, then loads the start scene, and keeps every
 // loaded scene under its own object, the one most recently brought to the top first.
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -58,6 +60,39 @@ public:
     BuildEnvironmentEnum BuildElement = BuildEnvironmentEnum::Product;
     /// Set when the login phase has ended.
     bool completeAppInit = false;
+    /// The on-screen log viewer (boot scene data, may be absent); shown at start-up in Develop and QA.
+    engine::Ref<engine::GameObject> LogViewr;
+    /// Set from a pause of the application until the next resume.
+    bool bPaused = false;
+    /// The pattern of characters that a nickname may not hold (boot scene data; empty unless it sets one).
+    std::string SpacialCharRegex;
+
+    /// The quit step: the engine runs it when the game quits, and a forced quit calls it.
+    void QuitGame();
+    /// Starts the game afresh (after a platform sign-out). False, logged, when the program could not
+    /// be started again; on success it does not return.
+    bool OnApplicationRestart();
+    /// Opens the game's store page.
+    void GoStore();
+    /// Opens the community invite link.
+    void GoDiscode();
+    /// The store page of the game: the store's web page for the game's package identifier, since a
+    /// desktop opens only web addresses.
+    static std::string StoreAddress();
+
+    /// The platform calls behind restart and the two links; tests and played scenarios put their own.
+    std::function<bool()> restartProgram;
+    std::function<bool(std::string_view)> openAddress;
+
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+    /// Developer overrides of the server port and base address (scene data), which the server
+    /// client reads when it comes alive.
+    bool UseCustomServer = false;
+    std::string CustomServerVer;
+    bool UseCustomServerURL = false;
+    std::string CustomServerURL;
 
     /// The start-up routine: the intro on the device's first start, the login phase when one is
     /// plugged in, then the start scene.
@@ -80,7 +115,10 @@ private:
     std::list<SceneName> _showList;
     bool m_introSkipped = false;
 
-    BOOST_DESCRIBE_CLASS(SceneManager, (), (startScene), (), ())
+    BOOST_DESCRIBE_CLASS(SceneManager, (),
+                         (startScene, LogViewr, SpacialCharRegex, UseCustomServer, CustomServerVer, UseCustomServerURL,
+                          CustomServerURL),
+                         (), ())
 };
 
 template <class T>

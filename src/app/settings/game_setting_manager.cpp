@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "app/scenes/scene_manager.h"
 #include "app/settings/preference_store.h"
 #include "base/log.h"
 #include "engine/platform/display.h"
@@ -11,6 +12,11 @@ namespace Varnholt {
 namespace {
 
 const char* KeyOf(GameSettingBtn button) { return boost::describe::enum_to_string(button, "Max"); }
+
+/// Cheats exist only outside Product; a game that has not started its scene manager counts as Product.
+bool CheatsAllowed() {
+    return SceneManager::isAlive() && SceneManager::Instance()->BuildElement != BuildEnvironmentEnum::Product;
+}
 
 bool IsPush(GameSettingBtn button) { return button == GameSettingBtn::Push || button == GameSettingBtn::PushNight; }
 
@@ -93,6 +99,10 @@ void GameSettingManager::ApplyLowSpecMode() {
     engine::DisplaySettings::Of(App()).SetTargetFrameRate(IsOn(GameSettingBtn::LowSpecMode) ? kLowSpecFrameRate
                                                                                             : kFrameRate);
 }
+
+bool GameSettingManager::Cheat_NoDamage() const { return cheat_NoDamage && CheatsAllowed(); }
+
+bool GameSettingManager::Cheat_OnPunch() const { return cheat_onePunch && CheatsAllowed(); }
 
 void GameSettingManager::SetPushBridge(std::weak_ptr<PushSettings> bridge) {
     m_pushBridge = std::move(bridge);

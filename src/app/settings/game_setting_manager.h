@@ -36,6 +36,15 @@ public:
     /// The platform bridge that keeps the push choices; the two push toggles are read from it again.
     void SetPushBridge(std::weak_ptr<PushSettings> bridge);
 
+    /// Developer toggles of the settings dialog. They take effect only outside a Product build, which
+    /// is what the battle code asks of the two functions below.
+    bool cheat_NoDamage = false;
+    bool cheat_onePunch = false;
+    /// The hero takes no damage: the flag is set and the build environment is not Product.
+    bool Cheat_NoDamage() const;
+    /// Every hit of the hero kills: the flag is set and the build environment is not Product.
+    bool Cheat_OnPunch() const;
+
 protected:
     void Init() override;
 

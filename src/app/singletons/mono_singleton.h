@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "app/singletons/dont_destroy_object.h"
 #include "app/singletons/singleton_registry.h"
 #include "base/log.h"
 #include "engine/core/application.h"
@@ -102,8 +103,8 @@ void MonoSingleton<T>::Adopt(SingletonRegistry& registry) {
 
 template <class T>
 void MonoSingleton<T>::Awake() {
-    // Only a root can outlive a scene change; a manager inside a scene lives as long as the scene.
-    if (!Owner().Parent()) Owner().SetPersistent();
+    // Kept across scene changes wherever it was placed, duplicates too (they go at once anyway).
+    DontDestroyObject::Keep(Owner());
     SingletonRegistry& registry = SingletonRegistry::Of(App());
     engine::Component* registered = registry.Find(Key());
     std::string type = SingletonRegistry::FullName(typeid(T));

@@ -87,15 +87,45 @@ void SoundManager::Load(std::string_view id, bool instant, bool loop) {
 
 void SoundManager::AddClip(const SoundData& row, const engine::AssetBytes& bytes, bool instant, bool loop) {
     if (IsCached(row.FileName) || !bytes) return;
-    std::shared_ptr<const engine::AudioClip> clip;
+    std::shared_ptr<const engine::AudioClip> clip = Decode(row, bytes);
+    if (!clip) return;
+    double length = clip->Length();
+    _caches.emplace(row.FileName, std::make_shared<ClipCache>(ClipCache{row, std::move(clip), instant, loop, length}));
+}
+
+std::shared_ptr<const engine::AudioClip> SoundManager::Decode(const SoundData& row, const engine::AssetBytes& bytes) {
     try {
         std::span<const std::uint8_t> wav(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-        clip = engine::AudioClip::FromWav(row.FileName, wav);
+        return engine::AudioClip::FromWav(row.FileName, wav);
     } catch (const engine::AudioError& e) {
         base::Error("the sound {} of {} can't be played: {}", row.FileName, row.FilePath + row.FileName, e.what());
-        return;
+        return nullptr;
     }
-    _caches.emplace(row.FileName, std::make_shared<const ClipCache>(ClipCache{row, std::move(clip), instant, loop}));
+}
+
+bool SoundManager::Reload(ClipCache& cache) {
+    if (cache.clip) return true;
+    AssetBundleLoader::Instance()->Load<engine::AssetBytes>(
+        cache.data.FilePath + cache.data.FileName, cache.data.FileName,
+        [&cache](const engine::AssetBytes& bytes) { cache.clip = bytes ? Decode(cache.data, bytes) : nullptr; });
+    return cache.clip != nullptr;
+}
+
+void SoundManager::UnloadPlayedClip() {
+    for (auto& [id, cache] : _caches) {
+        if (!cache->clip) continue;
+        // A sound that plays keeps its data until it ends; releasing it would free nothing.
+        bool playing = false;
+        for (const PlayingList* list : {&_playingAudio, &_playingBGMAudio})
+            for (const PlayingAudio& entry : *list)
+                playing = playing || (entry.clipCache == cache && entry.audioSource && entry.audioSource->IsPlaying());
+        if (!playing) cache->clip.reset();
+    }
+}
+
+bool SoundManager::IsClipLoaded(std::string_view id) const {
+    auto cached = _caches.find(id);
+    return cached != _caches.end() && cached->second->clip != nullptr;
 }
 
 engine::Ref<engine::AudioSource> SoundManager::TakeSource() {
@@ -152,6 +182,7 @@ void SoundManager::PlaySound(std::string_view id, bool fade, bool isbgm) {
     }
     auto cached = _caches.find(id);
     if (cached == _caches.end()) return;
+    if (!Reload(*cached->second)) return;
     float master = isbgm ? m_masterBGMVolume : m_masterFXVolume;
     engine::Ref<engine::AudioSource> source = TakeSource();
     if (!source) return;
@@ -225,7 +256,7 @@ void SoundManager::SetLastBGMVolum(float volume, bool fade, float duration) {
 float SoundManager::GetSoundLength(std::string_view id, bool isbgm) const {
     const PlayingList& list = isbgm ? _playingBGMAudio : _playingAudio;
     for (const PlayingAudio& entry : list)
-        if (entry.clipCache->data.FileName == id) return static_cast<float>(entry.clipCache->clip->Length());
+        if (entry.clipCache->data.FileName == id) return static_cast<float>(entry.clipCache->length);
     return 0.0f;
 }
 
@@ -235,15 +266,16 @@ float SoundManager::GetCliplength(std::string_view id) const {
         base::Error("the sound {} is not loaded, so it has no length", id);
         return 0.0f;
     }
-    return static_cast<float>(cached->second->clip->Length());
+    return static_cast<float>(cached->second->length);
 }
 
 bool SoundManager::IsAudioPlaying(std::string_view id) const {
     auto cached = _caches.find(id);
     if (cached == _caches.end()) return false;
-    const engine::AudioClip* clip = cached->second->clip.get();
+    // Entries share their cache entry, which keeps one clip for the id even across a release.
+    const ClipCache* cache = cached->second.get();
     return std::any_of(_playingAudio.begin(), _playingAudio.end(), [&](const PlayingAudio& entry) {
-        return entry.clipCache->instant && entry.clipCache->clip.get() == clip && entry.audioSource &&
+        return entry.clipCache->instant && entry.clipCache.get() == cache && entry.audioSource &&
                entry.audioSource->IsPlaying();
     });
 }
@@ -283,7 +315,9 @@ void SoundManager::UnloadAllInstantCaches() {
     for (auto it = _caches.begin(); it != _caches.end();) {
         const ClipCache& cache = *it->second;
         bool drop = cache.instant;
-        base::Log("UnloadAllInstantCaches - {} - {} - {}", cache.data.FileName, cache.clip->Name(), drop ? "OK" : "NO");
+        // The clip is named after its row, and may be released now.
+        base::Log("UnloadAllInstantCaches - {} - {} - {}", cache.data.FileName, cache.data.FileName,
+                  drop ? "OK" : "NO");
         it = drop ? _caches.erase(it) : std::next(it);
     }
 }

@@ -35,9 +35,12 @@ public:
 
     struct ClipCache {
         SoundData data;
+        /// The decoded sound; empty once released, and decoded again when next played.
         std::shared_ptr<const engine::AudioClip> clip;
         bool instant = false;
         bool loop = false;
+        /// Seconds of one play-through, known also while the sound is released.
+        double length = 0.0;
     };
 
     /// Seconds of a fade-in or fade-out.
@@ -80,6 +83,11 @@ public:
     void RefreshBGVolum();
     void RefreshFXVolum();
 
+    /// Releases the decoded sound of every cached clip that is not playing now; the clips stay cached
+    /// and are decoded again from their packages when next played. A scene's unload calls it.
+    void UnloadPlayedClip();
+    /// Whether the id's decoded sound is held (false for an id that is not cached).
+    bool IsClipLoaded(std::string_view id) const;
     /// Forgets every cached clip.
     void UnloadAllLoadCaches();
     /// Forgets the clips that were loaded as instant, logging each entry kept or dropped.
@@ -108,6 +116,10 @@ private:
 
     const SoundData* FindRow(std::string_view id) const;
     void AddClip(const SoundData& row, const engine::AssetBytes& bytes, bool instant, bool loop);
+    /// The sound of the row's asset, or null (logged) when it can't be decoded.
+    static std::shared_ptr<const engine::AudioClip> Decode(const SoundData& row, const engine::AssetBytes& bytes);
+    /// Decodes a released clip again from its package; false when it can't be had.
+    bool Reload(ClipCache& cache);
     engine::Ref<engine::AudioSource> TakeSource();
     /// Stops the entry's sound and any fade on it, and gives its source back to the pool.
     void Retire(PlayingAudio& entry);
@@ -117,7 +129,7 @@ private:
     std::shared_ptr<const SoundTableAsset> _table;
     float m_masterBGMVolume = 1.0f;
     float m_masterFXVolume = 1.0f;
-    std::map<std::string, std::shared_ptr<const ClipCache>, std::less<>> _caches;
+    std::map<std::string, std::shared_ptr<ClipCache>, std::less<>> _caches;
     std::deque<engine::Ref<engine::AudioSource>> _audioSourcePool;
     PlayingList _playingAudio;
     PlayingList _playingBGMAudio;

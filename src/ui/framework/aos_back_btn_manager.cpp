@@ -57,7 +57,7 @@ void AOSBackBtnManager::ShowExitGame() {
     }
     showExitGameDialog();
     // The hook may change later; the action closes what was shown now.
-    EnterBackBtnAction(hideExitGameDialog ? hideExitGameDialog : BackBtnAction{});
+    exitGameTicket = EnterBackBtnAction(hideExitGameDialog ? hideExitGameDialog : BackBtnAction{});
 }
 
 void AOSBackBtnManager::OnBackKey() {

@@ -39,6 +39,9 @@ public:
     /// nothing open only logs that there is no such dialog.
     BackBtnAction showExitGameDialog;
     BackBtnAction hideExitGameDialog;
+    /// The entry pushed with the exit-game dialog last shown, so that its own close button can take
+    /// exactly that entry back.
+    Ticket exitGameTicket = 0;
 
 protected:
     void Init() override;

@@ -83,7 +83,42 @@ TEST_F(MonoSingletonTest, AnObjectNotYetAwakeIsFoundAndInitRunsOnce) {
         EXPECT_EQ(&found->Owner(), object->Find("Managers"));
     }
     EXPECT_EQ(g_events, std::vector<std::string>{"Keeper.Init"});
-    EXPECT_EQ(app.Roots().size(), 1u);
+    // Nothing new was made: the scene and the manager that left it to outlive it.
+    EXPECT_EQ(app.Roots().size(), 2u);
+}
+
+TEST_F(MonoSingletonTest, AManagerInsideASceneOutlivesTheScene) {
+    engine::GameObject& scene = app.CreateObject("Scene");
+    scene.GetTransform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+    engine::GameObject& managers = scene.CreateChild("Managers");
+    managers.GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    engine::Ref<Keeper> kept(&managers.AddComponent<Keeper>());
+
+    EXPECT_EQ(managers.Parent(), nullptr);
+    EXPECT_TRUE(managers.Persistent());
+    EXPECT_FALSE(scene.Persistent()) << "the scene itself is not kept";
+    EXPECT_EQ(managers.GetTransform().Position(), glm::vec3(4.0f, 2.0f, 0.0f)) << "it stays where it stood";
+
+    scene.Destroy();
+    app.DestroyNonPersistentRoots();
+    app.Frame(1.0 / 60.0);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Keeper::Instance(), kept);
+    EXPECT_EQ(g_events, std::vector<std::string>{"Keeper.Init"});
+}
+
+TEST_F(MonoSingletonTest, AnObjectMarkedToStayLeavesItsSceneToo) {
+    engine::GameObject& scene = app.CreateObject("Scene");
+    engine::GameObject& kept = scene.CreateChild("Kept");
+    kept.CreateChild("Part");
+    kept.AddComponent<DontDestroyObject>();
+    engine::Ref<engine::GameObject> held(kept);
+    EXPECT_EQ(kept.Parent(), nullptr);
+    EXPECT_NE(kept.Find("Part"), nullptr) << "it takes its children along";
+    scene.Destroy();
+    app.DestroyNonPersistentRoots();
+    app.Frame(1.0 / 60.0);
+    EXPECT_TRUE(held);
 }
 
 TEST_F(MonoSingletonTest, DestroyedInstanceReleasesAndIsMadeAnewOnTheNextAsk) {

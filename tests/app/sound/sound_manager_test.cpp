@@ -2,7 +2,10 @@
 
 #include "app/sound/sound_fixture.h"
 
+#include "app/assets/asset_bundle_loader.h"
+#include "app/scenes/none_scene.h"
 #include "app/settings/game_setting_manager.h"
+#include "base/log_capture.h"
 #include "engine/platform/preferences.h"
 
 namespace Varnholt::test {
@@ -156,6 +159,36 @@ TEST_F(SoundManagerTest, QuickMusicChangesLeaveNothingLooping) {
     EXPECT_TRUE(Playing("B").empty());
     EXPECT_EQ(sound->PlayingCount(true), 0u);
     EXPECT_EQ(sound->GetLastBGMID(), "C");
+}
+
+TEST_F(SoundManagerTest, AScenesUnloadReleasesTheClipsThatAreNotPlayingAndTheyDecodeAgainWhenPlayed) {
+    engine::Ref<SoundManager> sound = Loaded(Sounds({{"Theme", 1.0f, true}, {"Hit"}, {"Tap"}}, 2.0));
+    sound->PlayBGM("Theme");
+    sound->PlaySound("Hit", false, false);
+    sound->StopSound("Hit", false, false);
+    Frames(1);  // the effect has ended, the music plays on
+    app->CreateObject("Scene").AddComponent<NoneScene>().Unload();
+
+    EXPECT_TRUE(sound->IsClipLoaded("Theme")) << "it still plays";
+    EXPECT_FALSE(sound->IsClipLoaded("Hit"));
+    EXPECT_FALSE(sound->IsClipLoaded("Tap"));
+    EXPECT_TRUE(sound->IsCached("Hit")) << "released, not forgotten";
+    EXPECT_NEAR(sound->GetCliplength("Tap"), 2.0f, 0.01f) << "the length is known without the sound";
+
+    sound->PlaySound("Hit", false, false);
+    EXPECT_TRUE(sound->IsClipLoaded("Hit"));
+    EXPECT_EQ(Playing("Hit").size(), 1u);
+    EXPECT_TRUE(sound->IsAudioPlaying("Hit"));
+    EXPECT_FALSE(sound->IsClipLoaded("Tap"));
+
+    // A released clip whose package has gone plays nothing, and says why.
+    sound->UnloadPlayedClip();
+    AssetBundleLoader::Instance()->Unload("Sound/Tap");
+    std::filesystem::remove(folder.root / "AssetBundle" / engine::AssetStore::PackageKey("Sound/Tap"));
+    LogCapture log;
+    sound->PlaySound("Tap", false, false);
+    EXPECT_TRUE(Playing("Tap").empty());
+    EXPECT_FALSE(log.errors.empty());
 }
 
 }  // namespace

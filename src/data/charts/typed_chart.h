@@ -84,6 +84,10 @@ Held ReadWrappedList(const ChartSource& source, const std::string& file, std::st
                      std::vector<T> Held::*list, Columns required = {}) {
     std::string wrapped = "{\"" + std::string(key) + "\":" + source.Text(file) + "}";
     base::JsonValue document = ParseChart(file, wrapped);
+    // A text such as `[], "x": 1` wraps into a valid object, yet is no array of rows on its own.
+    std::size_t members = 0;
+    document.Reader().ForEachMember([&](std::string_view, base::JsonReader) { ++members; });
+    if (members != 1) throw ChartError(file, std::nullopt, "the chart is not a JSON array");
     Held held{};
     held.*list = ReadRows<T>(document.Member(key).value_or(base::JsonReader()), file, required);
     return held;

@@ -81,8 +81,17 @@ TEST(TypedCharts, WrappedEquipmentSortsByGradeAndLinksNextGrades) {
                   std::string::npos)
             << error.what();
     }
-    texts["Equip.json"] = R"({"DataList": []})";
-    EXPECT_THROW(EquipLocalChart().InitData(ChartSource(texts)), ChartError);
+    // Neither an object nor a text that only becomes valid once wrapped is an array of rows.
+    for (const char* bad : {R"({"DataList": []})", R"([{"EquipID": 1}], "DataList2": 1)"}) {
+        texts["Equip.json"] = bad;
+        try {
+            EquipLocalChart().InitData(ChartSource(texts));
+            ADD_FAILURE() << bad;
+        } catch (const ChartError& error) {
+            EXPECT_NE(std::string(error.what()).find("Equip.json: the chart is not a JSON array"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST(TypedCharts, SkillsPickTheLastBasicAndCollectTheHerosOwn) {

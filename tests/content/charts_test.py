@@ -563,7 +563,10 @@ class ChartTest(unittest.TestCase):
                 self.assertNotEqual(texts[1], r["LocalstringID"])
         self.assertFalse({r["LocalstringID"] for r in self.c["Localstring"]} &
                          {r["LocalstringID"] for r in self.tables["DeviceLocalString"]})
-        self.assertEqual(self.strings["Common_UI_Lv"]["en"].count("{0}"), 1)
+        # The level label is also given text, so no language may give its place a number format.
+        for lang in LANGUAGES:
+            level = self.strings["Common_UI_Lv"][lang]
+            self.assertEqual((level.count("{0}"), len(PLACEHOLDER.findall(level))), (1, 1), lang)
         device = {r["LocalstringID"] for r in self.tables["DeviceLocalString"]}
         for key in SHOWN_BEFORE_DOWNLOAD:
             self.assertIn(key, device)

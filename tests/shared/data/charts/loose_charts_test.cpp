@@ -2,6 +2,7 @@
 
 #include "data/charts/char_enhance_local_chart.h"
 #include "data/charts/char_lv_local_chart.h"
+#include "data/charts/char_promo_stat_local_chart.h"
 #include "data/charts/char_stat_local_chart.h"
 #include "data/charts/dungeon_bounty_local_chart.h"
 #include "data/charts/equip_local_chart.h"
@@ -229,4 +230,19 @@ TEST(LooseCharts, GameRulesOverrideTheirConstants) {
     EXPECT_EQ(rules.Skill_Promo_CostSameSkill_Count, 7);
     EXPECT_EQ(rules.Player_NameReset_Cost_Gem_Count, 1000);
     EXPECT_EQ(rules.Dungeon_Phantom_FreeTicket, phantomTickets);  // a row with no value keeps the built-in one
+}
+
+TEST(LooseCharts, PromotionStatsGroupByStepAndAStepWithoutRowsHasNone) {
+    ChartTexts texts{{"CharPromoStat.json", R"([
+        {"CharPromoStatID": 1, "CharPromoID": 2, "StatID": 1, "StatValue": "5"},
+        {"CharPromoStatID": 2, "CharPromoID": 1, "StatID": 2, "StatValue": 3},
+        {"CharPromoStatID": 3, "CharPromoID": 2, "StatID": 32, "StatValue": 7}])"}};
+    CharPromoStatLocalChart promos;
+    promos.InitData(ChartSource(texts));
+    const std::vector<const CharPromoStatData*>* second = promos.GetCharPromoStatDatas(2);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->size(), 2u);
+    EXPECT_EQ((*second)[0]->CharPromoStatID, 1);  // file order within a step
+    EXPECT_EQ((*second)[1]->StatValue, 7);
+    EXPECT_EQ(promos.GetCharPromoStatDatas(3), nullptr);  // not an empty list
 }

@@ -66,6 +66,9 @@ TEST(LooseCharts, FaultsNameFileAndRow) {
             Case{R"([{"CharLvID": 1, "RequiredEXP": 0, "AccumulatedExp": 0, "RewardItemID": 0, "RewardItemCount": 0},
                       {"CharLvID": 1, "RequiredEXP": 0, "AccumulatedExp": 0, "RewardItemID": 0, "RewardItemCount": 0}])",
                  "CharLv.json: row 1: CharLvID 1 is there twice"},
+            Case{
+                R"([{"CharLvID": null, "RequiredEXP": 0, "AccumulatedExp": 0, "RewardItemID": 0, "RewardItemCount": 0}])",
+                "CharLv.json: row 0: no text in CharLvID"},
             Case{R"({"CharLvID": 1})", "CharLv.json: the chart is not a JSON array"},
             Case{R"([1])", "CharLv.json: row 0: the row is not an object"},
             Case{R"([{"CharLvID": )", "CharLv.json"},
@@ -219,7 +222,9 @@ TEST(LooseCharts, GameRulesOverrideTheirConstants) {
         {"GameRuleType": "Adfree_ShopProductID", "Values": "[101,102]"},
         {"GameRuleType": "Adfree_ShopProductID", "Values": "[]"},
         {"GameRuleType": "Skill_Promo_CostSameSkill_Count", "Values": 7},
-        {"GameRuleType": "Dungeon_Phantom_FreeTicket"}])"}};
+        {"GameRuleType": "Dungeon_Phantom_FreeTicket"},
+        {"GameRuleType": "Dungeon_Well_FreeTicket", "Values": null},
+        {"GameRuleType": null, "Values": "1"}])"}};
     GameRules rules;
     const int phantomTickets = rules.Dungeon_Phantom_FreeTicket;
     GameRuleLocalChart().InitData(ChartSource(texts), rules);
@@ -230,6 +235,7 @@ TEST(LooseCharts, GameRulesOverrideTheirConstants) {
     EXPECT_EQ(rules.Skill_Promo_CostSameSkill_Count, 7);
     EXPECT_EQ(rules.Player_NameReset_Cost_Gem_Count, 1000);
     EXPECT_EQ(rules.Dungeon_Phantom_FreeTicket, phantomTickets);  // a row with no value keeps the built-in one
+    EXPECT_EQ(rules.Dungeon_Well_FreeTicket, 3);
 }
 
 TEST(LooseCharts, PromotionStatsGroupByStepAndAStepWithoutRowsHasNone) {

@@ -94,7 +94,8 @@ struct OrvServer_Define {
     static constexpr std::string_view API_Mail_Receive = "api/v1/mail-receive";
     static constexpr std::string_view API_Pass_Free_Reward_Receive = "api/v1/pass-free-reward-receive";
     static constexpr std::string_view API_Pass_Paid_Reward_Receive = "api/v1/pass-paid-reward-receive";
-    static constexpr std::string_view API_Pass_Free_Paid_Reward_Receive_All = "api/v1/pass-free-paid-reward-receive-all";
+    static constexpr std::string_view API_Pass_Free_Paid_Reward_Receive_All =
+        "api/v1/pass-free-paid-reward-receive-all";
     static constexpr std::string_view API_Shop_Product_Purchase_Get_All = "api/v1/shop-product-purchase-get-all";
     static constexpr std::string_view API_Shop_Product_Purchase = "api/v1/shop-product-purchase";
     static constexpr std::string_view Admin_Chart_Version_Get = "admin/v1/chart-version-get";

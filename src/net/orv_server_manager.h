@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -111,6 +112,13 @@ public:
     double PrevDailyPlayInitTimeStamp = 0;
     double PrevRepeatPlayTime = 0;
 
+    // ---- Session -----------------------------------------------------------------------------------
+
+    /// The player uid in decimal, and its last digit: the stagger in seconds of the daily re-login,
+    /// the access-time heartbeat and the mail refresh.
+    std::string PlayerUID_Str;
+    int Player10RotationAddSecond = 0;
+
     // ---- Transport state -------------------------------------------------------------------------
 
     /// Time-out of a re-sendable request, by how often it has been sent again.
@@ -138,9 +146,11 @@ public:
     /// The neighbours' functions (dialogs, quit, platform bridge, analytics, wallet).
     OrvServerLinks links;
 
+    /// The per-frame step: the clocks move on.
+    void Update() override;
+
 protected:
     void Init() override;
-    void Update() override;
 
 private:
     /// One send as the routine sees it; the typed parts are closures made by the template.
@@ -156,8 +166,15 @@ private:
     engine::Routine RunPost(PostSend send);
     engine::Routine RunGet(std::string URL, std::function<void(const std::string& body)> deliver);
     engine::Routine KickCountdown();
+    /// The quit itself: the scene manager's quit step when linked, else the application's.
+    void QuitNow();
     engine::Routine NeedUpdateCountdown();
     engine::Routine RefreshLoginProcess();
+    /// Posts the daily re-login; its reply refreshes the token, the player and the wallet.
+    void SendReLogin();
+    /// Counts the routines in flight for each send id, so that the id's overlay goes when the last ends.
+    void RequestStarted(std::int64_t id);
+    void RequestEnded(std::int64_t id);
     /// Shows the no-network notice unless one is still showing; shared by every waiting request.
     void ShowNetworkNotice();
     /// Parses a reply body into T and calls back; a body that does not parse is logged and dropped.
@@ -166,6 +183,9 @@ private:
 
     std::string m_serverURL;
     double m_networkNoticeUntil = -1;
+    std::map<std::int64_t, int> m_liveSends;
+    /// Ids whose time-out re-send put the busy overlay up.
+    std::set<std::int64_t> m_overlayIds;
 
     double m_server_TimeStamp = 0;
     double m_server_Utc_TimeStamp = 0;
@@ -201,8 +221,7 @@ engine::Routine OrvServerManager::PlayWebRequest_Post(std::string URL, std::stri
 template <class T>
 engine::Routine OrvServerManager::PlayWebRequest_Get(std::string URL, Callback<T> onComplete) {
     std::function<void(const std::string&)> deliver;
-    if (onComplete)
-        deliver = [url = URL, onComplete](const std::string& body) { Deliver<T>(url, body, onComplete); };
+    if (onComplete) deliver = [url = URL, onComplete](const std::string& body) { Deliver<T>(url, body, onComplete); };
     return RunGet(std::move(URL), std::move(deliver));
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// A request body as the log may show it: the values of its credentials masked, the rest as it is.
+
+#include <string>
+#include <string_view>
+
+namespace Varnholt {
+
+/// The body with the values of `token`, `battle_token` and `purchase_transation_token` replaced by
+/// "***" wherever they stand; a body that is not JSON is not shown at all, only its length.
+std::string RequestLogText(std::string_view json);
+
+}  // namespace Varnholt

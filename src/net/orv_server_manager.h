@@ -23,6 +23,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/messages/login_messages.h"
 #include "app/singletons/mono_singleton.h"
 #include "base/json_record.h"
 #include "base/log.h"
@@ -31,14 +32,14 @@
 #include "engine/core/routine.h"
 #include "net/orv_server_define.h"
 #include "net/orv_server_links.h"
+#include "net/records/account_records.h"
+#include "sdk/platform/game_platform.h"
 
 namespace Varnholt {
 
-/// The reply record of the time probe, which has no fields.
-struct ServerJustGet {};
-BOOST_DESCRIBE_STRUCT(ServerJustGet, (), ())
-
-class OrvServerManager : public MonoSingleton<OrvServerManager> {
+/// The login snapshot lists (`currency_list`, `knight_stat_list`, ...) are members through LoginSnapshot,
+/// kept until the chart data load hands them over.
+class OrvServerManager : public MonoSingleton<OrvServerManager>, public LoginSnapshot {
 public:
     template <class T>
     using Callback = std::function<void(T)>;
@@ -112,12 +113,61 @@ public:
     double PrevDailyPlayInitTimeStamp = 0;
     double PrevRepeatPlayTime = 0;
 
-    // ---- Session -----------------------------------------------------------------------------------
+    // ---- Sign-in chain and session -----------------------------------------------------------------
 
+    /// Starts sign-in once the platform has signed the user in: player-auth, then login, or account and
+    /// knight creation first for a new player.
+    void API_Player_AuthRequest(const PlatformUser& user);
+    void API_Player_AuthResponse(PlayerAuthResponse reply);
+    /// Creates the account and the knight, waits for both, hands the push choices on and logs in.
+    engine::Routine CreateAccount();
+    void API_Player_Knight_CreateRequest(Callback<PlayerKnightCreateResponse> callback);
+    void API_Login_Request();
+    void API_LoginResponse(LoginResponse reply);
+    /// Ends the nickname step after a successful player-set-name; no second login is made.
+    void CompletePlayerNickName(PlayerSetNameResponse reply);
+    /// Leaves the account (after the platform account was deleted); the caller starts the forced quit.
+    void API_Player_LeaveRequest();
+    void API_Player_LeaveResponse(PlayerLeaveResponse reply);
+    /// The way to a login for a player without a selected knight: knight-create, player-get-all,
+    /// knight-get-all, login. Both forms of the knight query enter it while no knight is selected.
+    void API_Knight_CreateRequest();
+    void API_Knight_CreateResponse(KnightCreateResponse reply);
+    void API_Player_Get_AllRequest();
+    void API_Player_Get_AllResponse(PlayerGetAllResponse reply);
+    void API_Knight_Get_AllRequest();
+    void API_Knight_Get_AllRequest(Callback<KnightGetAllResponse> callback);
+    void API_Knight_Get_AllResponse(KnightGetAllResponse reply);
+    /// Account creation without a knight; nothing in the game uses it.
+    void API_Player_CreateRequest(Callback<PlayerCreateResponse> callback);
+    void API_Player_CreateResponse(PlayerCreateResponse reply);
+
+    /// "Bearer " followed by the token (an empty token still gives the header).
+    void SetAuthorizationToken(std::string_view token);
+    /// Keeps the player record and derives the uid text, the stagger and the creation time.
+    void SetPlayerInfoData(const PlayerInfo_ServerData& record);
+
+    /// True outside Product builds; requests carry it as `is_cheat`.
+    bool IsCheatState() const;
+    /// 0 and "" before a sign-in.
+    int GetPlayerUid() const { return playerInfoData ? playerInfoData->player_uid : 0; }
+    std::string GetPlayerName() const { return playerInfoData ? playerInfoData->player_name : std::string(); }
+    /// The player's creation time as UTC text "yyyy-MM-dd HH:mm:ss".
+    const std::string& CreateAtTime() const { return m_createAtTime; }
+
+    /// The signed-in player and the knight; none until a reply brings them.
+    std::optional<PlayerInfo_ServerData> playerInfoData;
+    std::optional<KnightInfo_ServerData> knight;
     /// The player uid in decimal, and its last digit: the stagger in seconds of the daily re-login,
     /// the access-time heartbeat and the mail refresh.
     std::string PlayerUID_Str;
     int Player10RotationAddSecond = 0;
+
+    // The sign-in chain's cached request records, refilled by every send.
+    LoginRequest loginRequest;
+    KnightCreateRequest knightCreateRequest;
+    KnightGetAllRequest knightGetAllRequest;
+    PlayerGetAllRequest playerGetAllRequest;
 
     // ---- Transport state -------------------------------------------------------------------------
 
@@ -172,6 +222,15 @@ private:
     engine::Routine RefreshLoginProcess();
     /// Posts the daily re-login; its reply refreshes the token, the player and the wallet.
     void SendReLogin();
+    void ReLoginResponse(LoginResponse reply);
+    void OnAccountCreated(PlayerKnightCreateResponse reply);
+    /// Sends a progress text of the login screen.
+    void ShowProgress(std::string_view key);
+    /// A failed sign-in step: the server's message in the check dialog, and the log.
+    void ShowSignInError(std::string_view step, const std::string& message);
+    /// A callback that runs the method while this manager lives.
+    template <class T>
+    Callback<T> Handler(void (OrvServerManager::*method)(T));
     /// Counts the routines in flight for each send id, so that the id's overlay goes when the last ends.
     void RequestStarted(std::int64_t id);
     void RequestEnded(std::int64_t id);
@@ -182,6 +241,10 @@ private:
     static void Deliver(const std::string& URL, const std::string& body, const Callback<T>& onComplete);
 
     std::string m_serverURL;
+    std::string m_createAtTime;
+    /// The account creation that a login reply started, so that another such reply starts none.
+    engine::RoutineHandle m_createAccount;
+    Event::SetNoticeMsg m_appInitNoticeMsg;
     double m_networkNoticeUntil = -1;
     std::map<std::int64_t, int> m_liveSends;
     /// Ids whose time-out re-send put the busy overlay up.
@@ -223,6 +286,14 @@ engine::Routine OrvServerManager::PlayWebRequest_Get(std::string URL, Callback<T
     std::function<void(const std::string&)> deliver;
     if (onComplete) deliver = [url = URL, onComplete](const std::string& body) { Deliver<T>(url, body, onComplete); };
     return RunGet(std::move(URL), std::move(deliver));
+}
+
+template <class T>
+OrvServerManager::Callback<T> OrvServerManager::Handler(void (OrvServerManager::*method)(T)) {
+    engine::Ref<OrvServerManager> self(this);
+    return [self, method](T reply) {
+        if (OrvServerManager* manager = self.GetIfAlive()) (manager->*method)(std::move(reply));
+    };
 }
 
 template <class T>

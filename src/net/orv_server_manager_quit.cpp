@@ -1,6 +1,7 @@
 // The forced quit: once the server rejects the session or a battle result can't reach it, the client
 // sends nothing more, shows why, and ends the app a few seconds later.
 
+#include "app/scenes/scene_manager.h"
 #include "base/format_pattern.h"
 #include "data/local_string_manager.h"
 #include "net/orv_server_manager.h"
@@ -29,6 +30,8 @@ void OrvServerManager::PlayForceRelease_Update() {
 void OrvServerManager::QuitNow() {
     if (links.quitGame)
         links.quitGame();
+    else if (SceneManager::isAlive())
+        SceneManager::Instance()->QuitGame();
     else
         App().RequestQuit();
 }

@@ -27,12 +27,16 @@
 #include "app/singletons/mono_singleton.h"
 #include "base/json_record.h"
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "engine/core/event.h"
 #include "engine/core/guarded.h"
 #include "engine/core/routine.h"
 #include "net/orv_server_define.h"
 #include "net/orv_server_links.h"
 #include "net/records/account_records.h"
+#include "net/records/battle_records.h"
+#include "net/records/growth_records.h"
+#include "net/records/live_records.h"
 #include "sdk/platform/game_platform.h"
 
 namespace Varnholt {
@@ -176,7 +180,227 @@ public:
 
     // ==== Endpoint senders and their cached request records ========================================
     // One sender per endpoint, named API_<Area>_<Action>Request, and the cached request record that
-    // it refills before every send. The sign-in chain's own senders are declared further down.
+    // it refills before every send. The sign-in chain's senders are declared with the session above.
+    // Bodies: src/net/senders/, one file an area. Every sender fills its record in full, so nothing
+    // carries over from an earlier send, and hands the text to SendWebRequest. A sender that needs the
+    // player record (or, for those that address the knight, the knight record) before a reply brought
+    // it logs an error and sends nothing.
+
+    /// Reward ids rolled since the last upload, with how often each was rolled, in the order first rolled.
+    using FarmRewardQueue = base::OrderedMap<std::string, int>;
+    using AllyKillCounts = std::vector<PlayerAllyFriendshipCount>;
+
+    // Account, player and knight.
+    void API_Player_Chat_BlockRequest(int block_player_uid, Callback<PlayerChatBlockResponse> callback);
+    void API_Player_Chat_UnBlockRequest(int unblock_player_uid, Callback<PlayerChatUnBlockResponse> callback);
+    /// Both name requests send `is_cheat` false in every build.
+    void API_Player_Set_NameRequest(std::string playername, Callback<PlayerSetNameResponse> callback);
+    void API_Player_Paid_Set_NameRequest(std::string playername, Callback<PlayerPaidSetNameResponse> callback);
+    /// Another player's profile, through the same cached record as the own query.
+    void API_OtherPlayer_Get_AllRequest(int player_uid, Callback<PlayerGetAllResponse> callback);
+    /// knight-create with the caller's callback; nothing in the game uses this form.
+    void API_Knight_CreateRequest(Callback<KnightCreateResponse> callback);
+    /// The knight query for the deck slots alone: without a selected knight nothing is sent.
+    void API_Knight_Get_All_UseOnlySlotRequest(Callback<KnightGetAllResponse> callback);
+    void API_OtherKnight_Get_AllRequest(int player_uid, int char_uid, Callback<KnightGetAllResponse> callback);
+    /// Posts to the knight query's path; the equipment type is not sent.
+    void API_Knight_Equip_Get_AllRequest(int equip_type, Callback<KnightEquipGetAllResponse> callback);
+
+    // Hero growth.
+    void API_Knight_TrainingRequest(int training_id, int count, Callback<KnightTrainingResponse> callback);
+    void API_Knight_EnhanceRequest(int enhanceid, int count, Callback<KnightEnhanceResponse> callback);
+    void API_Knight_Enhance_InitRequest(Callback<KnightEnhanceInitResponse> callback);
+    void API_Knight_PromoRequest(int promoid, Callback<KnightPromoResponse> callback);
+    void API_Knight_Promo_Ability_Deck_ChoiceRequest(int promo_ability_deck_id,
+                                                     Callback<KnightPromoAbilityDeckChoiceResponse> callback);
+    void API_Knight_Promo_Ability_GachaRequest(int promo_ability_deck_id,
+                                               const std::vector<int>& promo_ability_slot_id_list,
+                                               const std::vector<int>& lock_slot_id_list,
+                                               Callback<KnightPromoAbilityGachaResponse> callback);
+
+    // Gacha.
+    void API_Gacha_EquipRequest(int gacha_cost_id, Callback<GachaEquipResponse> callback);
+    void API_Gacha_SkillRequest(int gacha_cost_id, Callback<GachaSkillResponse> callback);
+    void API_Gacha_AllyRequest(int gacha_cost_id, Callback<GachaAllyResponse> callback);
+    void API_Gacha_Reward_LevelUpRequest(int gacha_type, int gacha_level,
+                                         Callback<GachaRewardLevelUpResponse> callback);
+
+    // Equipment.
+    void API_Knight_Equip_SetRequest(int equip_type, int equip_id, Callback<KnightEquipGetAllResponse> callback);
+    void API_Knight_Equip_UnSetRequest(int equip_type, Callback<KnightEquipGetAllResponse> callback);
+    void API_Equip_Reward_FirstRequest(const std::vector<int>& equip_id_list,
+                                       Callback<EquipRewardFirstResponse> callback);
+    void API_Equip_CombineRequest(int equip_id, int combine_count, Callback<EquipCombineResponse> callback);
+    void API_Equip_Combine_BatchRequest(int equip_type, Callback<EquipCombineBatchResponse> callback);
+    void API_Equip_EnhanceRequest(int equip_id, int equip_ehance_count, Callback<EquipEnhanceResponse> callback);
+    void API_Equip_Collection_GetRequest(Callback<EquipCollectionGetResponse> callback);
+    void API_Equip_Collection_SetRequest(int equip_set_id, Callback<EquipCollectionSetResponse> callback);
+
+    // Skills and allies.
+    void API_Knight_Skill_Slot_OpenRequest(int skill_slot_id, Callback<KnightSkillSlotOpenResponse> callback);
+    void API_Knight_Skill_Slot_SetRequest(int skill_deck_id, int skill_slot_id, int skill_id,
+                                          Callback<KnightSkillSlotSetResponse> callback);
+    void API_Knight_Skill_Slot_UnSetRequest(int skill_deck_id, int skill_slot_id,
+                                            Callback<KnightSkillSlotUnSetResponse> callback);
+    void API_Skill_EnhanceRequest(int skill_id, int skill_enhance_id, Callback<SkillEnhanceResponse> callback);
+    void API_Skill_CombineRequest(int skill_rarity, const std::vector<int>& skill_id_list,
+                                  Callback<SkillCombineResponse> callback);
+    void API_Knight_Ally_Slot_OpenRequest(int ally_slot_id, Callback<KnightAllySlotOpenResponse> callback);
+    void API_Knight_Ally_Slot_SetRequest(int ally_deck_id, int ally_slot_id, int ally_id,
+                                         Callback<KnightAllySlotSetResponse> callback);
+    void API_Knight_Ally_Slot_UnSetRequest(int ally_deck_id, int ally_slot_id,
+                                           Callback<KnightAllySlotUnSetResponse> callback);
+    void API_Ally_EnhanceRequest(int ally_id, int ally_enhance_id, Callback<AllyEnhanceResponse> callback);
+    void API_Ally_Party_RewardRequest(int ally_party_reward_id, Callback<AllyPartyRewardResponse> callback);
+
+    // The farming stage, the heartbeat and the offline reward.
+    void API_Battle_Farm_StartRequest(int stageid, Callback<BattleFarmStartResponse> callback);
+    /// `monster_kill_count` is the sum of the queue's counts; the kill-count argument is not sent.
+    void API_Battle_Farm_Reward_MonsterRequest(int stageid, const FarmRewardQueue& rewardQueue,
+                                               const AllyKillCounts& allies, int killCount,
+                                               Callback<BattleFarmRewardMonsterResponse> callback);
+    void API_Battle_Farm_FinishRequest(int stageid, int battle_finish_type, std::string rewardid,
+                                       const AllyKillCounts& allies, int monster_kill_count,
+                                       Callback<BattleFarmFinishResponse> callback);
+    void API_Player_Access_Time_SetRequest(std::int64_t prev_access_timestamp,
+                                           Callback<PlayerAccessTimeSetResponse> callback);
+    /// The offline seconds are not sent: the server knows them.
+    void API_Offline_RewardRequest(int offline_seconds, bool is_ad_offline_reward,
+                                   Callback<OfflineRewardResponse> callback);
+
+    // Dungeons. The finishes go out with `retry_count` 0, which makes them re-sendable on a time-out.
+    void API_Dungeon_Savage_Battle_StartRequest(Callback<DungeonSavageBattleStartResponse> callback);
+    void API_Dungeon_Savage_Battle_FinishRequest(const AllyKillCounts& allies, int monster_kill_count,
+                                                 int battle_finish_type, std::string battle_token,
+                                                 Callback<DungeonSavageBattleFinishResponse> callback);
+    void API_Dungeon_Savage_Battle_SweepRequest(int sweep_count, const AllyKillCounts& allies,
+                                                Callback<DungeonSavageBattleSweepResponse> callback);
+    void API_Dungeon_Phantom_Battle_StartRequest(int phantom_id, Callback<DungeonPhantomBattleStartResponse> callback);
+    void API_Dungeon_Phantom_Battle_FinishRequest(int phantom_id, const AllyKillCounts& allies, int battle_finish_type,
+                                                  std::string battle_token, int monster_kill_count,
+                                                  Callback<DungeonPhantomBattleFinishResponse> callback);
+    void API_Dungeon_Phantom_Battle_SweepRequest(int phantom_id, int sweep_count, const AllyKillCounts& allies,
+                                                 Callback<DungeonPhantomBattleSweepResponse> callback);
+    void API_Dungeon_Bounty_Battle_StartRequest(int bounty_id, Callback<DungeonBountyBattleStartResponse> callback);
+    void API_Dungeon_Bounty_Battle_FinishRequest(int bounty_id, const AllyKillCounts& allies, int battle_finish_type,
+                                                 std::string battle_token, int monster_kill_count,
+                                                 Callback<DungeonBountyBattleFinishResponse> callback);
+    void API_Dungeon_Well_Battle_StartRequest(Callback<DungeonWellBattleStartResponse> callback);
+    void API_Dungeon_Well_Battle_FinishRequest(double clear_damage, const AllyKillCounts& allies,
+                                               int battle_finish_type, std::string battle_token, int monster_kill_count,
+                                               Callback<DungeonWellBattleFinishResponse> callback);
+    void API_Dungeon_Well_Battle_SweepRequest(int sweep_count, const AllyKillCounts& allies,
+                                              Callback<DungeonWellBattleSweepResponse> callback);
+
+    // Live services.
+    void API_Buff_Ad_SetRequest(int buff_id, Callback<BuffAdSetResponse> callback);
+    void API_Quest_Get_AllRequest(Callback<QuestGetAllResponse> callback);
+    void API_Quest_ProceedRequest(int quest_id, double quest_add_count, Callback<QuestProceedResponse> callback);
+    void API_Quest_RewardRequest(int quest_id, Callback<QuestRewardResponse> callback);
+    void API_Mail_Get_AllRequest(Callback<MailGetAllResponse> callback);
+    /// The cached record keeps its own list, refilled from the caller's.
+    void API_Mail_Receive_AllRequest(const std::vector<int>& mailbox_type,
+                                     Callback<MailGetReceiveAllResponse> callback);
+    void API_Mail_ReceiveRequest(int mail_uid, Callback<MailGetReceiveResponse> callback);
+    /// The paid track's path when `ispaid`, else the free track's; one record and reply for both.
+    void API_Pass_Reward_ReceiveRequest(int shop_product_id, int pass_id, bool ispaid,
+                                        Callback<PassRewardReceiveResponse> callback);
+    void API_Pass_Paid_Reward_ReceiveRequest(int shop_product_id, int pass_id,
+                                             Callback<PassPaidRewardReceiveResponse> callback);
+    void API_Free_Pass_Paid_Reward_Receive_AllRequest(int shop_product_id, int pass_id,
+                                                      Callback<PassFreePaidRewardReceiveAllResponse> callback);
+    void API_Shop_Product_Purchase_Get_AllRequest(Callback<ShopProductPurchaseGetAllResponse> callback);
+    void API_Shop_Product_PurchaseRequest(int shop_product_id, std::string purchase_transation_token,
+                                          Callback<ShopProductPurchaseResponse> callback);
+
+    // The chart archive's address (body "{}", no record) and the developer cheats.
+    void Admin_Cdn_Address_GetRequest(Callback<AdminCdnAddressGetResponse> callback);
+    void API_Cheat_Currency_SetRequest(int currency_id, double currency_amount,
+                                       Callback<CheatCurrencySetResponse> callback);
+    void API_Cheat_Item_SetRequest(int item_id, double item_count, Callback<CheatItemSetResponse> callback);
+    void API_Cheat_Knight_Exp_AddRequest(double add_exp, Callback<CheatIKnightExpAddResponse> callback);
+
+    // The cached request records, in the client's order; the sign-in chain's four (login, knight
+    // create, knight and player query) are declared with it.
+    PlayerChatBlockRequest playerChatBlockRequest;
+    PlayerChatUnBlockRequest playerChatUnBlockRequest;
+    PlayerSetNameRequest playerSetNameRequest;
+    PlayerPaidSetNameRequest playerPaidSetNameRequest;
+    KnightTrainingRequest knightTrainingRequest;
+    KnightEnhanceRequest knightEnhanceRequest;
+    KnightEnhanceInitRequest knightEnhanceInitRequest;
+    KnightPromoRequest knightPromoRequest;
+    KnightPromoAbilityDeckChoiceRequest knightPromoAbilityDeckChoiceRequest;
+    KnightPromoAbilityGachaRequest knightPromoAbilityGachaRequest;
+    BuffAdSetRequest buffAdSetRequest;
+    /// Filled and posted by nothing.
+    BattleFarmGetAllRequest battleFarmGetAllRequest;
+    BattleFarmStartRequest battleFarmStartRequest;
+    BattleFarmRewardMonsterRequest battleFarmRewardMonsterRequest;
+    BattleFarmFinishRequest battleFarmFinishRequest;
+    DungeonSavageBattleStartRequest dungeonSavageBattleStartRequest;
+    DungeonSavageBattleFinishRequest dungeonSavageBattleFinishRequest;
+    DungeonSavageBattleSweepRequest dungeonSavageBattleSweepRequest;
+    DungeonPhantomBattleStartRequest dungeonPhantomBattleStartRequest;
+    DungeonPhantomBattleFinishRequest dungeonPhantomBattleFinishRequest;
+    DungeonPhantomBattleSweepRequest dungeonPhantomBattleSweepRequest;
+    DungeonBountyBattleStartRequest dungeonBountyBattleStartRequest;
+    DungeonBountyBattleFinishRequest dungeonBountyBattleFinishRequest;
+    DungeonWellBattleStartRequest dungeonWellBattleStartRequest;
+    DungeonWellBattleFinishRequest dungeonWellBattleFinishRequest;
+    DungeonWellBattleSweepRequest dungeonWellBattleSweepRequest;
+    GachaEquipRequest gachaEquipRequest;
+    GachaSkillRequest gachaSkillRequest;
+    GachaAllyRequest gachaAllyRequest;
+    GachaRewardLevelUpRequest gachaRewardLevelUpRequest;
+    KnightEquipSetRequest knightEquipSetRequest;
+    KnightEquipUnSetRequest knightEquipUnSetRequest;
+    KnightEquipGetAllRequest knightEquipGetAllRequest;
+    EquipRewardFirstRequest equipRewardFirstRequest;
+    EquipCombineRequest equipCombineRequest;
+    EquipCombineBatchRequest equipCombineBatchRequest;
+    EquipEnhanceRequest equipEnhanceRequest;
+    EquipCollectionGetRequest equipCollectionGetRequest;
+    EquipCollectionSetRequest equipCollectionSetRequest;
+    PlayerAccessTimeSetRequest playerAccessTimeSetRequest;
+    OfflineRewardRequest offlineRewardRequest;
+    KnightSkillSlotOpenRequest knightSkillSlotOpenRequest;
+    KnightSkillSlotSetRequest knightSkillSlotSetRequest;
+    KnightSkillSlotUnSetRequest knightSkillSlotUnSetRequest;
+    SkillEnhanceRequest skillEnhanceRequest;
+    SkillCombineRequest skillCombineRequest;
+    KnightAllySlotOpenRequest knightAllySlotOpenRequest;
+    KnightAllySlotSetRequest knightAllySlotSetRequest;
+    KnightAllySlotUnSetRequest knightAllySlotUnSetRequest;
+    AllyEnhanceRequest allyEnhanceRequest;
+    AllyPartyRewardRequest allyPartyRewardRequest;
+    QuestGetAllRequest questGetAllRequest;
+    QuestProceedRequest questProceedRequest;
+    QuestRewardRequest questRewardRequest;
+    MailGetAllRequest mailGetAllRequest;
+    MailGetReceiveAllRequest mailGetReceiveAllRequest;
+    MailGetReceiveRequest mailGetReceiveRequest;
+    PassRewardReceiveRequest passRewardReceiveRequest;
+    PassPaidRewardReceiveRequest passPaidRewardReceiveRequest;
+    PassFreePaidRewardReceiveAllRequest passFreePaidRewardReceiveAllRequest;
+    ShopProductPurchaseGetAllRequest shopProductPurchaseGetAllRequest;
+    ShopProductPurchaseRequest shopProductPurchaseRequest;
+    CheatCurrencySetRequest cheatCurrencySetRequest;
+    CheatItemSetRequest cheatItemSetRequest;
+    CheatIKnightExpAddRequest cheatIKnightExpAddRequest;
+
+private:
+    /// The signed-in player for a sender, or null (logged with the path, nothing sent) before sign-in.
+    const PlayerInfo_ServerData* SenderPlayer(std::string_view path) const;
+    /// The knight record for the senders that address it, or null (logged, nothing sent) before one came.
+    const KnightInfo_ServerData* SenderKnight(std::string_view path) const;
+    /// The last step of every sender: the record as JSON text, posted to the path.
+    template <class Reply, class Record>
+    void Post(std::string_view path, const Record& record, Callback<Reply> callback) {
+        SendWebRequest<Reply>(Url(path), base::ToJson(record), std::move(callback));
+    }
+
+public:
     // ==== End of the endpoint senders ==============================================================
 
     /// "Bearer " and the session token once one is set; the header is sent only when not empty.

@@ -122,6 +122,9 @@ TEST_F(AppInitializeTest, NicknameChecksComeInOrder) {
 }
 
 TEST_F(AppInitializeTest, ANewPlayerNamesTheKnightOnceAndTouchesToStart) {
+    PlayerInfo_ServerData player;
+    player.player_uid = 4;
+    server->SetPlayerInfoData(player);
     Login();
     app->GetBus().Send(Event::CreateNickNameMsg{});
     EXPECT_TRUE(Visible("LoginGroup/NickName"));

@@ -3,18 +3,30 @@
 #include "app/scenes/boot_scene.h"
 
 #include "app/assets/asset_bundle_manager.h"
+#include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/start_up_sequence.h"
+#include "base/log.h"
 #include "data/content_folder.h"
 #include "data/data_start_up.h"
+#include "engine/templates/template_loader.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Varnholt {
+
+namespace {
+constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
+}  // namespace
 
 SceneManager* BootScene::Build(engine::Application& app, const BootOptions& options, std::string& error) {
     ContentFolder::Provide(app, options.content);
     AssetBundleManager::Install(app, options.content, options.renderer);
     AddDataStartUpChecks(app, options.environment);
+    // The login screen and the notice dialogs stand on the theme before any scene brings it.
+    if (engine::TemplateLoader* templates = engine::TemplateLoader::Of(app))
+        if (!templates->AddSharedPackage(kThemePackage) || !templates->LoadTheme(kThemePackage, "Theme"))
+            base::Error("the theme {} could not be loaded", kThemePackage);
+    AddLoginPhase(app);
     BuildUIRoot(app);
     engine::Ref<SceneManager> manager;
     {
@@ -22,6 +34,8 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         engine::Application::AwakeHold hold(app);
         SceneManager& added = app.CreateObject("SceneManager").AddComponent<SceneManager>();
         added.startScene = options.startScene;
+        // Blanks and the ASCII signs; letters and digits of every script stay allowed.
+        added.SpacialCharRegex = R"([\s!-/:-@\[-`{-~])";
         manager = engine::Ref<SceneManager>(&added);
     }
     if (const std::string& failure = StartUpSequence::Of(app).Failure(); !failure.empty()) {

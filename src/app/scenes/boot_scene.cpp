@@ -4,10 +4,13 @@
 
 #include "app/assets/asset_bundle_manager.h"
 #include "app/debug/debug_to_screen.h"
+#include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/start_up_sequence.h"
+#include "base/log.h"
 #include "data/content_folder.h"
 #include "data/data_start_up.h"
+#include "engine/templates/template_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
@@ -32,10 +35,19 @@ engine::GameObject& BuildLogViewer(engine::GameObject& canvas) {
 
 }  // namespace
 
+namespace {
+constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
+}  // namespace
+
 SceneManager* BootScene::Build(engine::Application& app, const BootOptions& options, std::string& error) {
     ContentFolder::Provide(app, options.content);
     AssetBundleManager::Install(app, options.content, options.renderer);
     AddDataStartUpChecks(app, options.environment);
+    // The login screen and the notice dialogs stand on the theme before any scene brings it.
+    if (engine::TemplateLoader* templates = engine::TemplateLoader::Of(app))
+        if (!templates->AddSharedPackage(kThemePackage) || !templates->LoadTheme(kThemePackage, "Theme"))
+            base::Error("the theme {} could not be loaded", kThemePackage);
+    AddLoginPhase(app);
     UIManager& ui = BuildUIRoot(app);
     engine::Ref<SceneManager> manager;
     {
@@ -45,6 +57,8 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         added.startScene = options.startScene;
         if (engine::Canvas* canvas = ui.screenCanvas.GetIfAlive())
             added.LogViewr = engine::Ref<engine::GameObject>(BuildLogViewer(canvas->Owner()));
+        // Blanks and the ASCII signs; letters and digits of every script stay allowed.
+        added.SpacialCharRegex = R"([\s!-/:-@\[-`{-~])";
         manager = engine::Ref<SceneManager>(&added);
     }
     if (const std::string& failure = StartUpSequence::Of(app).Failure(); !failure.empty()) {

@@ -43,6 +43,10 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         engine::Application::AwakeHold hold(app);
         SceneManager& added = app.CreateObject("SceneManager").AddComponent<SceneManager>();
         added.startScene = options.startScene;
+        if (!options.serverUrl.empty()) {
+            added.UseCustomServerURL = true;
+            added.CustomServerURL = options.serverUrl;
+        }
         if (engine::Canvas* canvas = ui.screenCanvas.GetIfAlive())
             added.LogViewr = engine::Ref<engine::GameObject>(BuildLogViewer(canvas->Owner()));
         manager = engine::Ref<SceneManager>(&added);

@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "net/orv_server_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -39,8 +40,10 @@ protected:
         OpenStores(content);
     }
 
-    SceneManager* Boot(std::optional<BuildEnvironmentEnum> environment, std::string& error) {
+    SceneManager* Boot(std::optional<BuildEnvironmentEnum> environment, std::string& error,
+                       std::string serverUrl = {}) {
         BootOptions options;
+        options.serverUrl = std::move(serverUrl);
         options.content = test::BuiltContent();
         options.environment = environment;
         options.startScene = SceneName::None;
@@ -162,6 +165,20 @@ TEST_F(BootSceneTest, StartUpSettlesTheDisplayAndCopiesTheEnvironment) {
     AOSBackBtnManager::Instance()->EnterBackBtnAction([&ran] { ++ran; });
     ui->BackKey().Invoke();
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(BootSceneTest, TheServerClientUsesTheRunsServerOrElseTheEnvironments) {
+    struct Case {
+        std::string serverUrl;
+        std::string login;
+    };
+    for (const Case& c : {Case{"http://127.0.0.1:40123/", "http://127.0.0.1:40123/api/v1/login"},
+                          Case{"", "http://127.0.0.1:3013/api/v1/login"}}) {
+        Fresh(test::BuiltContent());
+        std::string error;
+        ASSERT_NE(Boot(BuildEnvironmentEnum::Product, error, c.serverUrl), nullptr) << error;
+        EXPECT_EQ(OrvServerManager::Instance()->Url(OrvServer_Define::API_Login), c.login) << c.serverUrl;
+    }
 }
 
 TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadoutAndTheLogViewer) {

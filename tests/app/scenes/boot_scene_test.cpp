@@ -20,6 +20,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "net/orv_server_manager.h"
@@ -196,7 +197,21 @@ TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadoutAndTheLogV
         SceneManager* manager = Boot(c.environment, error);
         ASSERT_NE(manager, nullptr) << error;
         EXPECT_EQ(manager->BuildElement, c.copied);
-        EXPECT_EQ(manager->Owner().GetComponent<FrameChecker>() != nullptr, c.readout) << base::EnumName(c.copied);
+        auto* checker = manager->Owner().GetComponent<FrameChecker>();
+        EXPECT_EQ(checker != nullptr, c.readout) << base::EnumName(c.copied);
+        if (checker) {
+            // The manager's object is no UI object: the readout shows in a strip over the screen.
+            for (int i = 0; i < 3; ++i) app->Frame(1.0 / 60.0);
+            engine::Label* readout = checker->Readout();
+            ASSERT_NE(readout, nullptr) << base::EnumName(c.copied);
+            EXPECT_TRUE(readout->Owner().ActiveInHierarchy());
+            EXPECT_EQ(readout->Text(), checker->text);
+            EXPECT_NE(readout->Text().find("ms ("), std::string::npos) << readout->Text();
+            EXPECT_EQ(readout->Style().size, 28.0f) << "four hundredths of a screen 720 high";
+            engine::Canvas* canvas = readout->Owner().GetComponentInParent<engine::Canvas>();
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_GT(canvas->sortOrder, 900) << "over the intro too";
+        }
         engine::GameObject* viewer = manager->LogViewr.GetIfAlive();
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(viewer->ActiveInHierarchy(), c.readout) << base::EnumName(c.copied);
@@ -216,6 +231,10 @@ TEST_F(BootSceneTest, TheLogViewerShowsTheLastErrors) {
     EXPECT_EQ(label->Text(), "\n [Error] : the <#FF0000FF>first</color> fault");
     EXPECT_EQ(label->Style().size, 10.0f);
     EXPECT_EQ(label->Style().colour, glm::vec4(0, 1, 0, 1));
+    engine::Canvas* canvas = label->Owner().GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->sortOrder, 900) << "over the intro too";
+    EXPECT_LT(canvas->sortOrder, FrameChecker::kSortOrder) << "under the frame readout";
 }
 
 TEST_F(BootSceneTest, CheatsHoldOnlyOutsideProduct) {

@@ -4,12 +4,12 @@
 
 #include <array>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 
+#include "base/json_reader.h"
 #include "base/json_value.h"
+#include "base/json_writer.h"
 
 namespace Varnholt {
 
@@ -24,22 +24,25 @@ bool IsCredential(std::string_view key) {
     return false;
 }
 
-void Mask(base::JsonValue& object) {
-    std::vector<std::string> credentials;
-    std::vector<std::pair<std::string, base::JsonValue>> inner;
-    object.Reader().ForEachMember([&](std::string_view key, base::JsonReader value) {
-        if (IsCredential(key)) {
-            credentials.emplace_back(key);
-        } else if (value.IsObject()) {
-            std::string error;
-            if (std::optional<base::JsonValue> nested = base::JsonValue::Parse(value.Dump(), "request", &error)) {
-                Mask(*nested);
-                inner.emplace_back(std::string(key), std::move(*nested));
-            }
-        }
-    });
-    for (const std::string& key : credentials) object.Set(key, kMask);
-    for (const auto& [key, nested] : inner) object.Set(key, nested);
+/// Copies the value, with every credential member's value masked, at any depth, arrays included.
+void WriteMasked(base::JsonWriter& out, const base::JsonReader& value) {
+    if (value.IsObject()) {
+        out.BeginObject();
+        value.ForEachMember([&](std::string_view key, base::JsonReader member) {
+            out.Key(key);
+            if (IsCredential(key))
+                out.String(kMask);
+            else
+                WriteMasked(out, member);
+        });
+        out.End();
+    } else if (value.IsArray()) {
+        out.BeginArray();
+        for (std::size_t i = 0; i < value.Size(); ++i) WriteMasked(out, value.At(i));
+        out.End();
+    } else {
+        out.Raw(value.Dump());
+    }
 }
 
 }  // namespace
@@ -48,9 +51,9 @@ std::string RequestLogText(std::string_view json) {
     std::string error;
     std::optional<base::JsonValue> document = base::JsonValue::Parse(json, "request", &error);
     if (!document) return fmt::format("(a body of {} bytes that is not JSON)", json.size());
-    if (!document->Reader().IsObject()) return document->Dump();
-    Mask(*document);
-    return document->Dump();
+    base::JsonWriter out;
+    WriteMasked(out, document->Reader());
+    return out.Text();
 }
 
 }  // namespace Varnholt

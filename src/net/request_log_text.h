@@ -7,7 +7,8 @@
 namespace Varnholt {
 
 /// The body with the values of `token`, `battle_token` and `purchase_transation_token` replaced by
-/// "***" wherever they stand; a body that is not JSON is not shown at all, only its length.
+/// "***" wherever they stand, inside nested objects and lists too; a body that is not JSON is not shown
+/// at all, only its length.
 std::string RequestLogText(std::string_view json);
 
 }  // namespace Varnholt

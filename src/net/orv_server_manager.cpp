@@ -147,8 +147,8 @@ engine::Routine OrvServerManager::RunPost(PostSend send) {
         ShowNetworkNotice();
         co_await engine::NextFrame();
     }
-    // A forced quit that began while the network was away sends nothing more.
-    if (m_doForceRelease) co_return;
+    // A request that was already waiting when the forced quit began still goes out (an account leave
+    // must reach the server); only its answer is dropped.
 
     engine::HttpRequest request;
     request.method = "POST";
@@ -172,7 +172,8 @@ engine::Routine OrvServerManager::RunPost(PostSend send) {
         deadline += m_timeoutWaitTime[static_cast<std::size_t>(retrycount)];
 
     while (!exchange->done && m_retryProtocol.contains(send.id)) {
-        if (canRetry && deadline < App().GetTime().time) {
+        // Once the forced quit has begun there is nothing to send again and no quit left to start.
+        if (canRetry && !m_doForceRelease && deadline < App().GetTime().time) {
             canRetry = false;
             if (retrycount + 1 < static_cast<int>(m_timeoutWaitTime.size())) {
                 const int count = ++m_retryProtocol[send.id];

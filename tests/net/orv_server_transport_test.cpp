@@ -207,14 +207,26 @@ TEST_F(TransportTest, WithoutANetworkOneNoticeShowsAtATime) {
     EXPECT_EQ(replies.size(), 3u);
 }
 
-TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsIsNeverSent) {
+// What was already waiting when the quit began still reaches the server (an account leave must), but it
+// is neither sent again nor delivered, and nothing new goes out.
+TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsGoesOutButIsNotDelivered) {
+    LogCapture log;
     http->reachable = false;
-    Send("{}");
+    Send(kFinish);
     Frames(2);
     server->PlayForceRelease();
+    Send("{}");
     http->reachable = true;
-    Frames(2);
-    EXPECT_TRUE(http->sent.empty());
+    Frames(1);
+    ASSERT_EQ(http->sent.size(), 1u);
+    EXPECT_EQ(http->sent[0].request.body, kFinish);
+    Seconds(3);
+    EXPECT_EQ(http->sent.size(), 1u) << "no re-send after the quit began";
+    EXPECT_EQ(CountContaining(log.errors, "리트라이보냄"), 0);
+    EXPECT_FALSE(GlobalContent::IsBuffering());
+    http->Answer(0, ScriptedHttpClient::Ok("{}"));
+    Frames(1);
+    EXPECT_TRUE(replies.empty());
 }
 
 TEST_F(TransportTest, HttpErrorsNeverReachTheCallback) {

@@ -139,7 +139,10 @@ void OrvServerManager::API_LoginResponse(LoginResponse reply) {
         return;
     }
     static_cast<LoginSnapshot&>(*this) = std::move(static_cast<LoginSnapshot&>(reply));
-    if (links.sendLoginEvent) links.sendLoginEvent();
+    if (links.sendLoginEvent)
+        links.sendLoginEvent();
+    else
+        base::Warn("no analytics to send the login event to");
     ShowProgress("");
     if (playerInfoData->player_name.empty())
         App().GetBus().Send(Event::CreateNickNameMsg{});
@@ -231,6 +234,12 @@ void OrvServerManager::API_Player_Get_AllResponse(PlayerGetAllResponse reply) {
     ally_party_reward_list = std::move(reply.ally_party_reward_list);
     if (!playerInfoData || playerInfoData->player_name.empty()) {
         App().GetBus().Send(Event::CreateNickNameMsg{});
+        return;
+    }
+    // This query follows a knight-create: a player still without a selected knight would send the chain
+    // round again, creating knight after knight.
+    if (playerInfoData->selected_char_uid == 0) {
+        base::Error("player-get-all shows no selected knight after knight-create; the way to a login stops");
         return;
     }
     API_Knight_Get_AllRequest();

@@ -184,6 +184,25 @@ TEST_F(TransportTest, ARefusedConnectionIsSentAgainFromTheNextFrameUntilItGoesTh
     EXPECT_TRUE(server->m_retryProtocol.empty());
 }
 
+TEST_F(TransportTest, ARefusalWhileTheNetworkGoesAwayWaitsForItBeforeSendingAgain) {
+    int notices = 0;
+    app->GetBus().AddListener<Event::GlobalNoticeMsg>("", *server, [&](const Event::GlobalNoticeMsg&) { ++notices; });
+    Send(R"({"n":1})");
+    http->Answer(0, ScriptedHttpClient::Refused());
+    http->reachable = false;
+    Seconds(1);
+    EXPECT_EQ(http->sent.size(), 1u) << "the re-send waits for the network";
+    EXPECT_EQ(notices, 1);
+    http->reachable = true;
+    Frames(1);
+    ASSERT_EQ(http->sent.size(), 2u);
+    EXPECT_EQ(http->sent[1].request.body, R"({"n":1})");
+    http->Answer(1, ScriptedHttpClient::Ok(R"({"value":"back"})"));
+    Frames(1);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].value, "back");
+}
+
 TEST_F(TransportTest, WithoutANetworkOneNoticeShowsAtATime) {
     struct {
         int notices = 0;

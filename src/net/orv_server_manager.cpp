@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::string_view kRetryCountKey = "retry_count";
 constexpr std::string_view kNetworkNoticeKey = "LogIn_Network_Desc";
-// While the network stays down the notice comes back this often (real seconds), however many
-// requests wait for it.
+// While the network stays down the notice comes back this often, however many requests wait for it.
+// Game seconds, like the notice's own time on screen (2 s), so that only one shows at any time scale.
 constexpr double kNetworkNoticeInterval = 3.0;
 
 /// The HTTP exchange of one send: filled by the client's callback inside its Poll.
@@ -109,7 +109,7 @@ void OrvServerManager::CheckChartVersion(std::optional<std::string_view> chartve
 }
 
 void OrvServerManager::ShowNetworkNotice() {
-    const double now = App().GetTime().unscaledTime;
+    const double now = App().GetTime().time;
     if (now < m_networkNoticeUntil) return;
     m_networkNoticeUntil = now + kNetworkNoticeInterval;
     GlobalContent::ShowGlobalNotice(LocalStringManager::Instance()->GetLocalString(kNetworkNoticeKey));

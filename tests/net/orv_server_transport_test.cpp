@@ -228,6 +228,16 @@ TEST_F(TransportTest, WithoutANetworkOneNoticeShowsAtATime) {
 
 // What was already waiting when the quit began still reaches the server (an account leave must), but it
 // is neither sent again nor delivered, and nothing new goes out.
+TEST_F(TransportTest, ASlowedGameStillShowsOneNoticeAtATime) {
+    int notices = 0;
+    app->GetBus().AddListener<Event::GlobalNoticeMsg>("", *server, [&](const Event::GlobalNoticeMsg&) { ++notices; });
+    app->GetTime().timeScale = 0.25;
+    http->reachable = false;
+    Send("{}");
+    Seconds(8);  // two seconds of game time: the first notice is still on screen
+    EXPECT_EQ(notices, 1);
+}
+
 TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsGoesOutButIsNotDelivered) {
     LogCapture log;
     http->reachable = false;

@@ -64,6 +64,7 @@ void OrvServerManager::API_Player_AuthResponse(PlayerAuthResponse reply) {
         API_Login_Request();
         return;
     }
+    if (!reply.is_new) base::Warn("player-auth answered for a known player without the record; it is made anew");
     // A new player, or a known one whose record did not come: the account and knight are made first.
     // Recorded, so that a repeated reply does not start a second creation.
     if (!m_createAccount.Running()) m_createAccount = StartRoutine(CreateAccount());

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kCredentials = {"token", "battle_token", "purchase_transation_token"};
 constexpr std::string_view kMask = "***";
+// A reply's own credential: the session token that becomes the bearer header.
+constexpr std::string_view kSessionToken = "session_token";
 
 bool IsCredential(std::string_view key) {
     for (std::string_view credential : kCredentials)
@@ -45,6 +47,16 @@ void WriteMasked(base::JsonWriter& out, const base::JsonReader& value) {
     }
 }
 
+/// The member that a reader's fault names ("LoginResponse.session_token: expected ..."), without an index.
+std::string_view FaultMember(std::string_view fault) {
+    const std::size_t colon = fault.find(": expected ");
+    if (colon == std::string_view::npos) return {};
+    std::string_view path = fault.substr(0, colon);
+    if (std::size_t bracket = path.find('['); bracket != std::string_view::npos) path = path.substr(0, bracket);
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string_view::npos ? path : path.substr(dot + 1);
+}
+
 }  // namespace
 
 std::string RequestLogText(std::string_view json) {
@@ -54,6 +66,17 @@ std::string RequestLogText(std::string_view json) {
     base::JsonWriter out;
     WriteMasked(out, document->Reader());
     return out.Text();
+}
+
+std::string ReplyFaultText(std::string_view fault) {
+    std::string text(fault);
+    // The parser quotes the last text it read, which may be the start of a token.
+    if (std::size_t quoted = text.find("; last read: "); quoted != std::string::npos) text.resize(quoted);
+    const std::string_view member = FaultMember(text);
+    if (IsCredential(member) || member == kSessionToken) {
+        if (std::size_t found = text.find(", found "); found != std::string::npos) text.resize(found);
+    }
+    return text;
 }
 
 }  // namespace Varnholt

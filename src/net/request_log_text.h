@@ -11,4 +11,8 @@ namespace Varnholt {
 /// at all, only its length.
 std::string RequestLogText(std::string_view json);
 
+/// Why a reply did not read, as the log may show it: the text that the reader quotes from the reply is
+/// left out where it could hold a credential (a malformed body, or a wrong-typed token member).
+std::string ReplyFaultText(std::string_view fault);
+
 }  // namespace Varnholt

@@ -315,6 +315,29 @@ TEST_F(TransportTest, AReplyThatDoesNotReadIsLoggedAndDropped) {
     EXPECT_EQ(CountContaining(log.errors, "does not read"), 1);
 }
 
+TEST_F(TransportTest, AReplyThatDoesNotReadNeverShowsItsTokenInTheLog) {
+    struct Case {
+        const char* body;
+        const char* hidden;  // must not be logged
+        const char* shown;   // must be
+    } cases[] = {
+        {R"({"session_token":987654})", "987654", "LoginResponse.session_token: expected a string"},
+        {R"({"error_code":0,"session_token":"half-a-sec)", "half-a-sec", "malformed"},
+        {R"({"error_code":"x","session_token":"whole-secret"})", "whole-secret", R"(found "x")"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        bool delivered = false;
+        server->SendWebRequest<LoginResponse>(server->Url("api/v1/login"), "{}",
+                                              [&](LoginResponse) { delivered = true; });
+        http->Answer(http->sent.size() - 1, ScriptedHttpClient::Ok(c.body));
+        Frames(1);
+        EXPECT_FALSE(delivered) << c.body;
+        EXPECT_EQ(CountContaining(log.errors, c.hidden), 0) << c.body;
+        EXPECT_EQ(CountContaining(log.errors, c.shown), 1) << c.body;
+    }
+}
+
 TEST_F(TransportTest, TheChartVersionIsKeptFromRepliesWithACallbackAndAChangeIsLogged) {
     LogCapture log;
     server->m_lastChartVersion = "v1";

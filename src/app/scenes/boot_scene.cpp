@@ -2,11 +2,12 @@
 
 #include "app/scenes/boot_scene.h"
 
+#include <fmt/format.h>
+
 #include "app/assets/asset_bundle_manager.h"
 #include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/start_up_sequence.h"
-#include "base/log.h"
 #include "data/content_folder.h"
 #include "data/data_start_up.h"
 #include "engine/templates/template_loader.h"
@@ -23,9 +24,13 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
     AssetBundleManager::Install(app, options.content, options.renderer);
     AddDataStartUpChecks(app, options.environment);
     // The login screen and the notice dialogs stand on the theme before any scene brings it.
-    if (engine::TemplateLoader* templates = engine::TemplateLoader::Of(app))
-        if (!templates->AddSharedPackage(kThemePackage) || !templates->LoadTheme(kThemePackage, "Theme"))
-            base::Error("the theme {} could not be loaded", kThemePackage);
+    StartUpSequence::Of(app).AddCheck("theme", [&app](std::string& why) {
+        engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
+        if (templates && templates->AddSharedPackage(kThemePackage) && templates->LoadTheme(kThemePackage, "Theme"))
+            return true;
+        why = fmt::format("the package {} or its Theme can't be read", kThemePackage);
+        return false;
+    });
     AddLoginPhase(app);
     BuildUIRoot(app);
     engine::Ref<SceneManager> manager;

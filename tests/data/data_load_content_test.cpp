@@ -11,6 +11,8 @@
 #include "data/client_local_chart_manager.h"
 #include "data/charts/chart_tables.h"
 #include "engine/platform/encrypted_preferences.h"
+#include "app/scenes/contents_loader.h"
+#include "engine/ui/label.h"
 #include "live/live_fixture.h"
 
 namespace Varnholt {
@@ -139,6 +141,25 @@ TEST_F(DataLoadContentTest, ABuildThatFailsErasesTheStoredVersion) {
     EXPECT_TRUE(content->Failed());
     EXPECT_EQ(StoredVersion(), "") << "the next start downloads again";
     EXPECT_EQ(server->m_lastChartVersion, "");
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+TEST_F(DataLoadContentTest, AFailureSaysSoOnTheLoadingBackdrop) {
+    addressReply = R"({"error_code":3,"error_message":"maintenance","cdn_address":""})";
+    ContentsLoader& contents = *ContentsLoader::Instance();
+    contents.StartRoutine(contents.Load("DataLoadContent", [this](engine::GameObject&) { complete = true; }));
+    Frames(10);
+    EXPECT_FALSE(complete);
+    engine::GameObject* status = Find("LoginDialog/View/Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(Shown(status));
+    EXPECT_EQ(status->GetComponent<engine::Label>()->Text(), Text("LogIn_Loading_ChartFail"));
+    EXPECT_TRUE(Shown(Find("LoginDialog/View/Fail")));
 }
 
 }  // namespace

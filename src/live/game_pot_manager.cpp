@@ -78,7 +78,9 @@ bool GamePotManager::InitGamePot() {
     m_pushBridge = std::make_shared<PushBridge>();
     GameSettingManager::Instance()->SetPushBridge(m_pushBridge);
     OrvServerLinks& links = OrvServerManager::Instance()->links;
-    links.memberId = [] { return GamePotManager::isAlive() ? GamePotManager::Instance()->GetMemberID() : std::string(); };
+    links.memberId = [] {
+        return GamePotManager::isAlive() ? GamePotManager::Instance()->GetMemberID() : std::string();
+    };
     links.sendAuthPlayer = [] {
         if (GamePotManager::isAlive()) GamePotManager::Instance()->SendAuthPlayer();
     };
@@ -157,8 +159,9 @@ void GamePotManager::onPushSuccess(bool showNotice) {
     GameSettingManager::Instance()->SetPushState(GameSettingBtn::Push, status->enable);
     RefredshAdPushState();
     if (showNotice)
-        GlobalContent::ShowGlobalNotice(base::FormatPattern(
-            "{0}\n{1}", LocalTimeText(WallNow()), Text(status->enable ? "TermsConditions_Push_OK" : "TermsConditions_Push_NO")));
+        GlobalContent::ShowGlobalNotice(
+            base::FormatPattern("{0}\n{1}", LocalTimeText(WallNow()),
+                                Text(status->enable ? "TermsConditions_Push_OK" : "TermsConditions_Push_NO")));
 }
 
 void GamePotManager::onPushNightSuccess(bool showNotice) {

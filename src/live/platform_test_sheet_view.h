@@ -40,8 +40,8 @@ private:
     std::vector<PlatformTestSheet::Button> m_buttons;
     bool m_pressed = false;
 
-    BOOST_DESCRIBE_CLASS(PlatformTestSheetView, (), (m_title, m_body, m_firstBtn, m_firstText, m_secondBtn, m_secondText),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(PlatformTestSheetView, (),
+                         (m_title, m_body, m_firstBtn, m_firstText, m_secondBtn, m_secondText), (), ())
 };
 
 }  // namespace Varnholt

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/client_local_chart_manager.h"
-#include "data/charts/chart_tables.h"
-#include "engine/platform/encrypted_preferences.h"
 #include "app/scenes/contents_loader.h"
+#include "data/charts/chart_tables.h"
+#include "data/client_local_chart_manager.h"
+#include "engine/platform/encrypted_preferences.h"
 #include "engine/ui/label.h"
 #include "live/live_fixture.h"
 
@@ -35,8 +35,9 @@ protected:
     }
 
     static std::string ShippedArchive() {
-        std::ifstream file(engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests") / "chart.zip",
-                           std::ios::binary);
+        std::ifstream file(
+            engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests") / "chart.zip",
+            std::ios::binary);
         std::stringstream bytes;
         bytes << file.rdbuf();
         return bytes.str();
@@ -66,10 +67,14 @@ TEST_F(DataLoadContentTest, OnlyHttpAndHttpsAddressesAreFetched) {
         const char* address;
         bool fetched;
     };
-    const std::vector<Case> cases{{"http://cdn.example/chart.zip", true}, {"HTTPS://cdn.example/c.zip", true},
-                                  {"file:///etc/passwd", false},          {"ftp://cdn.example/chart.zip", false},
-                                  {"http://", false},                     {"", false},
-                                  {"http://cdn.example/a b.zip", false},  {"javascript:alert(1)", false}};
+    const std::vector<Case> cases{{"http://cdn.example/chart.zip", true},
+                                  {"HTTPS://cdn.example/c.zip", true},
+                                  {"file:///etc/passwd", false},
+                                  {"ftp://cdn.example/chart.zip", false},
+                                  {"http://", false},
+                                  {"", false},
+                                  {"http://cdn.example/a b.zip", false},
+                                  {"javascript:alert(1)", false}};
     for (const Case& c : cases) EXPECT_EQ(DataLoadContent::IsDownloadAddress(c.address), c.fetched) << c.address;
 }
 
@@ -106,8 +111,7 @@ TEST_F(DataLoadContentTest, EveryFailureStopsTheStepAndKeepsNoTrustedVersion) {
     };
     const std::vector<Case> cases{
         {"the address is refused",
-         [this] { addressReply = R"({"error_code":7,"error_message":"no","cdn_address":"http://x/"})"; },
-         1},
+         [this] { addressReply = R"({"error_code":7,"error_message":"no","cdn_address":"http://x/"})"; }, 1},
         {"the address is no web address",
          [this] { addressReply = R"({"error_code":0,"cdn_address":"file:///etc/passwd"})"; }, 1},
         {"the download fails", [this] { archive = ScriptedHttpClient::Refused(); }, 2},

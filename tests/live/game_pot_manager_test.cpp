@@ -67,12 +67,15 @@ TEST_F(GamePotManagerTest, SignInFailuresShowTheirTextInTheCheckDialog) {
         {"barred for a case, until a date",
          {PlatformErrorCode::kRefused, "Case_Profanity,2031-05-01,Notice_BanAccount"},
          "Suspended until 2031-05-01 for abusive language."},
-        {"barred for a case without a date", {PlatformErrorCode::kRefused, "Notice_BanAccount Case_Profanity"},
+        {"barred for a case without a date",
+         {PlatformErrorCode::kRefused, "Notice_BanAccount Case_Profanity"},
          "Notice_BanAccount Case_Profanity"},
         // Text from outside is only ever an argument or a checked pattern: braces show as they are.
-        {"a pattern from outside", {PlatformErrorCode::kRefused, "Case_Profanity,{0}{1},Notice_BanAccount"},
+        {"a pattern from outside",
+         {PlatformErrorCode::kRefused, "Case_Profanity,{0}{1},Notice_BanAccount"},
          "Suspended until {0}{1} for abusive language."},
-        {"a broken pattern from outside", {PlatformErrorCode::kRefused, "Notice_BanAccount {9:#,"},
+        {"a broken pattern from outside",
+         {PlatformErrorCode::kRefused, "Notice_BanAccount {9:#,"},
          "Notice_BanAccount {9:#,"},
     };
     int failures = 0;
@@ -115,9 +118,11 @@ TEST_F(GamePotManagerTest, AdvertisingPushFollowsPushAndNightPush) {
         PlatformPushStatus before;
         std::optional<bool> setTo;
     };
-    const std::vector<Case> cases{
-        {{false, false, true}, false}, {{true, false, false}, true}, {{false, true, false}, true},
-        {{true, true, true}, std::nullopt}, {{false, false, false}, std::nullopt}};
+    const std::vector<Case> cases{{{false, false, true}, false},
+                                  {{true, false, false}, true},
+                                  {{false, true, false}, true},
+                                  {{true, true, true}, std::nullopt},
+                                  {{false, false, false}, std::nullopt}};
     for (const Case& c : cases) {
         platform->push = c.before;
         platform->known = true;

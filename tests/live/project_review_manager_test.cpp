@@ -46,9 +46,7 @@ protected:
         if (pending) pending();
         Frames(1);
     }
-    bool Logged(std::string_view text) const {
-        return std::find(logs.begin(), logs.end(), text) != logs.end();
-    }
+    bool Logged(std::string_view text) const { return std::find(logs.begin(), logs.end(), text) != logs.end(); }
 
     int sink = 0;
     std::vector<std::string> logs;

@@ -9,6 +9,7 @@
 
 #include "app/debug/frame_checker.h"
 #include "app/define.h"
+#include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/settings/preference_store.h"
 #include "base/log.h"
@@ -17,7 +18,6 @@
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/batch_renderer.h"
-#include "app/login/app_initialize.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "ui/framework/aos_back_btn_manager.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/json_value.h"
 #include "base/json_reader.h"
+#include "base/json_value.h"
 #include "engine/core/application.h"
 #include "engine/platform/encrypted_preferences.h"
 #include "engine/platform/preferences.h"

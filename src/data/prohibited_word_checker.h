@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/singletons/mono_singleton.h"
+#include "player/rules/prohibited_words.h"
 
 namespace Varnholt {
 
@@ -19,14 +20,14 @@ public:
 
     /// Adds the words of a JSON array of rows; `file` names it in log lines.
     void AddWords(std::string_view text, std::string_view file);
-    const std::vector<std::string>& Words() const { return ProhibitedWordList; }
+    const std::vector<std::string>& Words() const { return ProhibitedWordList.Words(); }
 
 protected:
     void Init() override;
 
 private:
-    /// Folded to one case and width, in file order.
-    std::vector<std::string> ProhibitedWordList;
+    /// The same reading of the word table as the server's name rules.
+    ProhibitedWords ProhibitedWordList;
 };
 
 }  // namespace Varnholt

@@ -5,8 +5,13 @@
 
 #include <cstdio>
 
+#include "drive/drive_hooks.h"
 #include "drive/scenario.h"
 #include "drive/scenario_runner.h"
+#include "engine/core/application.h"
+#include "engine/host/program_folder.h"
+#include "engine/platform/clock.h"
+#include "server/in_process_server.h"
 
 // The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
 // build's leak checker overlooks them, so that it reports the project's own leaks.
@@ -14,6 +19,37 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2\nleak:libEGL\nleak:libGL\nleak:libglapi\nleak:swrast_dri\nleak:libLLVM\nleak:libdbus\n"
            "leak:libfontconfig\n";
 }
+
+namespace {
+
+/// The played game's clock: the server keeps the scenario's stepped time, `away` included.
+double DriveNow() {
+    if (engine::Application::HasCurrent())
+        if (engine::Clock* clock = engine::Application::Current().FindService<engine::Clock>()) return clock->Now();
+    return 0;
+}
+
+int DriveUtcOffset(double now) {
+    if (engine::Application::HasCurrent())
+        if (engine::Clock* clock = engine::Application::Current().FindService<engine::Clock>())
+            return clock->UtcOffsetSeconds(now);
+    return 0;
+}
+
+/// Requests reach the real rules in-process, answered on a later frame by the driver's HTTP client.
+engine::HttpResult AnswerInProcess(server::InProcessServer& game, const engine::HttpRequest& request) {
+    server::ServerReply reply =
+        game.Answer(request.method, request.url, request.headers.Get("Authorization"), request.body);
+    engine::HttpResult result;
+    result.outcome = engine::HttpOutcome::Response;
+    result.status = reply.status;
+    result.body = std::move(reply.body);
+    result.headers.Set("Content-Type", reply.contentType);
+    for (auto& [name, value] : reply.headers) result.headers.Add(name, value);
+    return result;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays a scenario file against the game in a fresh data folder, with a stepped clock."};
@@ -40,6 +76,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     Varnholt::Drive::RunOptions options;
+    // Scenarios are tests: the cheat paths are served whatever environment a scenario picks.
+    server::InProcessServer game(engine::ProgramFolder().parent_path() / "content", {DriveNow, DriveUtcOffset},
+                                 options.seed, true);
+    Varnholt::Drive::Hooks().server = [&game](const engine::HttpRequest& request) {
+        return AnswerInProcess(game, request);
+    };
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);
     Varnholt::Drive::RunResult result = Varnholt::Drive::ScenarioRunner(options).Run(*scenario);

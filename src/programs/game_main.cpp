@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/first_scene.h"
+#include "app/game_server_address.h"
 #include "app/launch_options.h"
 #include "app/scenes/boot_scene.h"
 #include "app/settings/preference_store.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/system_clock.h"
 #include "engine/render/window.h"
+#include "server/local_server.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -39,6 +41,25 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "varnholt: the game's content is missing (no folder {}); build it first\n",
                    content.lexically_normal().string());
         return 1;
+    }
+
+    // The game's own server, unless --server names another: on a free loopback port, its state beside the
+    // game's, and cheats as the build environment allows them.
+    std::unique_ptr<server::LocalServer> localServer;
+    if (options->serverUrl.empty()) {
+        server::LocalServerOptions serverOptions;
+        serverOptions.port = 0;
+        serverOptions.dataDir = data->Path() / "server";
+        serverOptions.content = content;
+        serverOptions.cheats = options->environment != "Product";
+        localServer = server::LocalServer::Start(serverOptions, error);
+        if (!localServer) {
+            fmt::print(stderr, "varnholt: {}\n", error);
+            return 1;
+        }
+        Varnholt::GameServerAddress::Set(localServer->Url());
+    } else {
+        Varnholt::GameServerAddress::Set(options->serverUrl);
     }
 
     engine::HostOptions hostOptions;

@@ -1,0 +1,17 @@
+// Every area the server serves.
+
+#include "server/areas/areas.h"
+#include "server/core/game_server.h"
+
+namespace server {
+
+void AddAreas(RouteTable& routes) {
+    AddSignInArea(routes);
+    AddAccountArea(routes);
+    AddLoginArea(routes);
+    AddPlayerArea(routes);
+    AddKnightArea(routes);
+    AddAdminArea(routes);
+}
+
+}  // namespace server

@@ -1,0 +1,15 @@
+#pragma once
+// Each area adds its paths to the route table; one file an area.
+
+#include "server/core/route_table.h"
+
+namespace server {
+
+void AddSignInArea(RouteTable& routes);
+void AddAccountArea(RouteTable& routes);
+void AddLoginArea(RouteTable& routes);
+void AddPlayerArea(RouteTable& routes);
+void AddKnightArea(RouteTable& routes);
+void AddAdminArea(RouteTable& routes);
+
+}  // namespace server

@@ -1,0 +1,88 @@
+// The account's rules: nicknames, and the day's first login by the host's midnight.
+
+#include <fmt/format.h>
+
+#include "player/rules/prohibited_words.h"
+#include "server/core/server_error.h"
+#include "server_fixture.h"
+
+namespace server::test {
+namespace {
+
+TEST(NicknameRules, JudgesLengthMarkupAndWords) {
+    Varnholt::ProhibitedWords words;
+    words.AddWords(R"([{"ForbiddenWord":"admin"},{"ForbiddenWord":""}])", "words");
+    struct Case {
+        const char* name;
+        Varnholt::NameFault fault;
+    };
+    for (const Case& c : {
+             Case{"Al", Varnholt::NameFault::None},
+             Case{"A", Varnholt::NameFault::Length},
+             Case{"abcdefghijkl", Varnholt::NameFault::None},
+             Case{"abcdefghijklm", Varnholt::NameFault::Length},
+             Case{"가나다라마바사아자차카타", Varnholt::NameFault::None},  // 12 units of three bytes
+             Case{"😀😀😀😀😀😀😀", Varnholt::NameFault::Length},                 // 14 UTF-16 units
+             Case{"<#FF0000FF>x", Varnholt::NameFault::Markup},
+             Case{"a\tb", Varnholt::NameFault::Markup},
+             Case{" ab", Varnholt::NameFault::Markup},
+             Case{"a\u202Eb", Varnholt::NameFault::Markup},
+             Case{"\xff\xfe", Varnholt::NameFault::Markup},
+             Case{"TheAdmin", Varnholt::NameFault::Prohibited},
+             Case{"ＡＤＭＩＮ", Varnholt::NameFault::Prohibited},
+         })
+        EXPECT_EQ(Varnholt::CheckNickname(c.name, words), c.fault) << c.name;
+}
+
+using AccountRules = ServerFixture;
+
+TEST_F(AccountRules, NamesAreUniqueWhateverTheCase) {
+    TestPlayer a = NewPlayer();
+    TestPlayer b = NewPlayer();
+    auto rename = [&](const TestPlayer& p, std::string_view name) {
+        return Int(Body(Post("api/v1/player-set-name",
+                             fmt::format(R"({{"player_uid":{},"player_name":"{}"}})", p.playerUid, name), p.bearer)),
+                   "error_code");
+    };
+    EXPECT_EQ(rename(a, "Elowen"), 0);
+    EXPECT_EQ(rename(b, "ELOWEN"), static_cast<int>(ErrorCode::NameTaken));
+    EXPECT_EQ(rename(a, "Maren"), 0);  // the old name is free again
+    EXPECT_EQ(rename(b, "Elowen"), 0);
+}
+
+TEST_F(AccountRules, DaysFirstLoginCountsAttendanceAndTopsUpTicketsByLocalMidnight) {
+    now = 1767225600.0 + 20 * 3600;  // 2026-01-01 20:00 UTC, 05:00 the next day at UTC+9
+    Open(9 * 3600);
+    TestPlayer player = NewPlayer();
+    auto login = [&](double at) {
+        clock->Set(at);
+        return Body(Post("api/v1/login", fmt::format(R"({{"player_uid":{},"refresh_token":""}})", player.playerUid),
+                         player.bearer));
+    };
+    auto tickets = [](const base::JsonValue& body) {
+        for (std::size_t i = 0; i < Count(body, "currency_list"); ++i)
+            if (Int(body, fmt::format("currency_list.{}.currency_id", i)) == 402)
+                return Int(body, fmt::format("currency_list.{}.currency_amount", i));
+        return std::int64_t{-1};
+    };
+    {
+        SqlDatabase db(folder.path / "server.db");
+        db.Execute("UPDATE wallet SET currency_amount = 0 WHERE currency_id = 402");
+    }
+    EXPECT_EQ(Int(login(now + 3600), "player.attendance_count"), 1);  // the same local day
+    EXPECT_EQ(tickets(login(now + 3600)), 0);
+    // Local midnight at UTC+9 is 15:00 UTC.
+    base::JsonValue nextDay = login(1767225600.0 + 39 * 3600 + 1);
+    EXPECT_EQ(Int(nextDay, "player.attendance_count"), 2);
+    EXPECT_EQ(tickets(nextDay), BuiltContent()->Rules().Dungeon_Savage_FreeTicket);
+    {
+        SqlDatabase db(folder.path / "server.db");
+        db.Execute("UPDATE wallet SET currency_amount = 50 WHERE currency_id = 402");
+    }
+    base::JsonValue third = login(1767225600.0 + 63 * 3600 + 1);
+    EXPECT_EQ(Int(third, "player.attendance_count"), 3);
+    EXPECT_EQ(tickets(third), 50);  // more than the free count stays
+}
+
+}  // namespace
+}  // namespace server::test

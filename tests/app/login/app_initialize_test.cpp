@@ -51,6 +51,7 @@ TEST_F(AppInitializeTest, ARememberedProviderSignsInWithoutConsentOrButtons) {
     EXPECT_EQ(platform->calls.back(), "login 3");
     EXPECT_FALSE(Visible("LoginGroup"));
     EXPECT_EQ(Label("Notice"), Text("LogIn_Loading_Verification"));
+    EXPECT_EQ(Label("Version"), "ver.1.0.5");
 }
 
 TEST_F(AppInitializeTest, AFirstStartWalksThroughConsentThePushSummaryAndTheProviders) {

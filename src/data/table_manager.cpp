@@ -6,10 +6,15 @@
 
 #include "app/assets/asset_bundle_loader.h"
 #include "app/define.h"
+#include "app/sound/sound_manager.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/animation/attack_animation_table_asset.h"
 #include "data/build_environment_select_asset.h"
+#include "data/chart_atlas_sprite_source.h"
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
 #include "data/string_local_chart.h"
+#include "engine/core/guarded.h"
 
 namespace Varnholt {
 
@@ -39,30 +44,73 @@ using AllCharts =
 
 }  // namespace
 
-void* TableManager::FindErased(std::type_index type, std::string_view name) const {
+std::string TableManager::TableName(const std::type_info& type) {
+    std::string name = engine::TypeName(type);
+    std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void* TableManager::FindErased(const std::type_info& type) const {
     auto found = _tables.find(type);
     if (found != _tables.end()) return found->second.get();
-    base::Error("{} is null", name);
+    base::Error("{} is null", TableName(type));
     return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> TableManager::LoadTableAsset() {
+    std::shared_ptr<T> table;
+    std::string error = "the asset is missing";
+    if (engine::Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance())
+        loader->Load<engine::AssetBytes>(T::kPackage, T::kAsset, [&](const engine::AssetBytes& bytes) {
+            table = T::Parse(T::kAsset, *bytes, error);
+        });
+    if (!table) {
+        base::Error("{} Load Error: {} of the package {}: {}", T::kAsset, T::kAsset, T::kPackage, error);
+        return nullptr;
+    }
+    Register(table);
+    return table;
 }
 
 engine::Routine TableManager::Load() {
     if (_loadComplete || _loadError) co_return;
+    engine::Ref<TableManager> self(this);
     if (_alreadyLoading) {
-        engine::Ref<TableManager> self(this);
         engine::Until finished([self] { return !self || !self->_alreadyLoading; });
         co_await finished;
         co_return;
     }
+    // Cleared however the load ends, also when its routine is stopped while the sounds load, so that
+    // no later load waits for it for ever.
+    struct LoadingFlag {
+        engine::Ref<TableManager> registry;
+        ~LoadingFlag() {
+            if (registry) registry->_alreadyLoading = false;
+        }
+    } loading{self};
     _alreadyLoading = true;
+
+    std::shared_ptr<SoundTableAsset> sounds = Shared<SoundTableAsset>();
+    if (!sounds) sounds = LoadTableAsset<SoundTableAsset>();
+    if (engine::Ref<SoundManager> player = SoundManager::Instance()) {
+        engine::Routine setup = player->Setup(sounds);
+        co_await setup;
+    }
+    if (!self) co_return;
+
     BuildCharts();
-    _alreadyLoading = false;
+    if (_loadError) co_return;
+    if (!HasTable<AnimationTableAsset>()) LoadTableAsset<AnimationTableAsset>();
+    if (!HasTable<AttackAnimationTableAsset>()) LoadTableAsset<AttackAnimationTableAsset>();
+    _loadComplete = true;
 }
 
 void TableManager::BuildCharts() {
     ChartTexts texts = ClientLocalChartManager::CachedTexts();
     m_statBases.clear();
-    ChartLoadResult result = LoadCharts(texts, m_sprites.get(), {&Define::Rules, &m_statBases});
+    ChartLoadResult result = LoadCharts(texts, m_sprites ? m_sprites.get() : ChartAtlasSpriteSource::Of(App()),
+                                        {&Define::Rules, &m_statBases});
     // The tables built before a failure stay usable, as the load result promises.
     AllCharts::Register(*this, std::shared_ptr<ChartTables>(std::move(result.tables)));
     if (result.error) {
@@ -77,7 +125,6 @@ void TableManager::BuildCharts() {
         strings->InitData();
         Register(std::move(strings));
     }
-    _loadComplete = true;
 }
 
 void TableManager::LoadDeviceLocalString() {

@@ -1,6 +1,8 @@
 #pragma once
-// The registry of every static table: the chart tables, the string table and the build environments,
-// each found by its type. The chart tables are built once, in their fixed order, by `Load`.
+// The registry of every static table: the chart tables, the string table, the build environments, the
+// sound table and the two animation tables, each found by its type. `Load` builds them once: the sound
+// table first (and the sound manager's clips from it), then the chart tables in their fixed order, then
+// the animation tables.
 //
 //   const SkillLocalChart* skills = TableManager::Instance()->GetTableClass<SkillLocalChart>();
 
@@ -22,7 +24,8 @@ class ChartTables;
 
 class TableManager : public MonoSingleton<TableManager> {
 public:
-    /// The registered table of type T; null, with the error "<type> is null", when there is none.
+    /// The registered table of type T; null, with the error "<type> is null" (the bare type name), when
+    /// there is none.
     template <class T>
     T* GetTableClass();
 
@@ -36,8 +39,10 @@ public:
     template <class T>
     bool Register(std::shared_ptr<T> table);
 
-    /// Builds every chart table from the cache, then adds the downloaded strings. A load that finishes,
-    /// or fails, ends every other load waiting on it; one started after either ends at once.
+    /// Loads the sound table and waits for the sound manager to load its clips, builds every chart table
+    /// from the cache, adds the downloaded strings and loads the animation tables. A missing or bad table
+    /// asset is logged ("SoundTable Load Error" and the like) and left out. A load that finishes, or
+    /// fails on a chart, ends every other load waiting on it; one started after either ends at once.
     engine::Routine Load();
     /// Makes the string table from the strings that ship with the game and registers it.
     void LoadDeviceLocalString();
@@ -52,7 +57,8 @@ public:
     /// Why the chart load failed, naming file and row; none while it has not.
     const std::optional<ChartError>& LoadError() const { return _loadError; }
 
-    /// The atlases chart rows take their sprites from; without one rows have none.
+    /// The atlases chart rows take their sprites from; without one, the application's packages when it has
+    /// an asset store, else none.
     void SetSpriteSource(std::shared_ptr<ChartSpriteSource> sprites) { m_sprites = std::move(sprites); }
     /// Each stat's base value, from the stat chart.
     const std::map<StatType, double>& StatBases() const { return m_statBases; }
@@ -61,8 +67,20 @@ protected:
     void Release() override;
 
 private:
+    /// Loads a table asset of the package "Tables/<name>" and registers it; null, with "<name> Load
+    /// Error" logged, when it is missing or bad.
+    template <class T>
+    std::shared_ptr<T> LoadTableAsset();
+    /// The registered table of type T, shared; null, quietly, when there is none.
+    template <class T>
+    std::shared_ptr<T> Shared() const {
+        auto found = _tables.find(typeid(T));
+        return found == _tables.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+    }
     void BuildCharts();
-    void* FindErased(std::type_index type, std::string_view name) const;
+    void* FindErased(const std::type_info& type) const;
+    /// The type's name without its namespace, as lookups and the registry's messages name it.
+    static std::string TableName(const std::type_info& type);
 
     std::map<std::type_index, std::shared_ptr<void>> _tables;
     std::shared_ptr<ChartSpriteSource> m_sprites;
@@ -74,14 +92,14 @@ private:
 
 template <class T>
 T* TableManager::GetTableClass() {
-    return static_cast<T*>(FindErased(typeid(T), SingletonRegistry::FullName(typeid(T))));
+    return static_cast<T*>(FindErased(typeid(T)));
 }
 
 template <class T>
 bool TableManager::Register(std::shared_ptr<T> table) {
     if (!table) return false;
     if (_tables.contains(typeid(T))) {
-        base::Error("The table {} is registered already", SingletonRegistry::FullName(typeid(T)));
+        base::Error("The table {} is registered already", TableName(typeid(T)));
         return false;
     }
     _tables.emplace(typeid(T), std::move(table));

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/log.h"
+#include <fmt/format.h>
+
 #include "base/zip_archive.h"
 
 namespace Varnholt {
@@ -69,9 +70,12 @@ void ListInto(const std::filesystem::path& dir, std::vector<std::string>& out) {
 }  // namespace
 
 bool ZipManager::UnZipFiles(const std::string& zipFilePath, const std::string& unZipTargetFolderPath,
-                            const std::string& password, bool isDeleteZipFile) {
+                            const std::string& password, bool isDeleteZipFile, std::string* why) {
     std::error_code code;
-    if (!std::filesystem::is_regular_file(zipFilePath, code)) return false;
+    if (!std::filesystem::is_regular_file(zipFilePath, code)) {
+        if (why) *why = fmt::format("the chart archive {} does not exist", zipFilePath);
+        return false;
+    }
     std::string error;
     bool extracted = false;
     {
@@ -81,7 +85,7 @@ bool ZipManager::UnZipFiles(const std::string& zipFilePath, const std::string& u
             extracted = Extract(*archive, unZipTargetFolderPath, error);
         }
     }  // closed before it may be deleted
-    if (!extracted) base::Error("The chart archive {} was not unpacked: {}", zipFilePath, error);
+    if (!extracted && why) *why = fmt::format("the chart archive {} was not unpacked: {}", zipFilePath, error);
     if (isDeleteZipFile) std::filesystem::remove(zipFilePath, code);
     return extracted;
 }

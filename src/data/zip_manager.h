@@ -12,9 +12,10 @@ public:
     /// entry name (so it should end in '/'). An archive that is missing gives false at once. One that is
     /// damaged, cut short, locked with another password, or names an entry outside the target (absolute,
     /// or through "..") gives false; an unsafe one writes nothing at all. With `isDeleteZipFile` the
-    /// archive is deleted afterwards, whatever the outcome. Failures are logged naming the archive.
+    /// archive is deleted afterwards, whatever the outcome. Nothing is logged here: the caller reports a
+    /// failure, and `why`, when given, tells it what went wrong, naming the archive.
     static bool UnZipFiles(const std::string& zipFilePath, const std::string& unZipTargetFolderPath,
-                           const std::string& password, bool isDeleteZipFile);
+                           const std::string& password, bool isDeleteZipFile, std::string* why = nullptr);
 
     /// The full paths of the files directly in `Dir` whose path holds ".json", sorted.
     static std::vector<std::string> GenerateFileList_JustJsonDataPath(const std::string& Dir);

@@ -4,9 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/asset_bundle_loader.h"
 #include "app/assets/asset_bundle_manager.h"
 #include "app/define.h"
 #include "app/scenes/contents_loader.h"
+#include "app/sound/sound_manager.h"
+#include "app/sound/sound_table_asset.h"
 #include "base/log.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
@@ -28,6 +31,8 @@ namespace {
 constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
 constexpr std::string_view kPagePackage = "Test/GlobalPage";
 constexpr std::string_view kNames[] = {"Rook", "<#FF4040FF>Rook</color>"};
+constexpr std::string_view kMusic = "Title_Theme";
+constexpr std::string_view kEffect = "Collect Item";
 
 void BuildGlobalUI(SceneContext& context) {
     SDL_Renderer* renderer = context.host.GetWindow() ? context.host.GetWindow()->Renderer() : nullptr;
@@ -46,8 +51,6 @@ bool GlobalPage::Build(engine::Application& app, const std::filesystem::path& /*
     if (!loader || !loader->AddSharedPackage(kThemePackage) || !loader->LoadTheme(kThemePackage, "Theme")) return false;
     UIManager& manager = BuildUIRoot(app);
     AOSBackBtnManager::Instance()->Initialize();
-    // The back key works as it does once the game is entered.
-    Define::EnableBackBtn = true;
 
     engine::GameObject* layer = manager.screenCanvasContent.GetIfAlive();
     engine::GameObject* built = loader->Instantiate(kPagePackage, "GlobalPage", layer);
@@ -68,6 +71,31 @@ engine::Routine GlobalPage::Enter() {
     IContent::RequestContentEnter<GlobalContent>();
     // The dungeon flow would reveal the area that the content covers on entry.
     GlobalContent::DoDungeonFade(true, 0.3f);
+    // From here the back key works as it does once the game is entered.
+    Define::EnableBackBtn = true;
+    Say("Sheet/Sound/Frame/Content/BackState", "Back key: on");
+    engine::Ref<GlobalPage> self(this);
+    if (engine::Ref<AOSBackBtnManager> back = AOSBackBtnManager::Instance()) {
+        back->showExitGameDialog = [self] {
+            if (self) self->ShowExitGame(true);
+        };
+        back->hideExitGameDialog = [self] {
+            if (self) self->ShowExitGame(false);
+        };
+    }
+
+    // The sound table, preloaded as the table registry would, then the title music.
+    std::shared_ptr<SoundTableAsset> table;
+    AssetBundleLoader::Instance()->Load<engine::AssetBytes>(
+        SoundTableAsset::kPackage, SoundTableAsset::kAsset, [&table](const engine::AssetBytes& bytes) {
+            std::string error;
+            table = SoundTableAsset::Parse(SoundTableAsset::kAsset, *bytes, error);
+            if (!table) base::Error("{}", error);
+        });
+    engine::Ref<SoundManager> sound = SoundManager::Instance();
+    engine::Routine setup = sound->Setup(table);
+    co_await setup;
+    if (sound) sound->PlayBGM(kMusic);
 }
 
 void GlobalPage::Wire(engine::GameObject& page) {
@@ -86,7 +114,10 @@ void GlobalPage::Wire(engine::GameObject& page) {
                                    Binding{"Sheet/Feedback/Frame/Content/Fade", &GlobalPage::OnFade},
                                    Binding{"Sheet/Feedback/Frame/Content/DungeonFade", &GlobalPage::OnDungeonFade},
                                    Binding{"Sheet/Overlays/Frame/Content/Busy", &GlobalPage::OnBusy},
-                                   Binding{"Sheet/Overlays/Frame/Content/Lock", &GlobalPage::OnLock}}) {
+                                   Binding{"Sheet/Overlays/Frame/Content/Lock", &GlobalPage::OnLock},
+                                   Binding{"Sheet/Sound/Frame/Content/Music", &GlobalPage::OnMusic},
+                                   Binding{"Sheet/Sound/Frame/Content/Effect", &GlobalPage::OnEffect},
+                                   Binding{"ExitGame/Leave/Frame/Close", &GlobalPage::OnStay}}) {
         engine::GameObject* object = page.Find(binding.path);
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
         if (!button) {
@@ -104,10 +135,47 @@ void GlobalPage::Say(std::string_view path, const std::string& text) {
 }
 
 void GlobalPage::Update() {
+    ShowSound();
     std::size_t count = AOSBackBtnManager::isAlive() ? AOSBackBtnManager::Instance()->Count() : 0;
     if (count == m_shownCount) return;
     m_shownCount = count;
     Say("Sheet/BackCount", fmt::format("Back stack: {}", count));
+}
+
+void GlobalPage::ShowSound() {
+    if (!SoundManager::isAlive()) return;
+    engine::Ref<SoundManager> sound = SoundManager::Instance();
+    std::string music = sound->GetLastBGMID().empty() ? "none" : sound->GetLastBGMID();
+    std::string effects = sound->IsAudioPlaying(kEffect) ? std::string(kEffect) : "none";
+    std::string shown = music + "|" + effects;
+    if (shown == m_soundShown) return;
+    m_soundShown = shown;
+    Say("Sheet/Sound/Frame/Content/MusicState", "Music: " + music);
+    Say("Sheet/Sound/Frame/Content/EffectState", "Effects: " + effects);
+}
+
+void GlobalPage::OnMusic() {
+    if (!SoundManager::isAlive()) return;
+    engine::Ref<SoundManager> sound = SoundManager::Instance();
+    if (sound->GetLastBGMID().empty())
+        sound->PlayBGM(kMusic);
+    else
+        sound->StopLastBGM();
+}
+
+void GlobalPage::OnEffect() {
+    if (SoundManager::isAlive()) SoundManager::Instance()->PlaySound(kEffect, false, false);
+}
+
+void GlobalPage::OnStay() {
+    // Its own close button: closed here, and its back-key entry taken off unrun.
+    ShowExitGame(false);
+    if (AOSBackBtnManager::isAlive()) AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
+}
+
+void GlobalPage::ShowExitGame(bool shown) {
+    engine::GameObject* page = m_page.GetIfAlive();
+    if (engine::GameObject* panel = page ? page->Find("ExitGame") : nullptr) panel->SetActive(shown);
 }
 
 void GlobalPage::OnOk() {

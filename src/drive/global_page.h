@@ -1,7 +1,9 @@
 #pragma once
 // The page of the global content, for the played tests (`scene global-ui`): it loads and enters the
-// global content over the boot scene's UI root and raises each popup, notice, fade and overlay from a
-// button, telling in a line what the last popup answered.
+// global content over the boot scene's UI root, loads the sound table into the sound manager and turns
+// the back key on as the game's entry does, and raises each popup, notice, fade, overlay and sound from a
+// button, telling in lines what the last popup answered and what plays. With nothing open the back key
+// shows the page's leave panel.
 
 #include <filesystem>
 #include <memory>
@@ -45,10 +47,17 @@ private:
     void OnDungeonFade();
     void OnBusy();
     void OnLock();
+    void OnMusic();
+    void OnEffect();
+    void OnStay();
+    void ShowExitGame(bool shown);
+    /// Refreshes the sound lines when what plays has changed.
+    void ShowSound();
 
     engine::Ref<engine::GameObject> m_page;
     std::size_t m_shownCount = static_cast<std::size_t>(-1);
     int m_notices = 0;
+    std::string m_soundShown;
 };
 
 }  // namespace Varnholt::Drive

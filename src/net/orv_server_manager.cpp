@@ -121,8 +121,11 @@ void OrvServerManager::RequestEnded(std::int64_t id) {
     auto live = m_liveSends.find(id);
     if (live != m_liveSends.end() && --live->second <= 0) {
         m_liveSends.erase(live);
-        // Nothing of this id is in flight any more, however its sends ended: its overlay goes.
-        if (m_overlayIds.erase(id) && m_overlayIds.empty()) GlobalContent::VisibleNetWorkBufferingUI(false);
+        // Nothing of this id is in flight any more, however its sends ended: its overlay goes. A routine
+        // that ends because the client is torn down leaves the screen alone.
+        if (m_overlayIds.erase(id) && m_overlayIds.empty() && !IsDestroying() && !App().ShuttingDown())
+            // This runs as a routine's frame goes away, where nothing may escape.
+            engine::Guarded("hiding the busy overlay", *this, [] { GlobalContent::VisibleNetWorkBufferingUI(false); });
     }
 }
 
@@ -144,6 +147,8 @@ engine::Routine OrvServerManager::RunPost(PostSend send) {
         ShowNetworkNotice();
         co_await engine::NextFrame();
     }
+    // A forced quit that began while the network was away sends nothing more.
+    if (m_doForceRelease) co_return;
 
     engine::HttpRequest request;
     request.method = "POST";

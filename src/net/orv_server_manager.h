@@ -3,9 +3,9 @@
 // the session's bearer token, the server clock and the daily reset, and ends the app when the server
 // or the battle results can no longer be trusted.
 //
-//   OrvServerManager::Instance()->SendWebRequest<GachaEquipResponse>(
-//       manager->Url(OrvServer_Define::API_Gacha_Equip), base::ToJson(request),
-//       [](GachaEquipResponse reply) { ... });
+//   engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
+//   server->SendWebRequest<GachaEquipResponse>(server->Url(OrvServer_Define::API_Gacha_Equip),
+//                                              base::ToJson(request), [](GachaEquipResponse reply) { ... });
 //
 // A callback runs at most once, on the main thread, in a later frame than the send, and only when the
 // server answered without an HTTP-level error: a connection error is sent again, HTTP 401 starts the

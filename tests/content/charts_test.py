@@ -1,6 +1,7 @@
 """Checks the generated charts against the rules the game's loaders, server and screens rely on, and that the
 content build packs them into the chart archive."""
 
+import json
 import math
 import os
 import re
@@ -197,6 +198,12 @@ class ChartTest(unittest.TestCase):
             if row["LinkChart"] == "Equip":
                 self.assertEqual((row["ItemTypeEnum"], row["ItemID"]), (10, row["LinkID"]))
                 self.assertEqual(kind, self.equips[row["LinkID"]]["EquipTypeName"])
+            # A skill item's kind is its skill's rarity; an ally item's the element of the ally's skill.
+            if row["LinkChart"] == "Skill":
+                self.assertEqual(kind, f"SkillRarity{self.skills[row['LinkID']]['SkillRarity']}", row["ItemID"])
+            if row["LinkChart"] == "Ally":
+                element = self.skills[self.allies[row["LinkID"]]["SkillID"]]["Element"]
+                self.assertEqual(kind, f"AllyElement{element}", row["ItemID"])
         self.assertEqual({i for i, r in self.items.items() if r["LinkChart"] == "Equip"}, set(self.equips))
 
     def test_stats_have_every_type_in_bands_with_neutral_defaults(self):
@@ -291,6 +298,11 @@ class ChartTest(unittest.TestCase):
             self.assertTrue(all((e["EquipGrade"], lv) in enhance for lv in range(1, e["MaxLv"])), e["EquipID"])
         for r in self.c["EquipSetList"]:
             self.assertIn(r["EquipID"], self.equips)
+        # The loader drops a reward step of a set that has no members, so every step must name a set.
+        sets = {r["EquipSetTypeEnum"] for r in self.c["EquipSetList"]}
+        stepped = {r["EquipSetTypeEnum"] for r in self.c["EquipSetReward"]}
+        self.assertLessEqual(stepped, sets, "reward steps of unknown sets")
+        self.assertEqual(stepped, sets, "sets without a reward step")
         for chart in ("EquipSetReward", "AllyPartyReward"):
             for r in self.c[chart]:
                 ids, counts = ints(r["RewardItemIDs"]), ints(r["RewardItemCounts"])
@@ -369,6 +381,8 @@ class ChartTest(unittest.TestCase):
         for r in self.c["GachaLv"]:
             levels.setdefault(r["GachaTypeEnum"], []).append(r)
         self.assertEqual([len(levels[20]), len(levels[30])], [1, 1])
+        # Levels of a type without prices join no group, so the level gauge would never see them.
+        self.assertLessEqual(set(levels), set(costs))
         for t, rows in levels.items():
             self.assertEqual([r["GachaLv"] for r in rows], list(range(1, len(rows) + 1)))
             accum = [r["GachaAccumCount"] for r in rows]
@@ -550,8 +564,17 @@ class ChartTest(unittest.TestCase):
         self.assertFalse({r["LocalstringID"] for r in self.c["Localstring"]} &
                          {r["LocalstringID"] for r in self.tables["DeviceLocalString"]})
         self.assertEqual(self.strings["Common_UI_Lv"]["en"].count("{0}"), 1)
+        device = {r["LocalstringID"] for r in self.tables["DeviceLocalString"]}
         for key in SHOWN_BEFORE_DOWNLOAD:
-            self.assertIn(key, {r["LocalstringID"] for r in self.tables["DeviceLocalString"]})
+            self.assertIn(key, device)
+        # The built-in resources show before the download, so every key they name is a device string.
+        downloaded = {r["LocalstringID"] for r in self.c["Localstring"]}
+        for folder, _, files in os.walk(os.path.join(CONTENT, "resources")):
+            for name in files:
+                if name.endswith(".xml"):
+                    with open(os.path.join(folder, name), encoding="utf-8") as f:
+                        values = set(re.findall(r'="([^"]*)"', f.read()))
+                    self.assertFalse(values & downloaded, f"{name} names downloaded strings")
 
     def test_every_name_and_description_key_is_in_the_table(self):
         for name, rows in self.c.items():
@@ -628,10 +651,16 @@ class ArchiveTest(unittest.TestCase):
             products = chart_step.build(os.path.join(CONTENT, "charts"), os.path.join(tmp, "work"), tmp)
             with open(products[0], "rb") as f:
                 first = f.read()
+            tables = make_charts.generate()
             with zipfile.ZipFile(products[0]) as z:
                 names = z.namelist()
                 self.assertEqual(sorted(names), sorted(n + ".json" for n in make_charts.CHART_NAMES))
                 self.assertTrue(all("/" not in n for n in names))
+                # Plain UTF-8 without a byte-order mark, holding exactly the generated rows.
+                for name in names:
+                    raw = z.read(name)
+                    self.assertFalse(raw.startswith(b"\xef\xbb\xbf"), name)
+                    self.assertEqual(json.loads(raw.decode("utf-8")), tables[name[:-len(".json")]], name)
             self.assertEqual(sorted(os.path.basename(p) for p in products[1:]),
                              ["DeviceLocalString.json", "ProhibitedWord.json"])
             chart_step.build(os.path.join(CONTENT, "charts"), os.path.join(tmp, "work"), tmp)

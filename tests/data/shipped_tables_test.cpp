@@ -3,14 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "app/define.h"
 #include "app/scenes/start_up_sequence.h"
+#include "app/sound/sound_manager.h"
 #include "base/log_capture.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/animation/attack_animation_table_asset.h"
 #include "data/build_environment_select_asset.h"
+#include "data/client_local_chart_manager.h"
 #include "data/data_fixture.h"
 #include "data/data_start_up.h"
 #include "data/local_string_manager.h"
 #include "data/prohibited_word_checker.h"
 #include "data/table_manager.h"
+#include "data/zip_manager.h"
 #include "engine/templates/text_key.h"
 
 namespace Varnholt {
@@ -87,6 +95,35 @@ TEST_F(ShippedTablesTest, AMissingEnvironmentAssetStopsStartUp) {
     const std::string& failure = StartUpSequence::Of(*app).Failure();
     EXPECT_NE(failure.find("build environment"), std::string::npos) << failure;
     EXPECT_NE(failure.find("Tables/BuildEnvironmentSelect"), std::string::npos) << failure;
+}
+
+TEST_F(ShippedTablesTest, TheTableBuildFindsEveryTableAndReportsNothing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string unpacked = (data / "charts").string() + "/";
+    std::filesystem::copy_file(test::BuiltContent() / "chart.zip", data / "chart.zip");
+    std::string why;
+    ASSERT_TRUE(ZipManager::UnZipFiles((data / "chart.zip").string(), unpacked, "", true, &why)) << why;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : ZipManager::GenerateFileList_JustJsonDataPath(unpacked)) files.push_back(path);
+    ASSERT_TRUE(ClientLocalChartManager::SaveArchive(files, "1", why)) << why;
+
+    LogCapture log;
+    engine::Ref<TableManager> tables = TableManager::Instance();
+    tables->LoadDeviceLocalString();
+    tables->StartRoutine(tables->Load());
+    for (int i = 0; i < 60 && !tables->LoadComplete(); ++i) app->Frame(1.0 / 60.0);
+    ASSERT_TRUE(tables->LoadComplete());
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    const SoundTableAsset* sounds = tables->GetTableClass<SoundTableAsset>();
+    ASSERT_NE(sounds, nullptr);
+    for (const SoundData& row : sounds->GetSoundDataList())
+        EXPECT_TRUE(SoundManager::Instance()->IsCached(row.FileName)) << row.FileName;
+    const AnimationTableAsset* animations = tables->GetTableClass<AnimationTableAsset>();
+    const AttackAnimationTableAsset* attacks = tables->GetTableClass<AttackAnimationTableAsset>();
+    ASSERT_TRUE(animations && attacks);
+    // Every swing is an animation of the hero's own group.
+    for (const AttackAniData& swing : attacks->AttackAniData_List)
+        EXPECT_TRUE(animations->GetAniData(Define::PlayerSpriteResourceName, swing.AnimationID)) << swing.AnimationID;
 }
 
 TEST(BuildEnvironmentTest, ABadAssetNamesItsFault) {

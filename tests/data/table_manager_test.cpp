@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/define.h"
+#include "app/sound/sound_fixture.h"
 #include "base/log_capture.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/animation/attack_animation_table_asset.h"
 #include "data/charts/chart_tables.h"
 #include "data/client_local_chart_manager.h"
 #include "data/data_fixture.h"
@@ -58,6 +63,26 @@ protected:
     }
     ~TableManagerTest() override { Define::Reset(); }
 
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    /// A sound table of one clip, and the two animation tables, in the packages the registry reads.
+    void WriteTableAssets() {
+        using engine::test::PackageFolder;
+        folder.Write("tables/soundtable",
+                     {{"SoundTable.json", PackageFolder::Bytes(R"({"m_soundDatas": [{"FileName": "Ping", )"
+                                                               R"("FilePath": "Sound/", "Volum": 1}]})")}});
+        folder.Write("sound/ping", {{"Ping.wav", test::Wav(0.1)}});
+        folder.Write(
+            "tables/animationtable",
+            {{"AnimationTable.json",
+              PackageFolder::Bytes(R"({"SpriteAniGroupData_List": [{"AniResourceKey": "Slime", )"
+                                   R"("SpriteAnimation_List": [{"AnimationGroup": 1, "AnimationID": "Idle", )"
+                                   R"("Duration": 1, "ActionDatas": [{"FrameDatas": [{"PartID": 0}]}]}]}]})")}});
+        folder.Write("tables/attackanimationtable",
+                     {{"AttackAnimationTable.json",
+                       PackageFolder::Bytes(R"({"AttackAniData_List": [{"AniType": 2, "AnimationID": "Ready"}]})")}});
+    }
+
     Runner* runner = nullptr;
 };
 
@@ -108,11 +133,69 @@ TEST_F(TableManagerTest, AFailingChartEndsTheLoadAndTheLoadsWaitingOnIt) {
     EXPECT_EQ(tables->GetTableClass<PassLocalChart>(), nullptr);
     EXPECT_EQ(tables->GetTableClass<StringLocalChart>(), nullptr);
     ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_EQ(log.errors[0], "Varnholt.SkillLocalChart is null");
+    EXPECT_EQ(log.errors[0], "SkillLocalChart is null");  // the bare type name
 
     // A later load does not try again over the half-built registry.
     engine::RoutineHandle again = runner->StartRoutine(tables->Load());
     EXPECT_FALSE(again.Running());
+}
+
+TEST_F(TableManagerTest, LoadsTheSoundsBeforeTheChartsAndTheAnimationsAfter) {
+    WriteTableAssets();
+    engine::Ref<TableManager> tables = TableManager::Instance();
+    LogCapture log;
+    runner->StartRoutine(tables->Load());
+    // The sounds load over frames; the charts wait for them.
+    EXPECT_TRUE(tables->Loading());
+    EXPECT_FALSE(tables->HasTable<SkillLocalChart>());
+    Frames(5);
+    ASSERT_TRUE(tables->LoadComplete());
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+
+    const SoundTableAsset* sounds = tables->GetTableClass<SoundTableAsset>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_NE(sounds->GetSoundData("Ping"), nullptr);
+    EXPECT_TRUE(SoundManager::Instance()->IsCached("Ping"));
+    EXPECT_NE(tables->GetTableClass<SkillLocalChart>(), nullptr);
+    const AnimationTableAsset* animations = tables->GetTableClass<AnimationTableAsset>();
+    ASSERT_NE(animations, nullptr);
+    EXPECT_NE(animations->GetAniData("Slime", "Idle"), nullptr);
+    const AttackAnimationTableAsset* attacks = tables->GetTableClass<AttackAnimationTableAsset>();
+    ASSERT_NE(attacks, nullptr);
+    EXPECT_NE(attacks->GetAttackAniData("Ready"), nullptr);
+}
+
+TEST_F(TableManagerTest, MissingTableAssetsAreLoggedAndLeftOut) {
+    engine::Ref<TableManager> tables = TableManager::Instance();
+    LogCapture log;
+    runner->StartRoutine(tables->Load());
+    Frames(2);
+    // The charts load without them.
+    ASSERT_TRUE(tables->LoadComplete());
+    for (const char* missing :
+         {"SoundTable Load Error", "AnimationTable Load Error", "AttackAnimationTable Load Error"})
+        EXPECT_TRUE(std::any_of(log.errors.begin(), log.errors.end(), [&](const std::string& line) {
+            return line.starts_with(missing);
+        })) << missing;
+    log.errors.clear();
+    EXPECT_EQ(tables->GetTableClass<AnimationTableAsset>(), nullptr);
+    EXPECT_EQ(tables->GetTableClass<SoundTableAsset>(), nullptr);
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"AnimationTableAsset is null", "SoundTableAsset is null"}));
+}
+
+TEST_F(TableManagerTest, ALoadStoppedWhileTheSoundsLoadStrandsNoLaterLoad) {
+    WriteTableAssets();
+    engine::Ref<TableManager> tables = TableManager::Instance();
+    engine::RoutineHandle first = runner->StartRoutine(tables->Load());
+    ASSERT_TRUE(tables->Loading());
+    first.Stop();
+    Frames(1);
+    EXPECT_FALSE(tables->Loading());
+
+    runner->StartRoutine(tables->Load());
+    Frames(5);
+    EXPECT_TRUE(tables->LoadComplete());
+    EXPECT_NE(tables->GetTableClass<AttackAnimationTableAsset>(), nullptr);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST_F(ZipManagerTest, UnpacksFilesAndFoldersBelowTheTargetAndDeletesTheArchive)
 }
 
 TEST_F(ZipManagerTest, MissingOrEmptyArchive) {
-    EXPECT_FALSE(ZipManager::UnZipFiles((temp / "none.zip").string(), Target(), "", true));
+    std::string why;
+    EXPECT_FALSE(ZipManager::UnZipFiles((temp / "none.zip").string(), Target(), "", true, &why));
+    EXPECT_NE(why.find("none.zip"), std::string::npos) << why;
     // The writer makes no file for no entries, so the bare end record is written by hand.
     std::string zip = (temp / "empty.zip").string();
     std::ofstream(zip, std::ios::binary) << std::string("PK\x05\x06", 4) << std::string(18, '\0');
@@ -56,13 +58,16 @@ TEST_F(ZipManagerTest, AnArchiveNamingAPlaceOutsideTheTargetWritesNothing) {
         LogCapture log;
         // The harmless entry comes first: refusing must happen before anything is written.
         std::string zip = Archive({{"Item.json", "[1]"}, {bad, "evil"}});
-        EXPECT_FALSE(ZipManager::UnZipFiles(zip, Target(), "", true));
+        std::string why;
+        EXPECT_FALSE(ZipManager::UnZipFiles(zip, Target(), "", true, &why));
         EXPECT_FALSE(std::filesystem::exists(zip));
         EXPECT_FALSE(std::filesystem::exists(Target() + "Item.json"));
         EXPECT_FALSE(std::filesystem::exists(temp / "x.json"));
         EXPECT_FALSE(std::filesystem::exists("/tmp/varnholt-escape.json"));
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find("outside the target"), std::string::npos) << log.errors[0];
+        // The caller reports the failure; the extractor only says why.
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_NE(why.find("outside the target"), std::string::npos) << why;
+        EXPECT_NE(why.find(zip), std::string::npos) << why;
     }
 }
 
@@ -78,9 +83,11 @@ TEST_F(ZipManagerTest, ATruncatedArchiveIsRefused) {
         std::string cut = (temp / "cut.zip").string();
         std::ofstream(cut, std::ios::binary) << bytes.substr(0, static_cast<std::size_t>(bytes.size() * keep));
         LogCapture log;
-        EXPECT_FALSE(ZipManager::UnZipFiles(cut, Target(), "", true));
+        std::string why;
+        EXPECT_FALSE(ZipManager::UnZipFiles(cut, Target(), "", true, &why));
         EXPECT_FALSE(std::filesystem::exists(cut));
-        EXPECT_EQ(log.errors.size(), 1u);
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_NE(why.find(cut), std::string::npos) << why;
     }
 }
 

@@ -59,6 +59,18 @@ TEST_F(ClockTest, TheFirstReplySetsTheClockTheStartTimeAndTheNextLocalMidnight) 
     EXPECT_TRUE(resets.empty());
 }
 
+TEST_F(ClockTest, TheZonesOffsetAtMidnightDecidesAcrossAChangeOfDaylightSavingTime) {
+    // Central European time: an hour ahead of UTC, two from 2026-03-29 01:00 UTC on.
+    struct SummerTimeClock final : engine::Clock {
+        double Now() const override { return 0; }
+        double Steady() const override { return 0; }
+        int UtcOffsetSeconds(double now) const override { return now < 1774746000 ? 3600 : 7200; }
+    };
+    app->ProvideService<engine::Clock>(std::make_shared<SummerTimeClock>());
+    server->SetServer_Init_TimeStamp(1774740600);  // 2026-03-29 00:30 local, still winter time
+    EXPECT_EQ(server->Server_DailyInit_TimeStamp(), 1774821600) << "the next midnight is 22:00 UTC, in summer time";
+}
+
 TEST_F(ClockTest, TheResetFiresOnceWhenAReplyPassesMidnightStrictly) {
     Reply(At(k14Utc));
     Frames(1);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/scenes/scene_manager.h"
 #include "base/log_capture.h"
+#include "data/build_environment_select_asset.h"
+#include "data/table_manager.h"
 #include "net/request_log_text.h"
 #include "net/server_address.h"
 #include "net/server_fixture.h"
@@ -86,6 +90,23 @@ TEST(ServerAddressTest, TheEnvironmentsAddressAndTheDevelopersOverridesMakeTheBa
         }
         EXPECT_EQ(OrvServerManager::Instance()->Url(OrvServer_Define::API_Login), c.expected) << c.url;
     }
+}
+
+TEST(ServerAddressTest, TheSceneManagerCopiesTheSelectedEnvironmentsAddress) {
+    engine::Application app;
+    std::string text = R"({"BuildElement": "QA", "Environments": {)";
+    for (const char* name : {"Develop", "QA", "Stage", "Product"})
+        text += fmt::format(R"({}"{}": {{"ServerURL": "http://{}.test:{{0}}/", "ServerPort": "{}",
+            "GameChat_Project_ID": "p", "GameChat_ChatChannel": "c", "GameChat_SystemChannel": "s",
+            "GameChat_NoticeChannel": "n", "GameChat_AdminChannel": "a"}})",
+                            name == std::string_view("Develop") ? "" : ",", name, name, std::strlen(name) * 1000);
+    std::string error;
+    std::optional<BuildEnvironmentSelectAsset> parsed = BuildEnvironmentSelectAsset::Parse(text + "}}", error);
+    ASSERT_TRUE(parsed) << error;
+    TableManager::Instance()->Register(std::make_shared<BuildEnvironmentSelectAsset>(std::move(*parsed)));
+    app.CreateObject("Boot").AddComponent<SceneManager>();
+    EXPECT_EQ(SceneManager::Instance()->BuildElement, BuildEnvironmentEnum::QA);
+    EXPECT_EQ(OrvServerManager::Instance()->ServerURL(), "http://QA.test:2000/");
 }
 
 TEST(RequestLogTextTest, CredentialsAreMaskedAndTheRestStays) {

@@ -163,6 +163,7 @@ TEST_F(TransportTest, ARefusedConnectionIsSentAgainFromTheNextFrameUntilItGoesTh
         }
         return ScriptedHttpClient::Ok(R"({"value":"through"})");
     };
+    server->m_postHeader_Authorization_Value = "Bearer session-secret";
     Send(R"({"player_uid":7,"token":"platform-secret"})");
     EXPECT_EQ(http->sent.size(), 1u) << "the call returns after one send";
     for (frame = 1; frame <= 30 && replies.empty(); ++frame) {
@@ -179,6 +180,7 @@ TEST_F(TransportTest, ARefusedConnectionIsSentAgainFromTheNextFrameUntilItGoesTh
     EXPECT_EQ(replies[0].value, "through");
     EXPECT_EQ(CountContaining(log.errors, "refused"), 5);
     EXPECT_EQ(CountContaining(log.errors, "platform-secret"), 0) << "the platform token is masked";
+    EXPECT_EQ(CountContaining(log.errors, "session-secret"), 0) << "the bearer is never logged";
     EXPECT_TRUE(server->m_retryProtocol.empty());
 }
 
@@ -203,6 +205,16 @@ TEST_F(TransportTest, WithoutANetworkOneNoticeShowsAtATime) {
     for (std::size_t i = 0; i < 3; ++i) http->Answer(i, ScriptedHttpClient::Ok("{}"));
     Frames(1);
     EXPECT_EQ(replies.size(), 3u);
+}
+
+TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsIsNeverSent) {
+    http->reachable = false;
+    Send("{}");
+    Frames(2);
+    server->PlayForceRelease();
+    http->reachable = true;
+    Frames(2);
+    EXPECT_TRUE(http->sent.empty());
 }
 
 TEST_F(TransportTest, HttpErrorsNeverReachTheCallback) {
@@ -281,6 +293,15 @@ TEST_F(TransportTest, TheChartVersionIsKeptFromRepliesWithACallbackAndAChangeIsL
     Frames(1);
     EXPECT_EQ(CountContaining(log.errors, "차트다시받아야하니"), 1);
     EXPECT_EQ(replies.size(), 2u);
+}
+
+TEST_F(TransportTest, TearingTheGameDownAbortsWhatIsInFlight) {
+    Send(kFinish);
+    Seconds(2.1);
+    ASSERT_EQ(http->sent.size(), 2u);
+    app.reset();
+    EXPECT_TRUE(http->sent[0].aborted && http->sent[1].aborted);
+    EXPECT_TRUE(replies.empty());
 }
 
 }  // namespace

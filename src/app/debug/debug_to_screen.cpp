@@ -12,7 +12,10 @@ VARNHOLT_COMPONENT(DebugToScreen);
 void DebugToScreen::Init() {
     if (onload) return;
     onload = true;
-    if (engine::Label* label = Owner().GetComponent<engine::Label>()) label->SetColour({0.0f, 1.0f, 0.0f, 1.0f});
+    if (engine::Label* label = Owner().GetComponent<engine::Label>()) {
+        label->SetSize(10);
+        label->SetColour({0.0f, 1.0f, 0.0f, 1.0f});
+    }
     engine::Ref<DebugToScreen> self(this);
     m_sink = base::AddLogSink([self](base::LogLevel level, std::string_view text) {
         if (self) self->HandleLog(text, level);

@@ -5,18 +5,37 @@
 #include <fmt/format.h>
 
 #include "app/assets/asset_bundle_manager.h"
+#include "app/debug/debug_to_screen.h"
 #include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/start_up_sequence.h"
 #include "data/content_folder.h"
 #include "data/data_start_up.h"
 #include "engine/templates/template_loader.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Varnholt {
-
 namespace {
+
+/// The developers' log viewer: the last error lines over the screen, hidden until start-up shows it.
+/// It follows the canvas's layers, so that it is drawn over every dialog.
+engine::GameObject& BuildLogViewer(engine::GameObject& canvas) {
+    engine::GameObject& viewer = canvas.CreateChild("LogViewer");
+    viewer.SetActive(false);
+    viewer.AddComponent<engine::UIRect>().Fill(16, 16, 16, 16);
+    engine::Label& label = viewer.AddComponent<engine::Label>();
+    label.SetAlignment(engine::HAlign::Left, engine::VAlign::Top);
+    label.SetShrink(true, 6);
+    label.SetLiteral(true);  // log lines are shown as they were written
+    viewer.AddComponent<DebugToScreen>().Init();
+    return viewer;
+}
+
 constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
+
 }  // namespace
 
 SceneManager* BootScene::Build(engine::Application& app, const BootOptions& options, std::string& error) {
@@ -32,7 +51,7 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         return false;
     });
     AddLoginPhase(app);
-    BuildUIRoot(app);
+    UIManager& ui = BuildUIRoot(app);
     engine::Ref<SceneManager> manager;
     {
         // The scene data is in place before the manager wakes, as a template would fill it.
@@ -41,6 +60,8 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         added.startScene = options.startScene;
         // Blanks and the ASCII signs; letters and digits of every script stay allowed.
         added.SpacialCharRegex = R"([\s!-/:-@\[-`{-~])";
+        if (engine::Canvas* canvas = ui.screenCanvas.GetIfAlive())
+            added.LogViewr = engine::Ref<engine::GameObject>(BuildLogViewer(canvas->Owner()));
         manager = engine::Ref<SceneManager>(&added);
     }
     if (const std::string& failure = StartUpSequence::Of(app).Failure(); !failure.empty()) {

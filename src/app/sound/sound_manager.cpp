@@ -316,7 +316,8 @@ void SoundManager::UnloadAllInstantCaches() {
         const ClipCache& cache = *it->second;
         bool drop = cache.instant;
         // The clip is named after its row, and may be released now.
-        base::Log("UnloadAllInstantCaches - {} - {} - {}", cache.data.FileName, cache.data.FileName, drop ? "OK" : "NO");
+        base::Log("UnloadAllInstantCaches - {} - {} - {}", cache.data.FileName, cache.data.FileName,
+                  drop ? "OK" : "NO");
         it = drop ? _caches.erase(it) : std::next(it);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/util/resource_names.h"
 
+#include "app/assets/asset_bundle_loader.h"
 #include "base/parse_number.h"
 #include "engine/core/object.h"
 
@@ -37,6 +38,13 @@ std::string Util::GetResourcePath(const engine::Object* object, std::string_view
 
 std::string Util::GetResourceFullPath(const engine::Object* object, std::string_view /*path*/) {
     return GetResourceBundleTag(object);
+}
+
+std::optional<engine::Sprite> Util::GetSpriteOnAssetBundle(std::string_view path, std::string_view imageName) {
+    std::optional<engine::Sprite> found;
+    AssetBundleLoader::Instance()->Load<engine::Sprite>(path, imageName,
+                                                        [&found](const engine::Sprite& sprite) { found = sprite; });
+    return found;
 }
 
 std::string Util::GetFileTitle(std::string_view path) { return std::filesystem::path(path).stem().string(); }

@@ -1,8 +1,11 @@
 #pragma once
 // Names of sprites, resources and files as the loaders look them up.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/render/sprite.h"
 
 namespace engine {
 class Object;
@@ -19,6 +22,10 @@ std::string GetSpriteVariationName(std::string_view spriteName);
 std::string GetResourceBundleTag(const engine::Object* object);
 std::string GetResourcePath(const engine::Object* object, std::string_view path);
 std::string GetResourceFullPath(const engine::Object* object, std::string_view path);
+
+/// The sprite of that name from the package at `path` (an atlas sprite, found across the package's
+/// atlases); nothing, logged by the loader, when the package or the sprite is missing.
+std::optional<engine::Sprite> GetSpriteOnAssetBundle(std::string_view path, std::string_view imageName);
 
 /// The file name without folders and extension.
 std::string GetFileTitle(std::string_view path);

@@ -8,6 +8,7 @@ namespace Varnholt {
 void AllyEnhanceLocalChart::InitData(const ChartSource& source) {
     m_allyEnhanceDatas_List = chart::ReadTypedList<AllyEnhanceData>(source, kFile);
     for (std::size_t i = 0; i < m_allyEnhanceDatas_List.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         const AllyEnhanceData& row = m_allyEnhanceDatas_List[i];
         chart::AddStrict(m_allyEnhanceDatas_Dic, row.AllyEnhanceID, &row, kFile, static_cast<int>(i), "AllyEnhanceID");
     }

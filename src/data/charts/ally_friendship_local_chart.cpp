@@ -8,6 +8,7 @@ namespace Varnholt {
 void AllyFriendshipLocalChart::InitData(const ChartSource& source) {
     m_allyFriendshipDatas_List = chart::ReadTypedList<AllyFriendshipData>(source, kFile);
     for (std::size_t i = 0; i < m_allyFriendshipDatas_List.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         const AllyFriendshipData& row = m_allyFriendshipDatas_List[i];
         chart::AddStrict(m_allyFriendshipDatas_Dic, row.AllyFriendshipID, &row, kFile, static_cast<int>(i),
                          "AllyFriendshipID");

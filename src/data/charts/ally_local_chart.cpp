@@ -9,6 +9,7 @@ void AllyLocalChart::InitData(const ChartSource& source, const SkillLocalChart& 
     std::shared_ptr<const ChartAtlas> atlas = source.Atlas(kFile, "TableResources/Textures/Ally", "AllyAtlas");
     m_rows = chart::ReadTypedList<AllyData>(source, kFile);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         AllyData& row = m_rows[i];
         if (row.Array == 0) continue;
         row.SkillData = skills.GetSkillData(row.SkillID);

@@ -6,7 +6,10 @@
 namespace Varnholt {
 
 void AllyPartyListLocalChart::InitData(const ChartSource& source) {
-    for (const AllyPartyRecvListData& member : chart::ReadTypedList<AllyPartyRecvListData>(source, kFile)) {
+    std::vector<AllyPartyRecvListData> members = chart::ReadTypedList<AllyPartyRecvListData>(source, kFile);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
+        const AllyPartyRecvListData& member = members[i];
         AllyPartyListData*& party = m_allyPartyDatas_Dic[member.AllyPartyTypeEnum];
         if (!party) {
             m_parties.push_back(std::make_unique<AllyPartyListData>());

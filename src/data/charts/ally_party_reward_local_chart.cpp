@@ -11,6 +11,7 @@ void AllyPartyRewardLocalChart::InitData(const ChartSource& source, AllyPartyLis
     m_allyPartyRewardDatas =
         chart::ReadTypedList<AllyPartyRewardData>(source, kFile, {"RewardItemIDs", "RewardItemCounts"});
     for (std::size_t i = 0; i < m_allyPartyRewardDatas.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         AllyPartyRewardData& row = m_allyPartyRewardDatas[i];
         auto found = parties.m_allyPartyDatas_Dic.find(row.AllyPartyTypeEnum);
         if (found == parties.m_allyPartyDatas_Dic.end())

@@ -9,6 +9,7 @@ void CharLvLocalChart::InitData(const ChartSource& source) {
     LooseChart chart(kFile, source.Text(kFile));
     m_expDatas.resize(static_cast<std::size_t>(chart.RowCount()));
     for (int i = 0; i < chart.RowCount(); ++i) {
+        auto mark = source.AtRow(kFile, i);
         LooseRow cells = chart.Row(i);
         CharLvData& row = m_expDatas[static_cast<std::size_t>(i)];
         row.CharLvID = cells.Fast("CharLvID");

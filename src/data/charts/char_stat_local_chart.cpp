@@ -29,6 +29,7 @@ void CharStatLocalChart::InitData(const ChartSource& source, std::map<StatType, 
     m_rows = chart::ReadWrappedList(source, kFile, "CharacterDataList", &CharStatDataList::CharacterDataList)
                  .CharacterDataList;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         CharStatData& row = m_rows[i];
         int index = static_cast<int>(i);
         std::string where = fmt::format("{}: row {}: ", kFile, i);

@@ -11,6 +11,7 @@ void CharTrainingLocalChart::InitData(const ChartSource& source, const CharStatL
     m_rows = chart::ReadWrappedList(source, kFile, "CharacterDataList", &CharTrainingDataList::CharacterDataList)
                  .CharacterDataList;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         CharTrainingData& row = m_rows[i];
         int index = static_cast<int>(i);
         const CharStatData* stat = stats.GetPlayerStatData(row.StatID);

@@ -55,7 +55,7 @@ public:
 
     template <class T, class... Args>
     T& Build(const char* file, Args&&... args) {
-        m_file = file;
+        m_source.Reading(file);
         auto table = std::make_unique<T>();
         table->InitData(m_source, std::forward<Args>(args)...);
         auto& slot = std::get<std::unique_ptr<T>>(m_tables.m_tables);
@@ -67,12 +67,10 @@ public:
     T& Mutable() {
         return *std::get<std::unique_ptr<T>>(m_tables.m_tables);
     }
-    const char* File() const { return m_file; }
 
 private:
     ChartTables& m_tables;
     const ChartSource& m_source;
-    const char* m_file = "";
 };
 
 namespace {
@@ -127,8 +125,8 @@ ChartLoadResult LoadCharts(const ChartTexts& texts, ChartSpriteSource* sprites, 
     } catch (const ChartError& error) {
         result.error = error;
     } catch (const std::exception& error) {
-        // Anything else a loader meets is still a fault of the chart it was reading.
-        result.error = ChartError(load.File(), std::nullopt, error.what());
+        // Anything else a loader meets is still a fault of the file and row it was working on.
+        result.error = ChartError(source.Place().file, source.Place().row, error.what());
     }
     if (result.error) base::Error("chart load failed: {}", result.error->what());
     return result;

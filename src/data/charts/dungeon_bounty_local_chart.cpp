@@ -11,6 +11,7 @@ void DungeonBountyLocalChart::InitData(const ChartSource& source) {
     LooseChart chart(kFile, source.Text(kFile));
     m_rows.resize(static_cast<std::size_t>(chart.RowCount()));
     for (int i = 0; i < chart.RowCount(); ++i) {
+        auto mark = source.AtRow(kFile, i);
         LooseRow cells = chart.Row(i);
         DungeonBountyData& row = m_rows[static_cast<std::size_t>(i)];
         row.DungeonBountyID = cells.Int("DungeonBountyID");

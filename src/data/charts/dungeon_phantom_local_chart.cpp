@@ -10,6 +10,7 @@ void DungeonPhantomLocalChart::InitData(const ChartSource& source) {
     m_dungeonPhantomDatas_List =
         chart::ReadTypedList<DungeonPhantomData>(source, kFile, {"RewardItemIDs", "RewardItemCounts"});
     for (std::size_t i = 0; i < m_dungeonPhantomDatas_List.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         DungeonPhantomData& row = m_dungeonPhantomDatas_List[i];
         row.WaveDirectionEnum = static_cast<StageGenerateDirections>(row.WaveDirection);
         row.RewardItemIDs = chart::StripBrackets(row.RewardItemIDs);

@@ -8,6 +8,7 @@ namespace Varnholt {
 void DungeonSavageLocalChart::InitData(const ChartSource& source) {
     m_dungeonSavageDatas_List = chart::ReadTypedList<DungeonSavageData>(source, kFile);
     for (std::size_t i = 0; i < m_dungeonSavageDatas_List.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         DungeonSavageData& row = m_dungeonSavageDatas_List[i];
         row.WaveDirectionEnum = static_cast<StageGenerateDirections>(row.WaveDirection);
         chart::AddStrict(m_dungeonSavageDatas_Dic, row.DungeonSavageID, &row, kFile, static_cast<int>(i),

@@ -11,6 +11,7 @@ void DungeonSavageRewardLocalChart::InitData(const ChartSource& source) {
     m_dungeonSavageRewardDatas_List = chart::ReadTypedList<DungeonSavageRewardData>(
         source, kFile, {"RewardItemIDs", "RewardItemCounts", "IndieProbabilityRewards"});
     for (std::size_t i = 0; i < m_dungeonSavageRewardDatas_List.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         DungeonSavageRewardData& row = m_dungeonSavageRewardDatas_List[i];
         int index = static_cast<int>(i);
         row.RewardItemIDs = chart::StripBrackets(row.RewardItemIDs);

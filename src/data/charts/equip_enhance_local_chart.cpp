@@ -8,6 +8,7 @@ namespace Varnholt {
 void EquipEnhanceLocalChart::InitData(const ChartSource& source) {
     m_rows = chart::ReadWrappedList(source, kFile, "DataList", &EquipEnhancDataList::DataList).DataList;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         const EquipEnhanceData& row = m_rows[i];
         chart::AddStrict(m_equipEnhanceData_Dic[row.EquipGrade], row.EquipLv, &row, kFile, static_cast<int>(i),
                          "EquipLv of its grade:");

@@ -19,6 +19,7 @@ void EquipLocalChart::InitData(const ChartSource& source) {
         source.Atlas(kFile, "TableResources/Textures/Equipment", "EquipmentAtlas");
     m_rows = chart::ReadWrappedList(source, kFile, "DataList", &EquipDataList::DataList).DataList;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         EquipData& row = m_rows[i];
         int index = static_cast<int>(i);
         row.EquipTypeNameEnum =

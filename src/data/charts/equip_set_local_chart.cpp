@@ -13,7 +13,9 @@ void EquipSetLocalChart::InitData(const ChartSource& source) {
                                        {"RewardItemIDs", "RewardItemCounts"})
                     .DataList;
 
-    for (const EquipSetListData& member : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        auto mark = source.AtRow(kListFile, static_cast<int>(i));
+        const EquipSetListData& member = members[i];
         EquipSetData*& set = m_equipmentSetData_Dic[member.EquipSetTypeEnum];
         if (!set) {
             m_sets.push_back(std::make_unique<EquipSetData>());
@@ -24,7 +26,9 @@ void EquipSetLocalChart::InitData(const ChartSource& source) {
         set->EquipSetEquipIDs.push_back(member.EquipID);
         set->EquipSetName = member.EquipSetName;
     }
-    for (EquipSetRewardData& reward : m_rewards) {
+    for (std::size_t i = 0; i < m_rewards.size(); ++i) {
+        auto mark = source.AtRow(kRewardFile, static_cast<int>(i));
+        EquipSetRewardData& reward = m_rewards[i];
         auto found = m_equipmentSetData_Dic.find(reward.EquipSetTypeEnum);
         if (found == m_equipmentSetData_Dic.end()) continue;
         EquipSetData& set = *found->second;

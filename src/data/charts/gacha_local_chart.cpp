@@ -10,10 +10,12 @@ namespace Varnholt {
 
 namespace {
 template <class Row, class Id>
-void ParseDrawTable(std::vector<Row>& rows, const char* file, Id id) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
+void ParseDrawTable(const ChartSource& source, std::vector<Row>& rows, const char* file, Id id) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto mark = source.AtRow(file, static_cast<int>(i));
         rows[i].GachaTypeNameEnum =
             chart::ParseEnum<GachaTypeName>(rows[i].GachaTypeName, fmt::format("{}: row {}: GachaTypeName", file, i));
+    }
     chart::SortBy(rows, id);
 }
 }  // namespace
@@ -23,6 +25,7 @@ void GachaLocalChart::InitData(const ChartSource& source) {
         chart::ReadWrappedList(source, kCostFile, "GachaCostDatas", &GachaCostDataList::GachaCostDatas);
     std::vector<GachaCostData>& costs = m_gachaCostDataList.GachaCostDatas;
     for (std::size_t i = 0; i < costs.size(); ++i) {
+        auto mark = source.AtRow(kCostFile, static_cast<int>(i));
         GachaCostData& row = costs[i];
         std::string where = fmt::format("{}: row {}: ", kCostFile, i);
         row.GachaTypeNameEnum = chart::ParseEnum<GachaTypeName>(row.GachaTypeName, where + "GachaTypeName");
@@ -40,6 +43,7 @@ void GachaLocalChart::InitData(const ChartSource& source) {
     m_gachaLvDataList = chart::ReadWrappedList(source, kLvFile, "GachaLvDatas", &GachaLvDataList::GachaLvDatas);
     std::vector<GachaLvData>& levels = m_gachaLvDataList.GachaLvDatas;
     for (std::size_t i = 0; i < levels.size(); ++i) {
+        auto mark = source.AtRow(kLvFile, static_cast<int>(i));
         GachaLvData& row = levels[i];
         row.GachaTypeNameEnum =
             chart::ParseEnum<GachaTypeName>(row.GachaTypeName, fmt::format("{}: row {}: GachaTypeName", kLvFile, i));
@@ -49,15 +53,15 @@ void GachaLocalChart::InitData(const ChartSource& source) {
 
     m_gachaEquipDataList =
         chart::ReadWrappedList(source, kEquipFile, "GachaEquipDatas", &GachaEquipDataList::GachaEquipDatas);
-    ParseDrawTable(m_gachaEquipDataList.GachaEquipDatas, kEquipFile,
+    ParseDrawTable(source, m_gachaEquipDataList.GachaEquipDatas, kEquipFile,
                    [](const GachaEquipData& row) { return row.GachaEquipID; });
     m_gachaSkillDataList =
         chart::ReadWrappedList(source, kSkillFile, "GachaSkillDatas", &GachaSkillDataList::GachaSkillDatas);
-    ParseDrawTable(m_gachaSkillDataList.GachaSkillDatas, kSkillFile,
+    ParseDrawTable(source, m_gachaSkillDataList.GachaSkillDatas, kSkillFile,
                    [](const GachaSkillData& row) { return row.GachaSkillID; });
     m_gachaAllyDataList =
         chart::ReadWrappedList(source, kAllyFile, "GachaAllyDatas", &GachaAllyDataList::GachaAllyDatas);
-    ParseDrawTable(m_gachaAllyDataList.GachaAllyDatas, kAllyFile,
+    ParseDrawTable(source, m_gachaAllyDataList.GachaAllyDatas, kAllyFile,
                    [](const GachaAllyData& row) { return row.GachaAllyID; });
 
     for (auto& group : m_groups)

@@ -8,6 +8,7 @@ namespace Varnholt {
 void GameRuleLocalChart::InitData(const ChartSource& source, GameRules& rules) {
     LooseChart chart(kFile, source.Text(kFile));
     for (int i = 0; i < chart.RowCount(); ++i) {
+        auto mark = source.AtRow(kFile, i);
         LooseRow row = chart.Row(i);
         if (!row.Has("GameRuleType")) {
             base::Warn("{}: row {}: no GameRuleType, skipped", kFile, i);

@@ -9,6 +9,7 @@ namespace Varnholt {
 void MonsterLocalChart::InitData(const ChartSource& source) {
     m_monsterDatas = chart::ReadTypedList<MonsterData>(source, kFile, {"Rows", "SkillIDs"});
     for (std::size_t i = 0; i < m_monsterDatas.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         MonsterData& row = m_monsterDatas[i];
         // Split at commas only: a bracket makes its lane unreadable, so 0.
         std::string_view rest = row.Rows;

@@ -19,6 +19,7 @@ void PassLocalChart::InitData(const ChartSource& source) {
     m_rows = chart::ReadTypedList<PassData>(source, kFile,
                                             {"FreeRewardIDs", "FreeRewardCounts", "PaidRewardIDs", "PaidRewardCounts"});
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         PassData& row = m_rows[i];
         row.QuestSubTypeNameEnum = chart::ParseEnum<QuestSubTypeNameEnum>(
             row.QuestSubTypeName, fmt::format("{}: row {}: QuestSubTypeName", kFile, i));

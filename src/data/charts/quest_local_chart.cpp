@@ -13,6 +13,7 @@ void QuestLocalChart::InitData(const ChartSource& source) {
                                                         {"RewardItemIDs", "RewardItemCounts", "RewardSkillIDs",
                                                          "RewardSkillCounts", "RewardAllyIDs", "RewardAllyCounts"});
     for (std::size_t i = 0; i < m_questDatas_List.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         QuestData& row = m_questDatas_List[i];
         std::string where = fmt::format("{}: row {}: ", kFile, i);
         row.QuestTypeNameEnum = chart::ParseEnum<QuestTypeNameEnum>(row.QuestTypeName, where + "QuestTypeName");

@@ -67,6 +67,7 @@ void ShopLocalChart::InitData(const ChartSource& source, const ItemLocalChart& i
         fileRows.push_back(static_cast<int>(i));
     }
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        auto mark = source.AtRow(kFile, fileRows[r]);
         ShopData& row = m_rows[r];
         std::string where = fmt::format("{}: row {}: ", kFile, fileRows[r]);
         row.SelectPrice = base::ToString(row.PriceKRW);

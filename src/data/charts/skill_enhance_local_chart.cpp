@@ -10,6 +10,7 @@ namespace Varnholt {
 void SkillEnhanceLocalChart::InitData(const ChartSource& source) {
     m_rows = chart::ReadWrappedList(source, kFile, "DataList", &SkillEnhanceDataList::DataList).DataList;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         SkillEnhanceData& row = m_rows[i];
         int index = static_cast<int>(i);
         row.SkillRarityEnum = static_cast<RarityType>(row.SkillRarity);

@@ -12,6 +12,7 @@ void SkillLocalChart::InitData(const ChartSource& source) {
     std::shared_ptr<const ChartAtlas> atlas = source.Atlas(kFile, kResourcePath, "SkillAtlas");
     m_SkillDatas = chart::ReadTypedList<SkillData>(source, kFile);
     for (std::size_t i = 0; i < m_SkillDatas.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         SkillData& row = m_SkillDatas[i];
         std::string where = fmt::format("{}: row {}: ", kFile, i);
         row.Index = static_cast<int>(i);

@@ -11,6 +11,7 @@ namespace Varnholt {
 void SkillSlotLocalChart::InitData(const ChartSource& source) {
     m_rows = chart::ReadTypedList<SkillSlotLocalData>(source, kFile);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto mark = source.AtRow(kFile, static_cast<int>(i));
         SkillSlotLocalData& row = m_rows[i];
         row.CostItemSortTypeNameEnum = chart::ParseEnum<ItemSortTypeName>(
             row.CostItemSortTypeName, fmt::format("{}: row {}: CostItemSortTypeName", kFile, i));

@@ -8,6 +8,7 @@
 #include "data/charts/chart_error.h"
 #include "data/charts/chart_source.h"
 
+#include <exception>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -51,8 +52,15 @@ std::vector<T> ReadRows(base::JsonReader array, const std::string& file, Columns
             if (!element.Member(key)) throw ChartError(file, static_cast<int>(i), "no column " + std::string(key));
         T row{};
         std::string fault;
-        std::optional<base::JsonValue> textual = TextCellsAsStrings<T>(element);
-        if (!base::ReadJson(textual ? textual->Reader() : element, row, fault, "")) {
+        bool read = false;
+        try {
+            std::optional<base::JsonValue> textual = TextCellsAsStrings<T>(element);
+            read = base::ReadJson(textual ? textual->Reader() : element, row, fault, "");
+        } catch (const std::exception& error) {
+            // Whatever else reading meets is still a fault of this row.
+            throw ChartError(file, static_cast<int>(i), error.what());
+        }
+        if (!read) {
             if (!fault.empty() && fault.front() == '.') fault.erase(0, 1);
             throw ChartError(file, static_cast<int>(i), fault);
         }

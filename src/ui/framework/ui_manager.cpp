@@ -5,12 +5,14 @@
 #include <fmt/format.h>
 
 #include "app/assets/asset_bundle_loader.h"
+#include "app/screen/shader_helper.h"
 #include "app/util/transform_extensions.h"
 #include "base/enum_names.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "ui/framework/i_dialog.h"
 
 namespace Varnholt {
@@ -98,6 +100,7 @@ void UIManager::Arrived(const std::string& uiName, const engine::ObjectTemplate&
     }
     dialog->SetActive(true);
     dialog->SetName(uiName);
+    ShaderHelper::SetupShader(*dialog);
     AttachToLayer(*dialog, *root);
     _uis[uiName] = engine::Ref<engine::GameObject>(dialog);
     m_onRefused.erase(uiName);
@@ -179,6 +182,13 @@ void UIManager::UnloadAll() {
 float UIManager::GetProgress(std::string_view uiName) const { return Get(uiName) ? 1.0f : 0.0f; }
 
 UIManager& BuildUIRoot(engine::Application& app, engine::GameObject* parent) {
+    // Looks by name (a tab's selected label) come from the theme that the template loader holds when
+    // they are asked for, so a theme loaded after the root counts too.
+    if (engine::UISystem* ui = engine::UISystem::Of(app); ui && !ui->findStyle)
+        ui->findStyle = [&app](std::string_view name) -> const engine::Style* {
+            engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
+            return templates ? templates->GetTheme().Find(name) : nullptr;
+        };
     engine::Application::AwakeHold hold(app);
     engine::GameObject& root = app.CreateObject("UIRoot", parent);
 

@@ -92,7 +92,7 @@ private:
 
 /// Builds the boot scene's UI root under `parent` (null: a root object): the damage canvas below the
 /// screen canvas, whose three layer roots are screen, global and power-saving in that order, with
-/// the UIManager on it.
+/// the UIManager on it. Looks by style name then come from the template loader's theme.
 UIManager& BuildUIRoot(engine::Application& app, engine::GameObject* parent = nullptr);
 
 }  // namespace Varnholt

@@ -2,6 +2,9 @@
 
 #include "ui/global/global_content.h"
 
+#include "app/assets/asset_bundle_loader.h"
+#include "base/log.h"
+#include "data/local_string_manager.h"
 #include "engine/core/application.h"
 #include "engine/templates/component_registry.h"
 #include "ui/framework/i_dialog.h"
@@ -33,6 +36,13 @@ void GlobalContent::OnLoadStart() {
         state.m_skillGradleColor_Dic.try_emplace(row.SkillGradeType, row.GradeColor);
         state.m_playerGradeStatRarity_Dic.try_emplace(row.PlayerGradeStatRarity, row.GradeColor);
     }
+    state.m_changeTabBtnColorData_Static = m_changeTabBtnColorData;
+    // Opened now so that effects load from it at once later; whether it opened changes nothing here.
+    AssetBundleLoader::Instance()->LoadOnlyBundle(kEffectsPackage, {});
+    engine::Ref<GlobalContent> self(this);
+    state.m_ShowPlayerInfo = [self](int uid) {
+        if (GlobalContent* content = self.GetIfAlive()) content->ShowPlayerInfo(uid);
+    };
     SetLoadComplete();
 }
 
@@ -157,6 +167,41 @@ void GlobalContent::SetButtonLock(bool locked) {
         IDialog::RequestDialogEnter<GlobalButtonLockDialog>(false);
     else
         IDialog::RequestDialogExit<GlobalButtonLockDialog>(false);
+}
+
+void GlobalContent::ShowOtherPlayerInfo(int uid) {
+    if (uid == -1) return;
+    if (const auto& lookup = GlobalContentState::Current().m_ShowPlayerInfo) lookup(uid);
+}
+
+void GlobalContent::SetPlayerInfoRequest(std::function<void(int uid, std::function<void(bool)> done)> request) {
+    GlobalContentState::Current().m_requestPlayerInfo = std::move(request);
+}
+
+void GlobalContent::ShowPlayerInfo(int uid) {
+    if (m_waitUserData) return;
+    // Copied: the request may replace itself while it runs.
+    auto request = GlobalContentState::Current().m_requestPlayerInfo;
+    if (!request) {
+        base::Warn("the profile of player {} can't be fetched: nothing fetches profiles", uid);
+        return;
+    }
+    auto text = [](std::string_view key) {
+        return LocalStringManager::isAlive() ? LocalStringManager::Instance()->GetLocalString(key) : std::string(key);
+    };
+    ShowGlobalNotice(text("Common_Message_Loading_OtherPlayer"));
+    m_waitUserData = true;
+    engine::Ref<GlobalContent> self(this);
+    request(uid, [self, text](bool ok) {
+        GlobalContent* content = self.GetIfAlive();
+        if (!content || !content->m_waitUserData) return;  // answered once already
+        content->m_waitUserData = false;
+        if (!ok) ShowGlobalNotice(text("Common_Message_Loading_Fail"));
+    });
+}
+
+const ChangeTabBtnColorData& GlobalContent::GetChangeTabBtnColorData() {
+    return GlobalContentState::Current().m_changeTabBtnColorData_Static;
 }
 
 glm::vec4 GlobalContent::GetGradeColor(RarityType rarity) {

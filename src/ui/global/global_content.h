@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -25,6 +26,16 @@ public:
     std::vector<GradeColorData> m_gradleColorList;
     /// Element sprite rows; the first row for an element wins, across loads too.
     std::vector<ElementResource> m_elementResource_List;
+    /// The tab look; each load hands its copy to every tab bar.
+    ChangeTabBtnColorData m_changeTabBtnColorData;
+    /// The package of the effects that the whole game shares, opened when the content loads.
+    static constexpr std::string_view kEffectsPackage = "FX_Resources";
+
+    /// Another player's profile: -1 does nothing, and so does a call before the content has loaded.
+    static void ShowOtherPlayerInfo(int uid);
+    /// How the profile lookup fetches a profile: `done(false)` for a failed request. The fetching
+    /// side shows the profile itself once it has it.
+    static void SetPlayerInfoRequest(std::function<void(int uid, std::function<void(bool)> done)> request);
 
     static void ShowPopup_Ok(const std::string& title, const std::string& content, std::function<void()> okAction);
     /// Keeps the custom OK-button fields that the last custom call left, with the custom look off.
@@ -59,13 +70,20 @@ public:
     static glm::vec4 GetPlayerStatGradeColor(int rarity);
     /// Null when the element has no row.
     static const engine::Sprite* GetElementTypeSprite(ElementType element);
+    static const ChangeTabBtnColorData& GetChangeTabBtnColorData();
 
 protected:
+    /// The profile lookup behind ShowOtherPlayerInfo: one at a time; a second while one waits is dropped.
+    void ShowPlayerInfo(int uid);
     void OnLoadStart() override;
     void OnEnter() override;
     void OnExit() override;
 
-    BOOST_DESCRIBE_CLASS(GlobalContent, (IContent), (m_gradleColorList, m_elementResource_List), (), ())
+private:
+    bool m_waitUserData = false;
+
+    BOOST_DESCRIBE_CLASS(GlobalContent, (IContent),
+                         (m_gradleColorList, m_elementResource_List, m_changeTabBtnColorData), (), ())
 };
 
 }  // namespace Varnholt

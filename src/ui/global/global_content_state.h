@@ -2,6 +2,7 @@
 // What the global content keeps for the whole run of one application: the look maps that the first
 // load fills, the records that the facade refills for every send, and the two busy flags.
 
+#include <functional>
 #include <map>
 
 #include <glm/vec4.hpp>
@@ -9,6 +10,7 @@
 #include "app/messages/global_ui_messages.h"
 #include "data/charts/chart_enums.h"
 #include "engine/render/sprite.h"
+#include "ui/global/global_look_data.h"
 
 namespace engine {
 class Application;
@@ -24,6 +26,12 @@ struct GlobalContentState {
     std::map<RarityType, glm::vec4> m_skillGradleColor_Dic;
     std::map<int, glm::vec4> m_playerGradeStatRarity_Dic;
     std::map<ElementType, engine::Sprite> m_elementResource_Dic;
+    /// The tab look of the latest load, handed to every tab bar.
+    ChangeTabBtnColorData m_changeTabBtnColorData_Static;
+    /// The profile lookup of the loaded content; none until it loads.
+    std::function<void(int)> m_ShowPlayerInfo;
+    /// Fetches another player's profile for the lookup (set by the code that holds the server records).
+    std::function<void(int uid, std::function<void(bool)> done)> m_requestPlayerInfo;
 
     Event::ShowPopup_OkMsg m_showPopup_OkMsg;
     Event::ShowPopup_OkCancelMsg m_showPopup_OkCancelMsg;

@@ -8,6 +8,8 @@
 
 #include "engine/templates/field_context.h"
 #include "engine/templates/field_parser.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace Varnholt {
 namespace {
@@ -44,6 +46,16 @@ bool ElementResource::ParseTemplateField(std::string_view text, engine::FieldCon
     }
     return engine::ParseFieldValue(words[0], elementType, context, error) &&
            engine::ParseFieldValue(words[1], elementSprite, context, error);
+}
+
+void ChangeTabBtnColorData::Apply(engine::Image* background, engine::Label* label, bool selected) const {
+    const engine::Sprite& sprite = selected ? m_btnClickSprite : m_btnReleaseSprite;
+    const std::string& style = selected ? m_btnClickMat : m_btnReleaseMat;
+    if (background) {
+        if (sprite) background->SetSprite(sprite);
+        background->SetColour(selected ? m_btnClickColor : m_btnReleaseColor);
+    }
+    if (label && !style.empty()) label->SetLook(style);  // an unknown style is logged by the label
 }
 
 }  // namespace Varnholt

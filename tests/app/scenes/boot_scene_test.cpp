@@ -11,7 +11,9 @@
 #include "app/define.h"
 #include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
+#include "app/settings/game_setting_manager.h"
 #include "app/settings/preference_store.h"
+#include "app/singletons/project.h"
 #include "base/log.h"
 #include "base/log_capture.h"
 #include "data/data_fixture.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -169,7 +172,7 @@ TEST_F(BootSceneTest, StartUpSettlesTheDisplayAndCopiesTheEnvironment) {
     EXPECT_EQ(ran, 1);
 }
 
-TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadout) {
+TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadoutAndTheLogViewer) {
     struct Case {
         std::optional<BuildEnvironmentEnum> environment;
         BuildEnvironmentEnum copied;
@@ -185,7 +188,92 @@ TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadout) {
         ASSERT_NE(manager, nullptr) << error;
         EXPECT_EQ(manager->BuildElement, c.copied);
         EXPECT_EQ(manager->Owner().GetComponent<FrameChecker>() != nullptr, c.readout) << base::EnumName(c.copied);
+        engine::GameObject* viewer = manager->LogViewr.GetIfAlive();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->ActiveInHierarchy(), c.readout) << base::EnumName(c.copied);
     }
+}
+
+TEST_F(BootSceneTest, TheLogViewerShowsTheLastErrors) {
+    Fresh(test::BuiltContent());
+    std::string error;
+    SceneManager* manager = Boot(BuildEnvironmentEnum::Develop, error);
+    ASSERT_NE(manager, nullptr) << error;
+    LogCapture quiet;
+    base::Warn("not an error");
+    base::Error("the <#FF0000FF>first</color> fault");
+    auto* label = manager->LogViewr->GetComponent<engine::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), "\n [Error] : the <#FF0000FF>first</color> fault");
+    EXPECT_EQ(label->Style().size, 10.0f);
+    EXPECT_EQ(label->Style().colour, glm::vec4(0, 1, 0, 1));
+}
+
+TEST_F(BootSceneTest, CheatsHoldOnlyOutsideProduct) {
+    for (auto [environment, allowed] :
+         {std::pair{BuildEnvironmentEnum::Develop, true}, std::pair{BuildEnvironmentEnum::QA, true},
+          std::pair{BuildEnvironmentEnum::Stage, true}, std::pair{BuildEnvironmentEnum::Product, false}}) {
+        Fresh(test::BuiltContent());
+        std::string error;
+        ASSERT_NE(Boot(environment, error), nullptr) << error;
+        engine::Ref<GameSettingManager> settings = GameSettingManager::Instance();
+        EXPECT_FALSE(settings->Cheat_NoDamage() || settings->Cheat_OnPunch()) << "off until toggled";
+        settings->cheat_NoDamage = true;
+        EXPECT_EQ(settings->Cheat_NoDamage(), allowed) << base::EnumName(environment);
+        EXPECT_FALSE(settings->Cheat_OnPunch()) << "each flag stands alone";
+        settings->cheat_onePunch = true;
+        EXPECT_EQ(settings->Cheat_OnPunch(), allowed) << base::EnumName(environment);
+    }
+    // A game whose scene manager has not started counts as Product.
+    Fresh(test::BuiltContent());
+    engine::Ref<GameSettingManager> settings = GameSettingManager::Instance();
+    settings->cheat_NoDamage = settings->cheat_onePunch = true;
+    EXPECT_FALSE(settings->Cheat_NoDamage() || settings->Cheat_OnPunch());
+}
+
+TEST_F(BootSceneTest, PauseQuitRestartAndTheLinksGoThroughThePlatform) {
+    Fresh(test::BuiltContent());
+    std::string error;
+    SceneManager* manager = Boot(std::nullopt, error);
+    ASSERT_NE(manager, nullptr) << error;
+
+    manager->OnApplicationPause(false);
+    EXPECT_FALSE(manager->bPaused) << "a resume with no pause before it does nothing";
+    app->SetPaused(true);
+    EXPECT_TRUE(manager->bPaused);
+    app->SetPaused(false);
+    EXPECT_FALSE(manager->bPaused);
+
+    std::vector<std::string> opened;
+    bool opens = true;
+    manager->openAddress = [&](std::string_view address) {
+        opened.emplace_back(address);
+        return opens;
+    };
+    manager->GoStore();
+    manager->GoDiscode();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.varnholt.idle",
+                                                std::string(Project::communityLink)}));
+    LogCapture log;
+    opens = false;
+    manager->GoStore();
+    EXPECT_EQ(log.errors.size(), 1u) << "a link that can't be opened is said";
+
+    int restarts = 0;
+    bool restarted = false;
+    manager->restartProgram = [&] {
+        ++restarts;
+        return restarted;
+    };
+    EXPECT_FALSE(manager->OnApplicationRestart());
+    EXPECT_EQ(log.errors.size(), 2u);
+    restarted = true;
+    EXPECT_TRUE(manager->OnApplicationRestart());
+    EXPECT_EQ(restarts, 2);
+
+    EXPECT_FALSE(app->QuitRequested());
+    manager->QuitGame();
+    EXPECT_TRUE(app->QuitRequested());
 }
 
 TEST_F(BootSceneTest, AMissingBuildEnvironmentEndsStartUpWithALineNamingIt) {

@@ -70,5 +70,26 @@ TEST_F(ScreenComponentsTest, MaterialsAreListedOnceAndEmissionReachesHiddenRende
     EXPECT_TRUE(cape.PropertyBlock().Empty());
 }
 
+TEST_F(ScreenComponentsTest, SetupBindsEachMaterialToItsLookOnceHiddenRenderersTooAndSkipsEmptySlots) {
+    engine::GameObject& figure = app->CreateObject("Figure");
+    auto shared = std::make_shared<engine::Material>("Shared", engine::MaterialLook::Slice);
+    shared->Properties().Remove("_SliceRange");  // as a package written before the look read it
+    auto sound = std::make_shared<engine::Material>("Sound", engine::MaterialLook::Additive);
+    sound->SetColour("_Color", {1, 0, 0, 1});
+    sound->SetFloat("_Extra", 2.0f);  // values the look does not read stay
+    figure.AddComponent<engine::SpriteRenderer>().SetSharedMaterial(shared);
+    app->CreateObject("Plain", &figure).AddComponent<engine::SpriteRenderer>();
+    engine::GameObject& hidden = app->CreateObject("Hidden", &figure);
+    hidden.SetActive(false);
+    hidden.AddComponent<engine::SpriteRenderer>().SetSharedMaterial(shared);
+    app->CreateObject("Arm", &hidden).AddComponent<engine::SpriteRenderer>().SetSharedMaterial(sound);
+
+    EXPECT_EQ(ShaderHelper::SetupShader(figure), 1) << "the missing value, once for the shared material";
+    EXPECT_EQ(shared->Properties().Find("_SliceRange")->kind, engine::PropertyKind::Float);
+    EXPECT_EQ(sound->GetColour("_Color"), glm::vec4(1, 0, 0, 1)) << "a sound value is kept";
+    EXPECT_FLOAT_EQ(sound->GetFloat("_Extra"), 2.0f);
+    EXPECT_EQ(ShaderHelper::SetupShader(figure), 0) << "nothing left to mend";
+}
+
 }  // namespace
 }  // namespace Varnholt::test

@@ -107,6 +107,20 @@ TEST_F(MonoSingletonTest, AManagerInsideASceneOutlivesTheScene) {
     EXPECT_EQ(g_events, std::vector<std::string>{"Keeper.Init"});
 }
 
+TEST_F(MonoSingletonTest, AnObjectMarkedToStayLeavesItsSceneToo) {
+    engine::GameObject& scene = app.CreateObject("Scene");
+    engine::GameObject& kept = scene.CreateChild("Kept");
+    kept.CreateChild("Part");
+    kept.AddComponent<DontDestroyObject>();
+    engine::Ref<engine::GameObject> held(kept);
+    EXPECT_EQ(kept.Parent(), nullptr);
+    EXPECT_NE(kept.Find("Part"), nullptr) << "it takes its children along";
+    scene.Destroy();
+    app.DestroyNonPersistentRoots();
+    app.Frame(1.0 / 60.0);
+    EXPECT_TRUE(held);
+}
+
 TEST_F(MonoSingletonTest, DestroyedInstanceReleasesAndIsMadeAnewOnTheNextAsk) {
     engine::Ref<Keeper> first = Keeper::Instance();
     first->Owner().Destroy();

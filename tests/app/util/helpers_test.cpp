@@ -1,4 +1,5 @@
-// The shuffle, enum names in any case, and the fixed-step timing read once a frame.
+// The shuffle, enum names in any case, the fixed-step timing read once a frame, and arrays wrapped as
+// JSON objects.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "app/util/enum_extensions.h"
 #include "app/util/frame_timing.h"
+#include "app/util/json_helper.h"
 #include "app/util/list_extension.h"
 #include "engine/core/time.h"
 
@@ -16,6 +18,29 @@ namespace {
 
 enum class Grade { None, Common, Rare };
 BOOST_DESCRIBE_ENUM(Grade, None, Common, Rare)
+
+struct Row {
+    int id = 0;
+    std::string name;
+};
+BOOST_DESCRIBE_STRUCT(Row, (), (id, name))
+
+TEST(HelpersTest, ArraysGoThroughJsonUnderData) {
+    std::vector<Row> rows{{1, "Sword"}, {2, "Bow"}};
+    std::string text = JsonHelper::ToJson(rows);
+    EXPECT_EQ(text, R"({"data":[{"id":1,"name":"Sword"},{"id":2,"name":"Bow"}]})");
+    std::optional<std::vector<Row>> back = JsonHelper::FromJson<Row>(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 2u);
+    EXPECT_EQ((*back)[1].name, "Bow");
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<int>{}), R"({"data":[]})");
+
+    for (const char* bad : {"[1, 2]", R"({"rows": []})", R"({"data": [{"id": "x"}]})", "{"}) {
+        std::string error;
+        EXPECT_FALSE(JsonHelper::FromJson<Row>(bad, "rows", &error)) << bad;
+        EXPECT_NE(error.find("rows"), std::string::npos) << bad << ": " << error;
+    }
+}
 
 TEST(HelpersTest, ShuffleKeepsTheElements) {
     base::SeededRandom random(7);

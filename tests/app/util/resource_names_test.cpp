@@ -1,15 +1,33 @@
-// Sprite variation names, file titles and comparisons, and the general nickname check.
+// Sprite variation names, sprites by package and name, file titles and comparisons, and the general
+// nickname check.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/assets/asset_bundle_manager.h"
 #include "app/util/nickname_check.h"
 #include "app/util/resource_names.h"
+#include "base/log_capture.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/application.h"
+#include "engine/host/program_folder.h"
 
 namespace Varnholt {
 namespace {
+
+TEST(ResourceNamesTest, SpritesComeFromTheirPackageByName) {
+    engine::Application app;
+    AssetBundleManager::Install(app, engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"));
+    std::optional<engine::Sprite> tab = Util::GetSpriteOnAssetBundle("ContentResources/GlobalContent", "Tab_Selected");
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(*tab);
+    LogCapture log;
+    EXPECT_FALSE(Util::GetSpriteOnAssetBundle("ContentResources/GlobalContent", "No_Such_Sprite"));
+    EXPECT_FALSE(Util::GetSpriteOnAssetBundle("No/Package", "Tab_Selected"));
+    EXPECT_EQ(log.errors.size(), 2u);
+}
 
 TEST(ResourceNamesTest, SpriteVariationName) {
     struct Case {

@@ -1,11 +1,14 @@
 // The global content's facade: the busy overlay's two sources, the end states of both fades, the reused
-// OK/cancel record, and the look data read from the content's template.
+// OK/cancel record, the look data read from the content's template, and the profile lookup.
 
 #include "ui/global/global_content.h"
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/framework/global_content_fixture.h"
 #include "ui/global/global_content_state.h"
 
@@ -111,6 +114,67 @@ TEST_F(GlobalContentTest, LookDataComeFromTheTemplateWithWhiteAndNoneForAbsentRo
          {ElementType::Light, ElementType::Darkness, ElementType::Water, ElementType::Fire, ElementType::Grass})
         EXPECT_NE(GlobalContent::GetElementTypeSprite(element), nullptr) << static_cast<int>(element);
     EXPECT_EQ(GlobalContent::GetElementTypeSprite(ElementType::None), nullptr);
+    EXPECT_NE(AssetBundleManager::GetLoadedAssetBundle(GlobalContent::kEffectsPackage), nullptr)
+        << "the shared effects are open once the content has loaded";
+}
+
+TEST_F(GlobalContentTest, TheTabLookComesFromTheTemplateAndDressesATab) {
+    const ChangeTabBtnColorData& look = GlobalContent::GetChangeTabBtnColorData();
+    EXPECT_TRUE(look.m_btnClickSprite);
+    EXPECT_TRUE(look.m_btnReleaseSprite);
+    EXPECT_EQ(look.m_btnClickMat, "tab");
+    EXPECT_EQ(look.m_btnReleaseMat, "tabOff");
+
+    engine::GameObject& tab = manager->screenCanvasContent->CreateChild("Tab");
+    tab.AddComponent<engine::UIRect>();
+    auto& background = tab.AddComponent<engine::Image>();
+    auto& label = tab.CreateChild("Label").AddComponent<engine::Label>();
+    look.Apply(&background, &label, false);
+    EXPECT_EQ(background.DrawnSprite().rect, look.m_btnReleaseSprite.rect);
+    EXPECT_EQ(background.colour, look.m_btnReleaseColor);
+    EXPECT_EQ(label.Style().colour, glm::vec4(0xAF, 0xC0, 0xE0, 0xFF) / 255.0f) << "the theme's tabOff look";
+    look.Apply(&background, &label, true);
+    EXPECT_EQ(background.DrawnSprite().rect, look.m_btnClickSprite.rect);
+    EXPECT_EQ(label.Style().colour, glm::vec4(1, 1, 1, 1));
+    look.Apply(nullptr, nullptr, true);  // a tab without those parts is left alone
+}
+
+TEST_F(GlobalContentTest, TheProfileLookupRunsOneRequestAtATimeAndSaysWhenItFails) {
+    auto notices = [this] {
+        std::vector<std::string> texts;
+        for (const auto& line : Global("GlobalNoticeDialog/View/Lines")->Children())
+            if (line->ActiveInHierarchy())
+                texts.push_back(line->Find("Message")->GetComponent<engine::Label>()->Text());
+        return texts;
+    };
+    {
+        LogCapture log;
+        GlobalContent::ShowOtherPlayerInfo(7);  // nothing fetches profiles yet: said, and nothing else
+        EXPECT_TRUE(notices().empty());
+    }
+    std::vector<int> asked;
+    std::function<void(bool)> answer;
+    GlobalContent::SetPlayerInfoRequest([&](int uid, std::function<void(bool)> done) {
+        asked.push_back(uid);
+        answer = std::move(done);
+    });
+    GlobalContent::ShowOtherPlayerInfo(-1);
+    EXPECT_TRUE(asked.empty()) << "-1 is nobody";
+    GlobalContent::ShowOtherPlayerInfo(7);
+    GlobalContent::ShowOtherPlayerInfo(8);
+    EXPECT_EQ(asked, std::vector<int>{7}) << "a second lookup while one waits is dropped";
+    EXPECT_EQ(notices(), std::vector<std::string>{"Common_Message_Loading_OtherPlayer"});
+
+    answer(false);
+    answer(false);  // answered once only
+    EXPECT_EQ(notices(),
+              (std::vector<std::string>{"Common_Message_Loading_OtherPlayer", "Common_Message_Loading_Fail"}));
+    GlobalContent::ShowOtherPlayerInfo(8);
+    EXPECT_EQ(asked, (std::vector<int>{7, 8})) << "the failure ended the wait";
+    answer(true);
+    GlobalContent::ShowOtherPlayerInfo(9);
+    EXPECT_EQ(asked, (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(notices().size(), 4u) << "a success adds no failure notice";
 }
 
 }  // namespace Varnholt::global_content_test

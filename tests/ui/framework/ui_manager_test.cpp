@@ -7,6 +7,8 @@
 
 #include "base/enum_names.h"
 #include "base/log_capture.h"
+#include "engine/assets/material_loader.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/ui_rect.h"
 #include "ui/framework/i_dialog.h"
@@ -20,6 +22,18 @@ class StrayDialog : public IDialog {
 };
 VARNHOLT_COMPONENT(StrayDialog);
 
+/// Gives the sprite renderer on its object the material that the test hands it, as a figure of a panel
+/// takes its material from a package when it wakes.
+class FigureStandIn : public engine::Component {
+public:
+    static inline std::shared_ptr<engine::Material> s_material;
+    void Awake() override {
+        if (auto* renderer = Owner().GetComponent<engine::SpriteRenderer>()) renderer->SetSharedMaterial(s_material);
+    }
+    BOOST_DESCRIBE_CLASS(FigureStandIn, (), (), (), ())
+};
+VARNHOLT_COMPONENT(FigureStandIn);
+
 class UIManagerTest : public test::UIFrameworkFixture {
 protected:
     UIManagerTest() {
@@ -29,7 +43,10 @@ protected:
                         {"GlobalEmergencyNoticeDialog", "<Object name='Notice' rect='fill'/>"},
                         {"StrayDialog",
                          "<Object name='Stray'><StrayDialog dialogView='View'/><Object name='View'/>"
-                         "</Object>"}});
+                         "</Object>"},
+                        {"PlayerInfoDialog",
+                         "<Object name='Info' rect='fill'><Object name='Figure'><SpriteRenderer/><FigureStandIn/>"
+                         "</Object></Object>"}});
     }
 
     std::vector<std::string> Names(const engine::GameObject& root) const {
@@ -160,6 +177,25 @@ TEST_F(UIManagerTest, ADialogWithoutLayerOrViewIsLoggedAndRefused) {
     EXPECT_EQ(answered, 0);
     ASSERT_FALSE(log.errors.empty());
     EXPECT_EQ(log.errors.front(), "Login dialogView Null");
+}
+
+TEST_F(UIManagerTest, ADialogsMaterialsAreSetUpForTheGamesLooksAsItIsMade) {
+    // A package's material that writes its colour as a number would draw the figure black and clear.
+    std::string error;
+    FigureStandIn::s_material = engine::MaterialLoader::Parse(
+        "Figure_Flat", R"({"look": "Flat", "properties": {"_Color": 0.5}})", "test", error);
+    ASSERT_TRUE(FigureStandIn::s_material) << error;
+    LogCapture log;
+    bool loaded = false;
+    manager.Load("PlayerInfoDialog", "TestContent", [&](engine::GameObject&) { loaded = true; });
+    ASSERT_TRUE(FramesUntil([&] { return loaded; }));
+    const engine::MaterialProperty* colour = FigureStandIn::s_material->Properties().Find("_Color");
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->kind, engine::PropertyKind::Colour);
+    EXPECT_EQ(FigureStandIn::s_material->GetColour("_Color"), glm::vec4(1.0f)) << "the look's own default";
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors.front().find("Figure_Flat"), std::string::npos) << log.errors.front();
+    FigureStandIn::s_material.reset();
 }
 
 }  // namespace Varnholt::ui_manager_test

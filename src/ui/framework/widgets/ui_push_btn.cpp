@@ -1,5 +1,6 @@
 #include "ui/framework/widgets/ui_push_btn.h"
 
+#include "app/scenes/scene_manager.h"
 #include "app/sound/sound_manager.h"
 #include "data/build_environment_select_asset.h"
 #include "data/table_manager.h"
@@ -17,8 +18,10 @@ void PlayButtonSound() {
     if (SoundManager::isAlive()) SoundManager::Instance()->PlayNormalBtnSound();
 }
 
-/// The build runs against the Develop environment (the program's choice, or the table's).
+/// The build runs against the Develop environment: the one start-up settled on, or before start-up the
+/// table's (the program's choice goes into both).
 bool InDevelop() {
+    if (SceneManager::isAlive()) return SceneManager::Instance()->BuildElement == BuildEnvironmentEnum::Develop;
     if (!TableManager::isAlive()) return false;
     const auto* environments = TableManager::Instance()->GetTableClass<BuildEnvironmentSelectAsset>();
     return environments && environments->BuildElement == BuildEnvironmentEnum::Develop;

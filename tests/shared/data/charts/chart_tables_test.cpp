@@ -8,6 +8,22 @@
 using namespace Varnholt;
 
 namespace {
+/// An atlas that fails like a broken client would, on the sprite named "Broken".
+class BreakingSprites : public ChartSpriteSource {
+public:
+    std::shared_ptr<const ChartAtlas> LoadAtlas(std::string_view, std::string_view) override {
+        return std::make_shared<Atlas>();
+    }
+
+private:
+    struct Atlas : ChartAtlas {
+        ChartSpritePtr FindSprite(std::string_view name) const override {
+            if (name == "Broken") throw std::runtime_error("the atlas broke");
+            return nullptr;
+        }
+    };
+};
+
 /// Every chart file as an empty table.
 ChartTexts EmptyCharts() {
     ChartTexts texts;
@@ -80,4 +96,50 @@ TEST(ChartTables, AMissingChartOrADuplicateStatBaseIsAFault) {
     ASSERT_FALSE(twice.Ok());
     EXPECT_EQ(twice.error->File(), "CharStat.json");
     EXPECT_EQ(twice.error->Row(), 0);
+}
+
+TEST(ChartTables, AnyOtherFaultNamesTheFileAndRowItAroseIn) {
+    ErrorLog log;
+    BreakingSprites sprites;
+    for (auto [file, rows] : std::vector<std::pair<std::string, std::string>>{
+             {"AdBuff.json", R"([{"BuffID": 1, "ResIcon": "Fine"}, {"BuffID": 2, "ResIcon": "Broken"}])"},
+             {"Item.json", R"([{"ItemID": 1, "ItemTypeEnum": 2, "ItemSortTypeEnum": 5, "ItemSortTypeName": "Gold",
+                 "LinkChart": "None", "LinkID": 0, "ItemName": "", "ItemDesc": "", "ItemIcon": "Fine"},
+                 {"ItemID": 2, "ItemTypeEnum": 2, "ItemSortTypeEnum": 5, "ItemSortTypeName": "Gold",
+                 "LinkChart": "None", "LinkID": 0, "ItemName": "", "ItemDesc": "", "ItemIcon": "Broken"}])"},
+             {"Shop.json", R"([{"ShopProductID": 1, "ArrayPriority": 0, "ResIcon": "Broken", "RewardIDs": "",
+                 "RewardCounts": "", "BounusRewardIDs": "", "BounusItemCounts": ""},
+                 {"ShopProductID": 2, "ArrayPriority": 1, "ResIcon": "Broken", "RewardIDs": "", "RewardCounts": "",
+                 "BounusRewardIDs": "", "BounusItemCounts": ""}])"}}) {
+        SCOPED_TRACE(file);
+        ChartTexts texts = EmptyCharts();
+        texts[file] = rows;
+        ChartLoadResult result = LoadCharts(texts, &sprites, {});
+        ASSERT_FALSE(result.Ok());
+        EXPECT_EQ(result.error->File(), file);
+        // The shop's dropped first row still counts: the row is the file's own.
+        EXPECT_EQ(result.error->Row(), 1);
+        EXPECT_NE(std::string(result.error->what()).find("the atlas broke"), std::string::npos);
+    }
+}
+
+TEST(ChartTables, TheReadPlaceFollowsTheFileAndKeepsTheRowOfAFault) {
+    ChartTexts texts{{"EquipSetList.json", "[]"}, {"EquipSetReward.json", "[]"}};
+    ChartSource source(texts);
+    source.Text("EquipSetList.json");
+    source.Text("EquipSetReward.json");
+    EXPECT_EQ(source.Place().file, "EquipSetReward.json");
+    EXPECT_FALSE(source.Place().row);
+    {
+        auto mark = source.AtRow("EquipSetReward.json", 2);
+        EXPECT_EQ(source.Place().row, 2);
+    }
+    EXPECT_FALSE(source.Place().row);  // a row that was finished is no longer blamed
+    try {
+        auto mark = source.AtRow("EquipSetReward.json", 3);
+        throw std::runtime_error("fault");
+    } catch (const std::runtime_error&) {
+        EXPECT_EQ(source.Place().file, "EquipSetReward.json");
+        EXPECT_EQ(source.Place().row, 3);
+    }
 }

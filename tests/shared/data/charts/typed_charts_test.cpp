@@ -4,6 +4,7 @@
 #include "data/charts/ally_party_reward_local_chart.h"
 #include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/equip_local_chart.h"
+#include "data/charts/equip_set_local_chart.h"
 #include "data/charts/gacha_local_chart.h"
 #include "data/charts/item_local_chart.h"
 #include "data/charts/monster_local_chart.h"
@@ -230,4 +231,53 @@ TEST(TypedCharts, PartyRewardsFillTheirPartiesAndNeedThem) {
     AllyPartyListLocalChart again;
     again.InitData(ChartSource(texts));
     EXPECT_THROW(AllyPartyRewardLocalChart().InitData(ChartSource(texts), again), ChartError);
+}
+
+TEST(TypedCharts, EquipmentSetsJoinTheirMembersAndRewardSteps) {
+    ChartTexts texts{{"EquipSetList.json", R"([
+            {"EquipSetListID": 1, "EquipSetTypeEnum": 20, "EquipID": 1110, "EquipSetName": "Set_Old"},
+            {"EquipSetListID": 2, "EquipSetTypeEnum": 10, "EquipID": 1210, "EquipSetName": "Set_Ten"},
+            {"EquipSetListID": 3, "EquipSetTypeEnum": 20, "EquipID": 1310, "EquipSetName": "Set_Twenty"}])"},
+                     {"EquipSetReward.json", R"([
+            {"EquipSetRewardID": 5, "EquipSetTypeEnum": 20, "EquipSetLv": 1, "EquipLv": 3, "StatID": 1, "StatValue": 1.5, "RewardItemIDs": "[202]", "RewardItemCounts": "[100]"},
+            {"EquipSetRewardID": 6, "EquipSetTypeEnum": 99, "EquipLv": 4, "RewardItemIDs": "[202]", "RewardItemCounts": "[7]"},
+            {"EquipSetRewardID": 7, "EquipSetTypeEnum": 20, "EquipSetLv": 2, "EquipLv": 6, "StatID": 2, "StatValue": 3, "RewardItemIDs": "[202,201]", "RewardItemCounts": "[200,5]"},
+            {"EquipSetRewardID": 5, "EquipSetTypeEnum": 10, "EquipLv": 2, "StatID": 4, "StatValue": 2, "RewardItemIDs": "", "RewardItemCounts": "[]"}])"}};
+    EquipSetLocalChart sets;
+    sets.InitData(ChartSource(texts));
+
+    // Sets come in the order of their first member row; the last member row names the set.
+    ASSERT_EQ(sets.GetEquipmentSetDataList().size(), 2u);
+    const EquipSetData& twenty = *sets.GetEquipmentSetDataList()[0];
+    EXPECT_EQ(twenty.EquipSetID, 20);
+    EXPECT_EQ(twenty.EquipSetEquipIDs, (std::vector<int>{1110, 1310}));
+    EXPECT_EQ(twenty.EquipSetName, "Set_Twenty");
+    // Step k of each list is set level k + 1; the reward row of an unknown set is skipped.
+    EXPECT_EQ(twenty.SetRewardIDs, (std::vector<int>{5, 7}));
+    EXPECT_EQ(twenty.EquipSetEquipLvs, (std::vector<int>{3, 6}));
+    EXPECT_EQ(twenty.EquipSetStatValues, (std::vector<double>{1.5, 3}));
+    EXPECT_EQ(twenty.EquipSetStatID, 2);  // the last step's stat
+    // Every amount of every step is appended, so a step with two amounts shifts the ones after it.
+    EXPECT_EQ(twenty.EquipSetRewardItemCounts, (std::vector<int>{100, 200, 5}));
+    EXPECT_EQ(sets.GetEquipmentSetRewardList()[2].RewardItemIDs_List, (std::vector<int>{202, 201}));
+
+    const EquipSetData& ten = *sets.GetEquipmentSetData(10);
+    EXPECT_EQ(ten.SetRewardIDs, std::vector<int>{5});
+    EXPECT_TRUE(ten.EquipSetRewardItemCounts.empty());  // an empty or bare [] list gives no amount
+    EXPECT_FALSE(sets.GetEquipmentSetData(99));
+    // A reward step id that two sets use finds the first.
+    EXPECT_EQ(sets.GetEquipmentSetData_KeyRewardId(5), &twenty);
+    EXPECT_EQ(sets.GetEquipmentSetData_KeyRewardId(7), &twenty);
+    EXPECT_FALSE(sets.GetEquipmentSetData_KeyRewardId(6));
+
+    // A reward row without its reward texts is a fault of the reward file, not of the member file.
+    texts["EquipSetReward.json"] = R"([{"EquipSetRewardID": 1, "RewardItemIDs": "[202]", "RewardItemCounts": "[1]"},
+            {"EquipSetRewardID": 2, "EquipSetTypeEnum": 20, "RewardItemIDs": "[202]"}])";
+    try {
+        EquipSetLocalChart().InitData(ChartSource(texts));
+        ADD_FAILURE() << "no fault";
+    } catch (const ChartError& error) {
+        EXPECT_EQ(error.File(), "EquipSetReward.json");
+        EXPECT_EQ(error.Row(), 1);
+    }
 }

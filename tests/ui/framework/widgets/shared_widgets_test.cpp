@@ -1,5 +1,5 @@
 // The small shared widgets: the numbered button, the tween replays on click and on showing, the
-// background that ignores the safe area, and their template fields.
+// background that ignores the safe area, the reward icon, and their template fields.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "ui/framework/ui_framework_fixture.h"
 #include "ui/framework/widgets/active_color_data.h"
 #include "ui/framework/widgets/ui_bg_ignore_safe_area.h"
+#include "ui/framework/widgets/ui_farm_chapter_list_popup_reward_icon.h"
 #include "ui/framework/widgets/ui_number_call_back_btn.h"
 #include "ui/framework/widgets/ui_push_btn.h"
 #include "ui/framework/widgets/ui_tween_replay_on_click.h"
@@ -41,6 +42,17 @@ protected:
   </Object>
   <Image name="Hold" rect="centre 0 -100 64 64">
     <UIPushBtn m_pointDownDelay="0.25" m_pointDownTurm="0.05"/>
+  </Image>
+  <Image name="Reward" rect="centre 200 0 96 96" colour="#203060FF">
+    <UIFarmChapterListPopupRewardIcon m_backGround="." m_backGroundDefaultColor="#203060FF" m_rewardIconImage="Icon"
+        m_rewardAmountText="Amount" m_percentGroup="Percent" m_rewardPercentText="Percent/Text"
+        m_rewardRarityText="Rarity" m_amountInBG="Inner" m_completeGroup="Done"/>
+    <Image name="Icon" rect="fill 8 8 8 8"/>
+    <Text name="Amount" text="" rect="bottom-stretch 0 24"/>
+    <Object name="Percent" rect="top-stretch 0 24"><Text name="Text" text="" rect="fill"/></Object>
+    <Text name="Rarity" text="" rect="top-left 0 0 32 24"/>
+    <Text name="Inner" text="" rect="fill"/>
+    <Object name="Done" rect="fill"/>
   </Image>
 </Object>)"}});
     }
@@ -176,6 +188,44 @@ TEST(ActiveColorDataTest, ColoursItsTargetByStateAndIgnoresAGoneOne) {
     EXPECT_EQ(data.TargetImage->colour, data.ActiveColor);
     data.TargetImage = nullptr;
     data.Apply(false);
+}
+
+TEST_F(SharedWidgetsTest, TheRewardIconShowsOnlyWhatItIsGivenAndStartsFreshOnEachIcon) {
+    ASSERT_NE(Build(), nullptr);
+    engine::GameObject& reward = *root->Find("Reward");
+    auto& icon = *reward.GetComponent<UIFarmChapterListPopupRewardIcon>();
+    auto text = [&](const char* path) { return reward.Find(path)->GetComponent<engine::Label>()->Text(); };
+    auto shown = [&](const char* path) { return reward.Find(path)->ActiveSelf(); };
+    const glm::vec4 navy = glm::vec4(0x20, 0x30, 0x60, 0xFF) / 255.0f;
+    const glm::vec4 purple{0.65f, 0.36f, 0.91f, 1.0f};
+
+    icon.SetIcon({}, "1.234A");
+    icon.SetRarityIcon(purple, "S");
+    icon.SetPercent(12.5f);
+    icon.SetBGInAmount("x3");
+    icon.SetComplete();
+    EXPECT_EQ(text("Amount"), "1.234A");
+    EXPECT_EQ(text("Rarity"), "S");
+    EXPECT_EQ(reward.GetComponent<engine::Image>()->colour, purple);
+    EXPECT_EQ(text("Percent/Text"), "12.50%");
+    for (const char* part : {"Rarity", "Percent", "Inner", "Done"}) EXPECT_TRUE(shown(part)) << part;
+
+    // The next reward on the same icon: back to the default background, the extras hidden.
+    icon.SetIcon({}, "300");
+    EXPECT_EQ(reward.GetComponent<engine::Image>()->colour, navy);
+    for (const char* part : {"Rarity", "Percent", "Inner", "Done"}) EXPECT_FALSE(shown(part)) << part;
+    icon.SetPercent(0.005f);
+    EXPECT_EQ(text("Percent/Text"), "0.01%") << "halves round away from zero";
+
+    icon.HideAmountAndPercent();
+    icon.SetIcon({}, "5");
+    EXPECT_FALSE(shown("Amount")) << "an amount hidden before stays hidden";
+    EXPECT_EQ(text("Amount"), "5");
+
+    UIFarmChapterListPopupRewardIcon bare;  // no parts at all: every call is skipped
+    bare.SetIcon({}, "1");
+    bare.SetRarityIcon(purple, "S");
+    bare.SetPercent(1.0f);
 }
 
 }  // namespace Varnholt::shared_widgets_test

@@ -11,7 +11,7 @@ namespace {
 
 TEST(NicknameRules, JudgesLengthMarkupAndWords) {
     Varnholt::ProhibitedWords words;
-    words.AddWords(R"([{"ForbiddenWord":"admin"},{"ForbiddenWord":""}])", "words");
+    words.AddWords(R"([{"ForbiddenWord":"admin"}])", "words");
     struct Case {
         const char* name;
         Varnholt::NameFault fault;

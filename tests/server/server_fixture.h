@@ -10,8 +10,8 @@
 #include <string>
 
 #include "base/json_value.h"
-#include "server/core/server_error.h"
 #include "server/core/game_server.h"
+#include "server/core/server_error.h"
 
 namespace server::test {
 

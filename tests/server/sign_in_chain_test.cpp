@@ -146,6 +146,9 @@ TEST_F(SignInChain, LinkedSecretsReachTheSameMember) {
         Body(Post("sdk/v1/sign-in", fmt::format(R"({{"provider":9,"secret":"{}","link_token":"{}"}})", other.secret,
                                                 player.signInToken)));
     EXPECT_EQ(Int(stolen, "error_code"), static_cast<int>(ErrorCode::SignInRefused));
+    // A secret short enough to guess is no secret.
+    EXPECT_EQ(Int(Body(Post("sdk/v1/sign-in", R"({"provider":9,"secret":"1234"})")), "error_code"),
+              static_cast<int>(ErrorCode::BadValue));
 }
 
 }  // namespace

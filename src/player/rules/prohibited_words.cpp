@@ -27,9 +27,8 @@ void ProhibitedWords::AddWords(std::string_view text, std::string_view file) {
             continue;
         }
         // Folding also maps full-width letters to plain ones, so "ＡＤＭＩＮ" is caught as "admin".
-        std::string folded = base::CaseFoldUtf8(cell->CellText());
-        // An empty word would be found in every name.
-        if (!folded.empty()) m_words.push_back(std::move(folded));
+        // An empty word is kept as the client reads it: it is found in every name, so none passes.
+        m_words.push_back(base::CaseFoldUtf8(cell->CellText()));
     }
 }
 

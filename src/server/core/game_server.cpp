@@ -69,13 +69,6 @@ std::string NormalisePath(std::string_view path) {
 
 }  // namespace
 
-const std::string& ServerReply::Header(std::string_view name) const {
-    static const std::string kNone;
-    for (const auto& [key, value] : headers)
-        if (key == name) return value;
-    return kNone;
-}
-
 std::unique_ptr<GameServer> GameServer::Open(const ServerOptions& options, std::shared_ptr<const ServerContent> content,
                                              std::unique_ptr<ServerClock> clock, std::unique_ptr<base::Random> random,
                                              std::string& error) {

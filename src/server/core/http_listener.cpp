@@ -50,11 +50,12 @@ std::unique_ptr<HttpListener> HttpListener::Start(GameServer& server, const std:
     // Without it a reply waits for the peer's delayed acknowledgement, 40 ms a request.
     http.set_tcp_nodelay(true);
     // The library's default also shares the port with any other listener, which would hide a taken port.
-    socket_t listening = INVALID_SOCKET;
-    http.set_socket_options([&listening](socket_t sock) {
+    // Shared, since the library keeps the callback for as long as the server lives.
+    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    http.set_socket_options([listening](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listening = sock;
+        *listening = sock;
     });
     http.set_keep_alive_timeout(kKeepAliveSeconds);
     http.set_payload_max_length(GameServer::kMaxBody);
@@ -88,7 +89,7 @@ std::unique_ptr<HttpListener> HttpListener::Start(GameServer& server, const std:
         listener->m_port = port;
     }
     // The library queues only five connections that wait to be accepted; a burst of clients needs more.
-    if (listening != INVALID_SOCKET) ::listen(listening, kBacklog);
+    if (*listening != INVALID_SOCKET) ::listen(*listening, kBacklog);
     listener->m_thread = std::thread([impl = listener->m_impl.get()] { impl->http.listen_after_bind(); });
     return listener;
 }

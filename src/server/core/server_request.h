@@ -2,6 +2,7 @@
 // One HTTP exchange as the game server sees it, the same whether it came over a socket or in-process.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -75,6 +75,8 @@ bool GamePotManager::InitGamePot() {
     gamePotSampleListener = std::make_shared<GamePotListener>();
     m_platform->SetListener(gamePotSampleListener);
     m_platform->SetAutoAgree(false);
+    // The platform's failures and notices are shown by the notice dialogs, so they stand from here on.
+    ProjectNoticeContent::Instance();
     m_pushBridge = std::make_shared<PushBridge>();
     GameSettingManager::Instance()->SetPushBridge(m_pushBridge);
     OrvServerLinks& links = OrvServerManager::Instance()->links;

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "live/live_fixture.h"
 #include "live/project_notice_content.h"
+#include "net/records/server_data.h"
 
 namespace Varnholt {
 namespace {
@@ -133,6 +134,21 @@ TEST_F(GamePotManagerTest, AdvertisingPushFollowsPushAndNightPush) {
         else
             EXPECT_TRUE(platform->calls.empty());
     }
+}
+
+TEST_F(GamePotManagerTest, ADeletedAccountLeavesTheGameAndQuits) {
+    PlayerInfo_ServerData player;
+    player.player_uid = 12;
+    server->SetPlayerInfoData(player);
+    bridge->DeleteMember();
+    EXPECT_EQ(platform->calls.back(), "delete");
+    platform->Heard().onDeleteMemberSuccess();
+    Frames(1);
+    ASSERT_FALSE(http->sent.empty());
+    EXPECT_TRUE(http->sent.back().request.url.ends_with("api/v1/player-leave"));
+    EXPECT_NE(http->sent.back().request.body.find("\"status\":11"), std::string::npos);
+    EXPECT_TRUE(CheckDialog()) << "the countdown of the forced quit";
+    EXPECT_EQ(backKey->Count(), 0u) << "which the back key cannot close";
 }
 
 TEST_F(GamePotManagerTest, LinkingRunsOneRequestAndSkipsALinkedProvider) {

@@ -8,6 +8,7 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Varnholt {
@@ -47,6 +48,11 @@ void PlatformTestSheetView::Fill(PlatformTestSheet sheet) {
             label->SetText(strings->GetLocalString(m_buttons[i].labelKey));
         button->onClick.Add(*this, [this, i] { Press(i); });
     }
+    // A lone button stands in the middle.
+    if (m_buttons.size() == 1)
+        if (engine::Button* button = m_firstBtn.GetIfAlive())
+            if (auto* rect = button->Owner().GetComponent<engine::UIRect>())
+                rect->SetPosition({0.0f, rect->Position().y});
 }
 
 void PlatformTestSheetView::Press(std::size_t index) {

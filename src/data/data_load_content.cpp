@@ -2,6 +2,7 @@
 
 #include "data/data_load_content.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 

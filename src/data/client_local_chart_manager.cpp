@@ -8,6 +8,7 @@
 
 #include "app/settings/preference_store.h"
 #include "base/log.h"
+#include "base/utf8.h"
 #include "data/charts/chart_tables.h"
 #include "data/content_folder.h"
 #include "engine/platform/encrypted_preferences.h"
@@ -30,17 +31,20 @@ std::string ReadText(const std::filesystem::path& path) {
     return all;
 }
 
+/// White space as the platform's text rules know it, Unicode's spaces and line breaks included.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 std::string WithoutWhiteSpace(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i).starts_with(kByteOrderMark)) {
-            i += kByteOrderMark.size() - 1;
-            continue;
-        }
-        char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') continue;
-        out.push_back(c);
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        std::size_t length = base::DecodeUtf8(text, i, c);
+        if (!IsWhiteSpace(c) && c != 0xFEFF) out.append(text.substr(i, length));
+        i += length;
     }
     return out;
 }

@@ -20,8 +20,14 @@ LocalizeType LocalizeTypeForSystemLanguage(std::string_view code) {
     return LocalizeType::English;
 }
 
+const StringLocalChart* LocalStringManager::Table() const {
+    if (!m_stringLocalChart && TableManager::isAlive())
+        m_stringLocalChart = TableManager::Instance()->Shared<StringLocalChart>();
+    return m_stringLocalChart.get();
+}
+
 void LocalStringManager::Init() {
-    m_stringLocalChart = TableManager::Instance()->GetTableClass<StringLocalChart>();
+    if (!Table()) base::Warn("No string table yet: texts show their keys until one is registered");
     PreferenceStore* stores = PreferenceStore::Of(App());
     int stored = stores ? stores->Plain().GetInt(Define::DeviceLocalizeKey, -1) : -1;
     // Anything but one of the five languages counts as not chosen yet.
@@ -32,8 +38,9 @@ void LocalStringManager::Init() {
     }
     engine::Ref<LocalStringManager> self(this);
     engine::SetTextSource([self](std::string_view key) -> std::optional<std::string> {
-        if (!self || !self->m_stringLocalChart) return std::nullopt;
-        const StringLocalData* row = self->m_stringLocalChart->GetLocalString(key);
+        const StringLocalChart* table = self ? self->Table() : nullptr;
+        if (!table) return std::nullopt;
+        const StringLocalData* row = table->GetLocalString(key);
         if (!row) return std::nullopt;
         auto text = row->LocalizeString.find(self->m_localizeType);
         if (text == row->LocalizeString.end()) return std::nullopt;
@@ -48,8 +55,9 @@ void LocalStringManager::Release() {
 }
 
 std::string LocalStringManager::GetLocalString(std::string_view id) const {
-    if (!m_stringLocalChart) return std::string(id);
-    const StringLocalData* row = m_stringLocalChart->GetLocalString(id);
+    const StringLocalChart* table = Table();
+    if (!table) return std::string(id);
+    const StringLocalData* row = table->GetLocalString(id);
     if (!row) return std::string(id);
     auto text = row->LocalizeString.find(m_localizeType);
     return text == row->LocalizeString.end() ? std::string(id) : text->second;

@@ -6,6 +6,7 @@
 //   std::string text = LocalStringManager::Instance()->GetLocalString("Common_UI_Ok");
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,12 @@ private:
         std::string key;
     };
 
-    const StringLocalChart* m_stringLocalChart = nullptr;
+    /// The table, found in the registry on first need. Shared, so that a registry cleared or destroyed
+    /// first leaves nothing dangling; looked for again while there is none, so a table registered after
+    /// the manager started is still found.
+    const StringLocalChart* Table() const;
+
+    mutable std::shared_ptr<const StringLocalChart> m_stringLocalChart;
     LocalizeType m_localizeType = LocalizeType::Korean;
     std::map<const engine::Label*, Binding> m_localizeUIs;
 };

@@ -136,12 +136,16 @@ void TableManager::LoadDeviceLocalString() {
 bool TableManager::LoadBuildEnvironment(std::string* why) {
     std::optional<BuildEnvironmentSelectAsset> asset;
     std::string error = "the asset is missing";
-    AssetBundleLoader::Instance()->Load<engine::AssetBytes>(
-        BuildEnvironmentSelectAsset::kPackage, BuildEnvironmentSelectAsset::kAsset,
-        [&](const engine::AssetBytes& bytes) {
-            std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-            asset = BuildEnvironmentSelectAsset::Parse(text, error);
-        });
+    // Asked for once the game shuts down, the loader is gone; that is a missing asset, not a crash.
+    if (engine::Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance())
+        loader->Load<engine::AssetBytes>(BuildEnvironmentSelectAsset::kPackage, BuildEnvironmentSelectAsset::kAsset,
+                                         [&](const engine::AssetBytes& bytes) {
+                                             std::string text(reinterpret_cast<const char*>(bytes->data()),
+                                                              bytes->size());
+                                             asset = BuildEnvironmentSelectAsset::Parse(text, error);
+                                         });
+    else
+        error = "there is no asset loader";
     if (!asset) {
         std::string message = fmt::format("{} of the package {}: {}", BuildEnvironmentSelectAsset::kAsset,
                                           BuildEnvironmentSelectAsset::kPackage, error);

@@ -34,6 +34,13 @@ public:
     bool HasTable() const {
         return _tables.contains(typeid(T));
     }
+    /// The registered table of type T, shared, for holders that may outlive the registry; null, quietly,
+    /// when there is none.
+    template <class T>
+    std::shared_ptr<T> Shared() const {
+        auto found = _tables.find(typeid(T));
+        return found == _tables.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+    }
 
     /// Registers a table under its type; a type registered already is an error and keeps the first.
     template <class T>
@@ -71,12 +78,6 @@ private:
     /// Error" logged, when it is missing or bad.
     template <class T>
     std::shared_ptr<T> LoadTableAsset();
-    /// The registered table of type T, shared; null, quietly, when there is none.
-    template <class T>
-    std::shared_ptr<T> Shared() const {
-        auto found = _tables.find(typeid(T));
-        return found == _tables.end() ? nullptr : std::static_pointer_cast<T>(found->second);
-    }
     void BuildCharts();
     void* FindErased(const std::type_info& type) const;
     /// The type's name without its namespace, as lookups and the registry's messages name it.

@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::string_view kRetryCountKey = "retry_count";
 constexpr std::string_view kNetworkNoticeKey = "LogIn_Network_Desc";
-// While the network stays down the notice comes back this often (real seconds), however many
-// requests wait for it.
+// While the network stays down the notice comes back this often, however many requests wait for it.
+// Game seconds, like the notice's own time on screen (2 s), so that only one shows at any time scale.
 constexpr double kNetworkNoticeInterval = 3.0;
 
 /// The HTTP exchange of one send: filled by the client's callback inside its Poll.
@@ -109,7 +109,7 @@ void OrvServerManager::CheckChartVersion(std::optional<std::string_view> chartve
 }
 
 void OrvServerManager::ShowNetworkNotice() {
-    const double now = App().GetTime().unscaledTime;
+    const double now = App().GetTime().time;
     if (now < m_networkNoticeUntil) return;
     m_networkNoticeUntil = now + kNetworkNoticeInterval;
     GlobalContent::ShowGlobalNotice(LocalStringManager::Instance()->GetLocalString(kNetworkNoticeKey));
@@ -147,8 +147,8 @@ engine::Routine OrvServerManager::RunPost(PostSend send) {
         ShowNetworkNotice();
         co_await engine::NextFrame();
     }
-    // A forced quit that began while the network was away sends nothing more.
-    if (m_doForceRelease) co_return;
+    // A request that was already waiting when the forced quit began still goes out (an account leave
+    // must reach the server); only its answer is dropped.
 
     engine::HttpRequest request;
     request.method = "POST";
@@ -172,7 +172,8 @@ engine::Routine OrvServerManager::RunPost(PostSend send) {
         deadline += m_timeoutWaitTime[static_cast<std::size_t>(retrycount)];
 
     while (!exchange->done && m_retryProtocol.contains(send.id)) {
-        if (canRetry && deadline < App().GetTime().time) {
+        // Once the forced quit has begun there is nothing to send again and no quit left to start.
+        if (canRetry && !m_doForceRelease && deadline < App().GetTime().time) {
             canRetry = false;
             if (retrycount + 1 < static_cast<int>(m_timeoutWaitTime.size())) {
                 const int count = ++m_retryProtocol[send.id];

@@ -37,6 +37,7 @@
 #include "net/records/battle_records.h"
 #include "net/records/growth_records.h"
 #include "net/records/live_records.h"
+#include "net/request_log_text.h"
 #include "sdk/platform/game_platform.h"
 
 namespace Varnholt {
@@ -525,7 +526,7 @@ void OrvServerManager::Deliver(const std::string& URL, const std::string& body, 
     std::string error;
     std::optional<T> record = base::FromJson<T>(body, engine::TypeName(typeid(T)), &error);
     if (!record) {
-        base::Error("the reply of {} does not read: {}", URL, error);
+        base::Error("the reply of {} does not read: {}", URL, ReplyFaultText(error));
         return;
     }
     onComplete(std::move(*record));

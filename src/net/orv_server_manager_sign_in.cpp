@@ -64,6 +64,7 @@ void OrvServerManager::API_Player_AuthResponse(PlayerAuthResponse reply) {
         API_Login_Request();
         return;
     }
+    if (!reply.is_new) base::Warn("player-auth answered for a known player without the record; it is made anew");
     // A new player, or a known one whose record did not come: the account and knight are made first.
     // Recorded, so that a repeated reply does not start a second creation.
     if (!m_createAccount.Running()) m_createAccount = StartRoutine(CreateAccount());
@@ -139,7 +140,10 @@ void OrvServerManager::API_LoginResponse(LoginResponse reply) {
         return;
     }
     static_cast<LoginSnapshot&>(*this) = std::move(static_cast<LoginSnapshot&>(reply));
-    if (links.sendLoginEvent) links.sendLoginEvent();
+    if (links.sendLoginEvent)
+        links.sendLoginEvent();
+    else
+        base::Warn("no analytics to send the login event to");
     ShowProgress("");
     if (playerInfoData->player_name.empty())
         App().GetBus().Send(Event::CreateNickNameMsg{});
@@ -231,6 +235,12 @@ void OrvServerManager::API_Player_Get_AllResponse(PlayerGetAllResponse reply) {
     ally_party_reward_list = std::move(reply.ally_party_reward_list);
     if (!playerInfoData || playerInfoData->player_name.empty()) {
         App().GetBus().Send(Event::CreateNickNameMsg{});
+        return;
+    }
+    // This query follows a knight-create: a player still without a selected knight would send the chain
+    // round again, creating knight after knight.
+    if (playerInfoData->selected_char_uid == 0) {
+        base::Error("player-get-all shows no selected knight after knight-create; the way to a login stops");
         return;
     }
     API_Knight_Get_AllRequest();

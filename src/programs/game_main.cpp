@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/first_scene.h"
-#include "app/game_server_address.h"
 #include "app/launch_options.h"
 #include "app/scenes/boot_scene.h"
 #include "app/settings/preference_store.h"
@@ -46,7 +45,8 @@ int main(int argc, char** argv) {
     // The game's own server, unless --server names another: on a free loopback port, its state beside the
     // game's, and cheats as the build environment allows them.
     std::unique_ptr<server::LocalServer> localServer;
-    if (options->serverUrl.empty()) {
+    std::string serverUrl = options->serverUrl;
+    if (serverUrl.empty()) {
         server::LocalServerOptions serverOptions;
         serverOptions.port = 0;
         serverOptions.dataDir = data->Path() / "server";
@@ -57,9 +57,7 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "varnholt: {}\n", error);
             return 1;
         }
-        Varnholt::GameServerAddress::Set(localServer->Url());
-    } else {
-        Varnholt::GameServerAddress::Set(options->serverUrl);
+        serverUrl = localServer->Url();
     }
 
     engine::HostOptions hostOptions;
@@ -83,6 +81,7 @@ int main(int argc, char** argv) {
         }
         Varnholt::BootOptions boot;
         boot.content = content;
+        boot.serverUrl = serverUrl;
         boot.renderer = opened.GetWindow() ? opened.GetWindow()->Renderer() : nullptr;
         boot.environment = base::ParseEnum<Varnholt::BuildEnvironmentEnum>(launch.environment);
         Varnholt::BootScene::Build(opened.App(), boot, startUpError);

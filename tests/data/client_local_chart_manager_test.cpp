@@ -37,6 +37,9 @@ TEST_F(ClientLocalChartManagerTest, SingleSaveKeepsTheLatestTextAndReturnsItWith
     WriteFile("Item.json", "[ {\"a\":\n 2} ]");
     EXPECT_EQ(ClientLocalChartManager::SaveLocalChartData("Item.json", file), "[{\"a\":2}]");
     EXPECT_EQ(ClientLocalChartManager::GetLocalChartData("Item.json"), "[ {\"a\":\n 2} ]");
+    // Unicode spaces and a byte-order mark inside go too; other characters stay whole.
+    WriteFile("Item.json", "[\xC2\xA0\"\xE3\x80\x80\xEF\xBB\xBF\xE2\x80\xA8\xEB\xB0\x98\"]");
+    EXPECT_EQ(ClientLocalChartManager::SaveLocalChartData("Item.json", file), "[\"\xEB\xB0\x98\"]");
     EXPECT_THROW(ClientLocalChartManager::SaveLocalChartData("Gone.json", data / "gone.json"), std::runtime_error);
 }
 

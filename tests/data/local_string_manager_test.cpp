@@ -76,6 +76,21 @@ TEST_F(LocalStringManagerTest, ALanguageOutsideTheFiveCountsAsNotChosen) {
     EXPECT_EQ(Start()->GetLocalizeType(), LocalizeType::Japanese);
 }
 
+TEST_F(LocalStringManagerTest, TheTableIsFoundWhenItComesAndOutlivesTheRegistry) {
+    preferences->SetInt(Define::DeviceLocalizeKey, static_cast<int>(LocalizeType::English));
+    engine::Ref<LocalStringManager> strings = LocalStringManager::Instance();  // before any string table
+    EXPECT_EQ(strings->GetLocalString("Title"), "Title");
+    TableManager::Instance()->LoadDeviceLocalString();
+    strings->ChangeLocalize(LocalizeType::Korean);
+    EXPECT_EQ(strings->GetLocalString("Title"), "제목");
+    // A registry emptied or gone first takes nothing from under the texts.
+    TableManager::Instance()->Clear();
+    TableManager::Instance()->Owner().Destroy();
+    Frames(1);
+    EXPECT_EQ(strings->GetLocalString("Title"), "제목");
+    EXPECT_EQ(engine::ResolveText("Title"), "제목");
+}
+
 TEST(LocalizeTypeTest, DeviceLanguages) {
     EXPECT_EQ(LocalizeTypeForSystemLanguage("zh-cn"), LocalizeType::ChineseTraditional);
     EXPECT_EQ(LocalizeTypeForSystemLanguage("zh_TW"), LocalizeType::ChineseTraditional);

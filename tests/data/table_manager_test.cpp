@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
+#include "app/assets/asset_bundle_loader.h"
 #include "app/define.h"
 #include "app/sound/sound_fixture.h"
 #include "base/log_capture.h"
@@ -196,6 +198,24 @@ TEST_F(TableManagerTest, ALoadStoppedWhileTheSoundsLoadStrandsNoLaterLoad) {
     Frames(5);
     EXPECT_TRUE(tables->LoadComplete());
     EXPECT_NE(tables->GetTableClass<AttackAnimationTableAsset>(), nullptr);
+}
+
+TEST_F(TableManagerTest, EnvironmentsAskedForOnceTheLoaderIsGoneAreMissingNotACrash) {
+    struct OnTeardown : engine::Component {
+        std::function<void()> run;
+        void OnDestroy() override { run(); }
+    };
+    engine::Ref<TableManager> tables = TableManager::Instance();
+    engine::GameObject& late = app->CreateObject("Late");
+    late.SetPersistent();
+    bool loaded = true;
+    std::string why;
+    late.AddComponent<OnTeardown>().run = [&] { loaded = tables->LoadBuildEnvironment(&why); };
+    AssetBundleLoader::Instance();  // the newest, so torn down first
+    LogCapture log;
+    app->Shutdown();
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(why.find("no asset loader"), std::string::npos) << why;
 }
 
 }  // namespace

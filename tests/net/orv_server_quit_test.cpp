@@ -119,6 +119,9 @@ TEST(RequestLogTextTest, CredentialsAreMaskedAndTheRestStays) {
         {R"({"battle_token":"b","retry_count":0})", R"({"battle_token":"***","retry_count":0})"},
         {R"({"player_uid":3,"inner":{"purchase_transation_token":"p"}})",
          R"({"player_uid":3,"inner":{"purchase_transation_token":"***"}})"},
+        {R"({"list":[{"battle_token":"b","n":1.5},[{"token":"t"}]]})",
+         R"({"list":[{"battle_token":"***","n":1.5},[{"token":"***"}]]})"},
+        {R"({"token":{"inner":"t"}})", R"({"token":"***"})"},
         {R"({"player_name":"token"})", R"({"player_name":"token"})"},
         {R"({"token":"cut sh)", "(a body of 16 bytes that is not JSON)"},
     };

@@ -219,6 +219,22 @@ TEST_F(SignInTest, APlayerWithoutAKnightGoesThroughCreationAndTheQueriesToALogin
     EXPECT_EQ(signedIn, 1);
 }
 
+TEST_F(SignInTest, AKnightCreateThatLeavesNoSelectedKnightIsNotRepeated) {
+    LogCapture log;
+    const char* knightless = R"({"player_uid":31,"player_name":"Cy","selected_char_uid":0})";
+    routes["api/v1/knight-create"] = R"({"knight":{"char_uid":4}})";
+    routes["api/v1/player-get-all"] = fmt::format(R"({{"player":{}}})", knightless);
+    server->SetPlayerInfoData(*base::FromJson<PlayerInfo_ServerData>(knightless));
+    server->API_Knight_Get_AllRequest();
+    Frames(10);
+    Collect();
+    EXPECT_THAT(asked, ElementsAre("api/v1/knight-create", "api/v1/player-get-all"));
+    EXPECT_EQ(std::count_if(log.errors.begin(), log.errors.end(),
+                            [](const std::string& e) { return e.find("no selected knight") != e.npos; }),
+              1);
+    EXPECT_EQ(signedIn, 0);
+}
+
 TEST_F(SignInTest, TheAccountLeaveGoesOutBeforeTheQuitAndItsReplyIsDropped) {
     routes["api/v1/player-leave"] = R"({"player":{"player_uid":1234,"player_name":"gone"}})";
     server->SetPlayerInfoData(*base::FromJson<PlayerInfo_ServerData>(kPlayer));

@@ -184,6 +184,25 @@ TEST_F(TransportTest, ARefusedConnectionIsSentAgainFromTheNextFrameUntilItGoesTh
     EXPECT_TRUE(server->m_retryProtocol.empty());
 }
 
+TEST_F(TransportTest, ARefusalWhileTheNetworkGoesAwayWaitsForItBeforeSendingAgain) {
+    int notices = 0;
+    app->GetBus().AddListener<Event::GlobalNoticeMsg>("", *server, [&](const Event::GlobalNoticeMsg&) { ++notices; });
+    Send(R"({"n":1})");
+    http->Answer(0, ScriptedHttpClient::Refused());
+    http->reachable = false;
+    Seconds(1);
+    EXPECT_EQ(http->sent.size(), 1u) << "the re-send waits for the network";
+    EXPECT_EQ(notices, 1);
+    http->reachable = true;
+    Frames(1);
+    ASSERT_EQ(http->sent.size(), 2u);
+    EXPECT_EQ(http->sent[1].request.body, R"({"n":1})");
+    http->Answer(1, ScriptedHttpClient::Ok(R"({"value":"back"})"));
+    Frames(1);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].value, "back");
+}
+
 TEST_F(TransportTest, WithoutANetworkOneNoticeShowsAtATime) {
     struct {
         int notices = 0;
@@ -207,14 +226,36 @@ TEST_F(TransportTest, WithoutANetworkOneNoticeShowsAtATime) {
     EXPECT_EQ(replies.size(), 3u);
 }
 
-TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsIsNeverSent) {
+// What was already waiting when the quit began still reaches the server (an account leave must), but it
+// is neither sent again nor delivered, and nothing new goes out.
+TEST_F(TransportTest, ASlowedGameStillShowsOneNoticeAtATime) {
+    int notices = 0;
+    app->GetBus().AddListener<Event::GlobalNoticeMsg>("", *server, [&](const Event::GlobalNoticeMsg&) { ++notices; });
+    app->GetTime().timeScale = 0.25;
     http->reachable = false;
     Send("{}");
+    Seconds(8);  // two seconds of game time: the first notice is still on screen
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsGoesOutButIsNotDelivered) {
+    LogCapture log;
+    http->reachable = false;
+    Send(kFinish);
     Frames(2);
     server->PlayForceRelease();
+    Send("{}");
     http->reachable = true;
-    Frames(2);
-    EXPECT_TRUE(http->sent.empty());
+    Frames(1);
+    ASSERT_EQ(http->sent.size(), 1u);
+    EXPECT_EQ(http->sent[0].request.body, kFinish);
+    Seconds(3);
+    EXPECT_EQ(http->sent.size(), 1u) << "no re-send after the quit began";
+    EXPECT_EQ(CountContaining(log.errors, "리트라이보냄"), 0);
+    EXPECT_FALSE(GlobalContent::IsBuffering());
+    http->Answer(0, ScriptedHttpClient::Ok("{}"));
+    Frames(1);
+    EXPECT_TRUE(replies.empty());
 }
 
 TEST_F(TransportTest, HttpErrorsNeverReachTheCallback) {
@@ -272,6 +313,29 @@ TEST_F(TransportTest, AReplyThatDoesNotReadIsLoggedAndDropped) {
     Frames(1);
     EXPECT_TRUE(replies.empty());
     EXPECT_EQ(CountContaining(log.errors, "does not read"), 1);
+}
+
+TEST_F(TransportTest, AReplyThatDoesNotReadNeverShowsItsTokenInTheLog) {
+    struct Case {
+        const char* body;
+        const char* hidden;  // must not be logged
+        const char* shown;   // must be
+    } cases[] = {
+        {R"({"session_token":987654})", "987654", "LoginResponse.session_token: expected a string"},
+        {R"({"error_code":0,"session_token":"half-a-sec)", "half-a-sec", "malformed"},
+        {R"({"error_code":"x","session_token":"whole-secret"})", "whole-secret", R"(found "x")"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        bool delivered = false;
+        server->SendWebRequest<LoginResponse>(server->Url("api/v1/login"), "{}",
+                                              [&](LoginResponse) { delivered = true; });
+        http->Answer(http->sent.size() - 1, ScriptedHttpClient::Ok(c.body));
+        Frames(1);
+        EXPECT_FALSE(delivered) << c.body;
+        EXPECT_EQ(CountContaining(log.errors, c.hidden), 0) << c.body;
+        EXPECT_EQ(CountContaining(log.errors, c.shown), 1) << c.body;
+    }
 }
 
 TEST_F(TransportTest, TheChartVersionIsKeptFromRepliesWithACallbackAndAChangeIsLogged) {

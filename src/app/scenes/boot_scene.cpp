@@ -6,6 +6,7 @@
 
 #include "app/assets/asset_bundle_manager.h"
 #include "app/debug/debug_to_screen.h"
+#include "app/debug/frame_checker.h"
 #include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/start_up_sequence.h"
@@ -21,9 +22,12 @@ namespace Varnholt {
 namespace {
 
 /// The developers' log viewer: the last error lines over the screen, hidden until start-up shows it.
-/// It follows the canvas's layers, so that it is drawn over every dialog.
+/// It has a canvas of its own, drawn over every dialog and cutscene (and under the frame readout).
 engine::GameObject& BuildLogViewer(engine::GameObject& canvas) {
-    engine::GameObject& viewer = canvas.CreateChild("LogViewer");
+    engine::GameObject& layer = canvas.CreateChild("LogViewerCanvas");
+    layer.AddComponent<engine::Canvas>().sortOrder = FrameChecker::kSortOrder - 1;
+    layer.AddComponent<engine::UIRect>().Fill();
+    engine::GameObject& viewer = layer.CreateChild("LogViewer");
     viewer.SetActive(false);
     viewer.AddComponent<engine::UIRect>().Fill(16, 16, 16, 16);
     engine::Label& label = viewer.AddComponent<engine::Label>();
@@ -60,6 +64,10 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         added.startScene = options.startScene;
         // Blanks and the ASCII signs; letters and digits of every script stay allowed.
         added.SpacialCharRegex = R"([\s!-/:-@\[-`{-~])";
+        if (!options.serverUrl.empty()) {
+            added.UseCustomServerURL = true;
+            added.CustomServerURL = options.serverUrl;
+        }
         if (engine::Canvas* canvas = ui.screenCanvas.GetIfAlive())
             added.LogViewr = engine::Ref<engine::GameObject>(BuildLogViewer(canvas->Owner()));
         manager = engine::Ref<SceneManager>(&added);

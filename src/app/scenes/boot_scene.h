@@ -25,6 +25,9 @@ struct BootOptions {
     /// Takes the place of the environment that the build environment table selects.
     std::optional<BuildEnvironmentEnum> environment;
     SceneName startScene = SceneName::Main;
+    /// The game server of this run ("--server", or the one the program started in-process). Empty keeps
+    /// the address of the build environment, as in played scenarios, whose requests never leave the process.
+    std::string serverUrl;
 };
 
 class BootScene {

@@ -223,8 +223,13 @@ void SoundManager::StopSound(std::string_view id, bool fade, bool isbgm) {
     auto entry = std::find_if(list.begin(), list.end(), [&](const PlayingAudio& playing) {
         return !playing.fadingOut && playing.clipCache->data.FileName == id;
     });
+    // A stop without fade still cuts a sound that is only fading out, when nothing else plays the id.
+    if (entry == list.end() && !fade)
+        entry = std::find_if(list.begin(), list.end(),
+                             [&](const PlayingAudio& playing) { return playing.clipCache->data.FileName == id; });
     if (entry == list.end() || !entry->audioSource) return;
     if (!fade) {
+        entry->fadingOut = false;
         entry->fade.Kill();
         entry->audioSource->Stop();
         return;

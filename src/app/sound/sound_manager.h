@@ -57,7 +57,8 @@ public:
     /// Switches the music, fading the old out and the new in; the current id does nothing.
     void PlayBGM(std::string_view id);
     void StopLastBGM();
-    /// Stops the oldest entry of the id that is not already fading out.
+    /// Stops the oldest entry of the id that is not already fading out; without fade, one that is only
+    /// fading out is cut at once when no other entry plays the id.
     void StopSound(std::string_view id, bool fade, bool isbgm);
     void StopAllSound();
     void PlayNormalBtnSound() { PlaySound("Button 5", false, false); }

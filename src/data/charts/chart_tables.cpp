@@ -127,6 +127,9 @@ ChartLoadResult LoadCharts(const ChartTexts& texts, ChartSpriteSource* sprites, 
     } catch (const std::exception& error) {
         // Anything else a loader meets is still a fault of the file and row it was working on.
         result.error = ChartError(source.Place().file, source.Place().row, error.what());
+    } catch (...) {
+        // Even something that is no exception at all ends this load, not the program.
+        result.error = ChartError(source.Place().file, source.Place().row, "a fault of an unknown kind");
     }
     if (result.error) base::Error("chart load failed: {}", result.error->what());
     return result;

@@ -10,13 +10,13 @@ void GameRuleLocalChart::InitData(const ChartSource& source, GameRules& rules) {
     for (int i = 0; i < chart.RowCount(); ++i) {
         auto mark = source.AtRow(kFile, i);
         LooseRow row = chart.Row(i);
-        if (!row.Has("GameRuleType")) {
+        if (!row.HasText("GameRuleType")) {
             base::Warn("{}: row {}: no GameRuleType, skipped", kFile, i);
             continue;
         }
         std::string name = row.Text("GameRuleType");
         if (name.empty()) continue;
-        if (!row.Has("Values")) {  // kept at its built-in value, like a row with no type
+        if (!row.HasText("Values")) {  // kept at its built-in value, like a row with no type
             base::Warn("{}: row {}: {} has no Values, skipped", kFile, i, name);
             continue;
         }

@@ -10,6 +10,8 @@ namespace Varnholt {
 std::string LooseRow::Text(std::string_view key) const {
     std::optional<base::JsonReader> cell = m_row.Member(key);
     if (!cell) Fail(fmt::format("no column {}", key));
+    // A null cell holds no text; reading it as "" would pass for 0 in a number column.
+    if (cell->IsNull()) Fail(fmt::format("no text in {}", key));
     std::string text = cell->CellText();
     // A number is read as its shortest text, so 5.0 in the file reads as 5, as whole-number columns expect.
     if (cell->IsNumber() && text.find_first_of(".eE") != std::string::npos)

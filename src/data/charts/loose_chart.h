@@ -1,6 +1,7 @@
 #pragma once
 // The loose-row way of reading a chart: each cell is taken as text under its key and converted by the
-// column's own rule. A key the row lacks, or a cell the rule cannot read, is a fault naming file and row.
+// column's own rule. A key the row lacks, a null cell, or a cell the rule cannot read, is a fault naming
+// file and row.
 
 #include "base/json_value.h"
 #include "data/charts/chart_convert.h"
@@ -16,6 +17,11 @@ public:
 
     int Index() const { return m_index; }
     bool Has(std::string_view key) const { return m_row.Member(key).has_value(); }
+    /// Whether the row has the key with a value other than null.
+    bool HasText(std::string_view key) const {
+        std::optional<base::JsonReader> cell = m_row.Member(key);
+        return cell && !cell->IsNull();
+    }
 
     std::string Text(std::string_view key) const;
     int Int(std::string_view key) const { return chart::ToInt(Text(key)); }

@@ -39,7 +39,8 @@ std::optional<base::JsonValue> TextCellsAsStrings(base::JsonReader row) {
 }
 
 /// Every element of the array as a record; an element that is no object, one that lacks a `required`
-/// column (the list cells a loader splits), or a cell of the wrong type is a ChartError naming file and row.
+/// column (the list cells a loader splits) or holds null there, or a cell of the wrong type is a ChartError
+/// naming file and row.
 template <class T>
 std::vector<T> ReadRows(base::JsonReader array, const std::string& file, Columns required = {}) {
     if (!array.IsArray()) throw ChartError(file, std::nullopt, "the chart is not a JSON array");
@@ -48,8 +49,11 @@ std::vector<T> ReadRows(base::JsonReader array, const std::string& file, Columns
     for (std::size_t i = 0; i < array.Size(); ++i) {
         base::JsonReader element = array.At(i);
         if (!element.IsObject()) throw ChartError(file, static_cast<int>(i), "the row is not an object");
-        for (std::string_view key : required)
-            if (!element.Member(key)) throw ChartError(file, static_cast<int>(i), "no column " + std::string(key));
+        // A null cell holds no text either; reading would leave the field empty and hide the gap.
+        for (std::string_view key : required) {
+            std::optional<base::JsonReader> cell = element.Member(key);
+            if (!cell || cell->IsNull()) throw ChartError(file, static_cast<int>(i), "no text in " + std::string(key));
+        }
         T row{};
         std::string fault;
         bool read = false;
@@ -84,6 +88,10 @@ Held ReadWrappedList(const ChartSource& source, const std::string& file, std::st
                      std::vector<T> Held::*list, Columns required = {}) {
     std::string wrapped = "{\"" + std::string(key) + "\":" + source.Text(file) + "}";
     base::JsonValue document = ParseChart(file, wrapped);
+    // A text such as `[], "x": 1` wraps into a valid object, yet is no array of rows on its own.
+    std::size_t members = 0;
+    document.Reader().ForEachMember([&](std::string_view, base::JsonReader) { ++members; });
+    if (members != 1) throw ChartError(file, std::nullopt, "the chart is not a JSON array");
     Held held{};
     held.*list = ReadRows<T>(document.Member(key).value_or(base::JsonReader()), file, required);
     return held;

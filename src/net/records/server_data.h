@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Varnholt {
@@ -22,6 +23,19 @@ BOOST_DESCRIBE_STRUCT(ResponseEnvelope, (), (error_code, error_message, game_mes
 /// The empty reply of the plain GET on the server's base address.
 struct ServerJustGet {};
 BOOST_DESCRIBE_STRUCT(ServerJustGet, (), ())
+
+/// A code and a result text kept apart from the game's records; no exchange carries it.
+class Response {
+public:
+    const std::string& getCode() const { return code; }
+    const std::string& getResult() const { return result; }
+    void setCode(std::string value) { code = std::move(value); }
+    void setResult(std::string value) { result = std::move(value); }
+
+private:
+    std::string code;
+    std::string result;
+};
 
 struct PlayerInfo_ServerData {
     int player_uid = 0;

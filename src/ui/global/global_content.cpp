@@ -3,6 +3,7 @@
 #include "ui/global/global_content.h"
 
 #include "app/assets/asset_bundle_loader.h"
+#include "app/sound/sound_manager.h"
 #include "base/log.h"
 #include "data/local_string_manager.h"
 #include "engine/core/application.h"
@@ -137,6 +138,22 @@ void GlobalContent::DoDungeonFade(bool visible, float duration) {
     record.visible = visible;
     record.duration = duration;
     Bus().Send(record);
+}
+
+void GlobalContent::ShowGlobalReward(const std::vector<ItemResponseInfo_ServerData>& items, const std::string& title) {
+    ShowGlobalReward(items, {}, {}, title);
+}
+
+void GlobalContent::ShowGlobalReward(const std::vector<ItemResponseInfo_ServerData>& items,
+                                     const std::vector<SkillResponseInfo_ServerData>& skills,
+                                     const std::vector<AllyResponseInfo_ServerData>& allies, const std::string& title) {
+    Event::GlobalRewardPopupMsg& record = GlobalContentState::Current().m_globalRewardPopupMsg;
+    record.rewardtitle = title;
+    record.pick_item_list = items;
+    record.pick_skill_reward_list = skills;
+    record.pick_ally_reward_list = allies;
+    Bus().Send(record);
+    if (SoundManager::isAlive()) SoundManager::Instance()->PlaySound(kRewardSound, false, false);
 }
 
 void GlobalContent::VisibleBufferingUI(bool visible) {

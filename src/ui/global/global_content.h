@@ -16,6 +16,7 @@
 
 #include "app/scenes/i_content.h"
 #include "engine/render/sprite.h"
+#include "net/records/server_data.h"
 #include "ui/global/global_look_data.h"
 
 namespace Varnholt {
@@ -52,6 +53,15 @@ public:
     static void ShowGlobalNotice(const std::string& text);
     /// An operator's notice, which stays longer.
     static void ShowAdminNotice(const std::string& text);
+
+    /// The reward popup with items only: the record's skill and ally lists are emptied. The record holds
+    /// copies, so that emptying it never touches a list of the caller's. Plays "Collect Item".
+    static void ShowGlobalReward(const std::vector<ItemResponseInfo_ServerData>& items, const std::string& title);
+    static void ShowGlobalReward(const std::vector<ItemResponseInfo_ServerData>& items,
+                                 const std::vector<SkillResponseInfo_ServerData>& skills,
+                                 const std::vector<AllyResponseInfo_ServerData>& allies, const std::string& title);
+    /// The sound of a reward popup.
+    static constexpr std::string_view kRewardSound = "Collect Item";
 
     /// `visible` names the game view after the fade: true uncovers it, false covers it.
     static void DoFade(bool visible, float duration);

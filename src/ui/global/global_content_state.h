@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "app/messages/global_ui_messages.h"
+#include "app/messages/server_reply_messages.h"
 #include "data/charts/chart_enums.h"
 #include "engine/render/sprite.h"
 #include "ui/global/global_look_data.h"
@@ -39,6 +40,7 @@ struct GlobalContentState {
     Event::GlobalNoticeMsg m_globalNoticeMsg;
     Event::DoFadeMsg m_fadeMsg;
     Event::DoDungeonFadeMsg m_dungeonFadeMsg;
+    Event::GlobalRewardPopupMsg m_globalRewardPopupMsg;
 
     bool showBufferingUI = false;
     bool showNetWorkBufferingUI = false;

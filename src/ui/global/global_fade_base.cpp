@@ -10,6 +10,7 @@ namespace Varnholt {
 void GlobalFadeBase::Fade(bool visible, float duration) {
     engine::Image* image = m_fade.GetIfAlive();
     if (!image) return;
+    m_tween.Kill();  // unfinished: a reveal that stops here does not hide the image
     image->Owner().SetActive(true);
     engine::Ref<engine::Image> fade(image);
     auto setAlpha = [fade](float alpha) {
@@ -22,11 +23,11 @@ void GlobalFadeBase::Fade(bool visible, float duration) {
     setAlpha(visible ? 1.0f : 0.0f);
     engine::TweenRunner& tweens = engine::TweenRunner::Of(App());
     if (visible) {
-        tweens.FromTo<float>(setAlpha, 1.0f, 0.0f, duration).SetOwner(image->Owner()).OnComplete([fade] {
+        m_tween = tweens.FromTo<float>(setAlpha, 1.0f, 0.0f, duration).SetOwner(image->Owner()).OnComplete([fade] {
             if (engine::Image* target = fade.GetIfAlive()) target->Owner().SetActive(false);
         });
     } else {
-        tweens.FromTo<float>(setAlpha, 0.0f, 1.0f, duration).SetOwner(image->Owner());
+        m_tween = tweens.FromTo<float>(setAlpha, 0.0f, 1.0f, duration).SetOwner(image->Owner());
     }
 }
 

@@ -21,8 +21,10 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "net/orv_server_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -40,8 +42,10 @@ protected:
         OpenStores(content);
     }
 
-    SceneManager* Boot(std::optional<BuildEnvironmentEnum> environment, std::string& error) {
+    SceneManager* Boot(std::optional<BuildEnvironmentEnum> environment, std::string& error,
+                       std::string serverUrl = {}) {
         BootOptions options;
+        options.serverUrl = std::move(serverUrl);
         options.content = test::BuiltContent();
         options.environment = environment;
         options.startScene = SceneName::None;
@@ -172,6 +176,20 @@ TEST_F(BootSceneTest, StartUpSettlesTheDisplayAndCopiesTheEnvironment) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(BootSceneTest, TheServerClientUsesTheRunsServerOrElseTheEnvironments) {
+    struct Case {
+        std::string serverUrl;
+        std::string login;
+    };
+    for (const Case& c : {Case{"http://127.0.0.1:40123/", "http://127.0.0.1:40123/api/v1/login"},
+                          Case{"", "http://127.0.0.1:3013/api/v1/login"}}) {
+        Fresh(test::BuiltContent());
+        std::string error;
+        ASSERT_NE(Boot(BuildEnvironmentEnum::Product, error, c.serverUrl), nullptr) << error;
+        EXPECT_EQ(OrvServerManager::Instance()->Url(OrvServer_Define::API_Login), c.login) << c.serverUrl;
+    }
+}
+
 TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadoutAndTheLogViewer) {
     struct Case {
         std::optional<BuildEnvironmentEnum> environment;
@@ -187,7 +205,21 @@ TEST_F(BootSceneTest, OnlyTheDevelopersEnvironmentsShowTheFrameReadoutAndTheLogV
         SceneManager* manager = Boot(c.environment, error);
         ASSERT_NE(manager, nullptr) << error;
         EXPECT_EQ(manager->BuildElement, c.copied);
-        EXPECT_EQ(manager->Owner().GetComponent<FrameChecker>() != nullptr, c.readout) << base::EnumName(c.copied);
+        auto* checker = manager->Owner().GetComponent<FrameChecker>();
+        EXPECT_EQ(checker != nullptr, c.readout) << base::EnumName(c.copied);
+        if (checker) {
+            // The manager's object is no UI object: the readout shows in a strip over the screen.
+            for (int i = 0; i < 3; ++i) app->Frame(1.0 / 60.0);
+            engine::Label* readout = checker->Readout();
+            ASSERT_NE(readout, nullptr) << base::EnumName(c.copied);
+            EXPECT_TRUE(readout->Owner().ActiveInHierarchy());
+            EXPECT_EQ(readout->Text(), checker->text);
+            EXPECT_NE(readout->Text().find("ms ("), std::string::npos) << readout->Text();
+            EXPECT_EQ(readout->Style().size, 28.0f) << "four hundredths of a screen 720 high";
+            engine::Canvas* canvas = readout->Owner().GetComponentInParent<engine::Canvas>();
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_GT(canvas->sortOrder, 900) << "over the intro too";
+        }
         engine::GameObject* viewer = manager->LogViewr.GetIfAlive();
         ASSERT_NE(viewer, nullptr);
         EXPECT_EQ(viewer->ActiveInHierarchy(), c.readout) << base::EnumName(c.copied);
@@ -207,6 +239,10 @@ TEST_F(BootSceneTest, TheLogViewerShowsTheLastErrors) {
     EXPECT_EQ(label->Text(), "\n [Error] : the <#FF0000FF>first</color> fault");
     EXPECT_EQ(label->Style().size, 10.0f);
     EXPECT_EQ(label->Style().colour, glm::vec4(0, 1, 0, 1));
+    engine::Canvas* canvas = label->Owner().GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->sortOrder, 900) << "over the intro too";
+    EXPECT_LT(canvas->sortOrder, FrameChecker::kSortOrder) << "under the frame readout";
 }
 
 TEST_F(BootSceneTest, CheatsHoldOnlyOutsideProduct) {

@@ -128,6 +128,15 @@ TEST_F(SoundManagerTest, AFadeEndsWhenItsSourceIsStoppedOrReused) {
     Seconds(1.2);
     EXPECT_EQ(Playing("Quiet").size(), 1u) << "stopped by the fade of the sound it replaced";
     EXPECT_FLOAT_EQ(VolumeOf("Quiet"), 0.3f);
+
+    // A stop without fade cuts a sound that is fading out, rather than letting it fade on.
+    sound->StopAllSound();
+    Frames(1);
+    sound->PlaySound("A", false, false);
+    sound->StopSound("A", true, false);
+    Seconds(0.2);
+    sound->StopSound("A", false, false);
+    EXPECT_TRUE(Playing("A").empty());
 }
 
 TEST_F(SoundManagerTest, AMasterChangeEndsFadeInsAndStopsFadeOuts) {

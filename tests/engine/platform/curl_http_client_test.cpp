@@ -145,27 +145,32 @@ TEST_F(CurlHttpClientTest, DeliversOnlyFromPoll) {
 
 TEST_F(CurlHttpClientTest, AbortedRequestIsNeverCalledBack) {
     bool slowCalled = false;
-    bool helloCalled = false;
     HttpHandle slow = m_client->Send({.url = Url("/slow")}, [&](HttpResult) { slowCalled = true; });
     for (int i = 0; i < 5; ++i) m_client->Poll();  // connect and send
     EXPECT_TRUE(m_client->Abort(slow));
     EXPECT_FALSE(m_client->Abort(slow));
     EXPECT_FALSE(m_client->Abort(HttpHandle{}));
 
-    // A callback may abort a request whose result is ready in the same Poll.
+    // A callback may abort a request whose result is ready in the same Poll. Which of two equal requests
+    // finishes first is up to the network, so each aborts the other: exactly one is ever called back.
+    HttpHandle first;
     HttpHandle second;
-    m_client->Send({.url = Url("/hello")}, [&](HttpResult) {
-        helloCalled = true;
+    int helloCalls = 0;
+    first = m_client->Send({.url = Url("/hello")}, [&](HttpResult) {
+        ++helloCalls;
         m_client->Abort(second);
     });
-    second = m_client->Send({.url = Url("/hello")}, [&](HttpResult) { slowCalled = true; });
+    second = m_client->Send({.url = Url("/hello")}, [&](HttpResult) {
+        ++helloCalls;
+        m_client->Abort(first);
+    });
     {
         std::lock_guard lock(m_mutex);
         m_released = true;
     }
     m_release.notify_all();
     EXPECT_TRUE(PollUntil([&] { return m_client->InFlight() == 0; }));
-    EXPECT_TRUE(helloCalled);
+    EXPECT_EQ(helloCalls, 1);
     EXPECT_FALSE(slowCalled);
 }
 

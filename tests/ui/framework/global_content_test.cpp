@@ -94,6 +94,28 @@ TEST_F(GlobalContentTest, FadesEndCoveredOrRevealedAndTheDungeonIsCoveredOnEntry
     }
 }
 
+TEST_F(GlobalContentTest, AFadeAskedForWhileAnotherRunsDecidesHowTheViewEndsUp) {
+    struct Case {
+        const char* name;
+        bool first, second;  // visible: true reveals, false covers
+        bool coveredAtEnd;
+    };
+    Seconds(0.2);  // past the cover of the entry
+    for (const Case& c : {Case{"a cover during a reveal stays", true, false, true},
+                          Case{"a reveal during a cover hides the image", false, true, false}}) {
+        GlobalContent::DoFade(c.first, 0.5f);
+        Seconds(0.1);
+        GlobalContent::DoFade(c.second, 0.1f);
+        Seconds(1.0);
+        engine::GameObject* image = Global("GlobalFadeDialog/View/Fade");
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(Shown(image), c.coveredAtEnd) << c.name;
+        if (c.coveredAtEnd) {
+            EXPECT_FLOAT_EQ(image->GetComponent<engine::Image>()->colour.a, 1.0f) << c.name;
+        }
+    }
+}
+
 TEST_F(GlobalContentTest, PlainOkCancelTurnsTheCustomFaceOffButKeepsItsFields) {
     const Event::ShowPopup_OkCancelMsg& record = GlobalContentState::Current().m_showPopup_OkCancelMsg;
     GlobalContent::ShowPopup_CustomOkCancel("Refill", "Refill now?", "Watch", {}, "Free", {}, {});

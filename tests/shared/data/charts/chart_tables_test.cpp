@@ -19,6 +19,7 @@ private:
     struct Atlas : ChartAtlas {
         ChartSpritePtr FindSprite(std::string_view name) const override {
             if (name == "Broken") throw std::runtime_error("the atlas broke");
+            if (name == "Odd") throw 42;  // not even an exception
             return nullptr;
         }
     };
@@ -121,6 +122,11 @@ TEST(ChartTables, AnyOtherFaultNamesTheFileAndRowItAroseIn) {
         EXPECT_EQ(result.error->Row(), 1);
         EXPECT_NE(std::string(result.error->what()).find("the atlas broke"), std::string::npos);
     }
+    ChartTexts texts = EmptyCharts();
+    texts["AdBuff.json"] = R"([{"BuffID": 1, "ResIcon": "Odd"}])";
+    ChartLoadResult odd = LoadCharts(texts, &sprites, {});
+    ASSERT_FALSE(odd.Ok());
+    EXPECT_EQ(std::string(odd.error->what()), "AdBuff.json: row 0: a fault of an unknown kind");
 }
 
 TEST(ChartTables, TheReadPlaceFollowsTheFileAndKeepsTheRowOfAFault) {

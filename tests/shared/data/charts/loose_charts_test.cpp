@@ -2,6 +2,7 @@
 
 #include "data/charts/char_enhance_local_chart.h"
 #include "data/charts/char_lv_local_chart.h"
+#include "data/charts/char_promo_stat_local_chart.h"
 #include "data/charts/char_stat_local_chart.h"
 #include "data/charts/dungeon_bounty_local_chart.h"
 #include "data/charts/equip_local_chart.h"
@@ -65,6 +66,9 @@ TEST(LooseCharts, FaultsNameFileAndRow) {
             Case{R"([{"CharLvID": 1, "RequiredEXP": 0, "AccumulatedExp": 0, "RewardItemID": 0, "RewardItemCount": 0},
                       {"CharLvID": 1, "RequiredEXP": 0, "AccumulatedExp": 0, "RewardItemID": 0, "RewardItemCount": 0}])",
                  "CharLv.json: row 1: CharLvID 1 is there twice"},
+            Case{
+                R"([{"CharLvID": null, "RequiredEXP": 0, "AccumulatedExp": 0, "RewardItemID": 0, "RewardItemCount": 0}])",
+                "CharLv.json: row 0: no text in CharLvID"},
             Case{R"({"CharLvID": 1})", "CharLv.json: the chart is not a JSON array"},
             Case{R"([1])", "CharLv.json: row 0: the row is not an object"},
             Case{R"([{"CharLvID": )", "CharLv.json"},
@@ -218,7 +222,9 @@ TEST(LooseCharts, GameRulesOverrideTheirConstants) {
         {"GameRuleType": "Adfree_ShopProductID", "Values": "[101,102]"},
         {"GameRuleType": "Adfree_ShopProductID", "Values": "[]"},
         {"GameRuleType": "Skill_Promo_CostSameSkill_Count", "Values": 7},
-        {"GameRuleType": "Dungeon_Phantom_FreeTicket"}])"}};
+        {"GameRuleType": "Dungeon_Phantom_FreeTicket"},
+        {"GameRuleType": "Dungeon_Well_FreeTicket", "Values": null},
+        {"GameRuleType": null, "Values": "1"}])"}};
     GameRules rules;
     const int phantomTickets = rules.Dungeon_Phantom_FreeTicket;
     GameRuleLocalChart().InitData(ChartSource(texts), rules);
@@ -229,4 +235,20 @@ TEST(LooseCharts, GameRulesOverrideTheirConstants) {
     EXPECT_EQ(rules.Skill_Promo_CostSameSkill_Count, 7);
     EXPECT_EQ(rules.Player_NameReset_Cost_Gem_Count, 1000);
     EXPECT_EQ(rules.Dungeon_Phantom_FreeTicket, phantomTickets);  // a row with no value keeps the built-in one
+    EXPECT_EQ(rules.Dungeon_Well_FreeTicket, 3);
+}
+
+TEST(LooseCharts, PromotionStatsGroupByStepAndAStepWithoutRowsHasNone) {
+    ChartTexts texts{{"CharPromoStat.json", R"([
+        {"CharPromoStatID": 1, "CharPromoID": 2, "StatID": 1, "StatValue": "5"},
+        {"CharPromoStatID": 2, "CharPromoID": 1, "StatID": 2, "StatValue": 3},
+        {"CharPromoStatID": 3, "CharPromoID": 2, "StatID": 32, "StatValue": 7}])"}};
+    CharPromoStatLocalChart promos;
+    promos.InitData(ChartSource(texts));
+    const std::vector<const CharPromoStatData*>* second = promos.GetCharPromoStatDatas(2);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->size(), 2u);
+    EXPECT_EQ((*second)[0]->CharPromoStatID, 1);  // file order within a step
+    EXPECT_EQ((*second)[1]->StatValue, 7);
+    EXPECT_EQ(promos.GetCharPromoStatDatas(3), nullptr);  // not an empty list
 }

@@ -3,13 +3,18 @@
 #include "data/charts/ally_party_list_local_chart.h"
 #include "data/charts/ally_party_reward_local_chart.h"
 #include "data/charts/ally_slot_local_chart.h"
+#include "data/charts/dungeon_phantom_local_chart.h"
+#include "data/charts/dungeon_savage_reward_local_chart.h"
+#include "data/charts/dungeon_well_local_chart.h"
 #include "data/charts/equip_local_chart.h"
 #include "data/charts/equip_set_local_chart.h"
 #include "data/charts/gacha_local_chart.h"
 #include "data/charts/item_local_chart.h"
 #include "data/charts/monster_local_chart.h"
 #include "data/charts/pass_local_chart.h"
+#include "data/charts/quest_local_chart.h"
 #include "data/charts/shop_local_chart.h"
+#include "data/charts/skill_enhance_local_chart.h"
 #include "data/charts/skill_local_chart.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "shared/data/charts/chart_fixture.h"
@@ -81,8 +86,17 @@ TEST(TypedCharts, WrappedEquipmentSortsByGradeAndLinksNextGrades) {
                   std::string::npos)
             << error.what();
     }
-    texts["Equip.json"] = R"({"DataList": []})";
-    EXPECT_THROW(EquipLocalChart().InitData(ChartSource(texts)), ChartError);
+    // Neither an object nor a text that only becomes valid once wrapped is an array of rows.
+    for (const char* bad : {R"({"DataList": []})", R"([{"EquipID": 1}], "DataList2": 1)"}) {
+        texts["Equip.json"] = bad;
+        try {
+            EquipLocalChart().InitData(ChartSource(texts));
+            ADD_FAILURE() << bad;
+        } catch (const ChartError& error) {
+            EXPECT_NE(std::string(error.what()).find("Equip.json: the chart is not a JSON array"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST(TypedCharts, SkillsPickTheLastBasicAndCollectTheHerosOwn) {
@@ -279,5 +293,106 @@ TEST(TypedCharts, EquipmentSetsJoinTheirMembersAndRewardSteps) {
     } catch (const ChartError& error) {
         EXPECT_EQ(error.File(), "EquipSetReward.json");
         EXPECT_EQ(error.Row(), 1);
+    }
+}
+
+TEST(TypedCharts, RewardListsSplitTheWayTheirChartSays) {
+    using List = std::vector<int>;
+    ChartTexts texts{
+        {"Quest.json", R"([
+        {"QuestID": 101, "QuestTypeName": "Daily", "QuestSubTypeName": "playtime", "RewardItemIDs": "[201,202]",
+         "RewardItemCounts": "[5,,6]", "RewardSkillIDs": "", "RewardSkillCounts": "[]", "RewardAllyIDs": "",
+         "RewardAllyCounts": ""},
+        {"QuestID": 301, "QuestTypeName": "Guide", "QuestSubTypeName": "Nothing", "RewardItemIDs": "",
+         "RewardItemCounts": "", "RewardSkillIDs": "", "RewardSkillCounts": "", "RewardAllyIDs": "[30001]",
+         "RewardAllyCounts": "[1]"}])"},
+        {"DungeonSavageReward.json", R"([{"SavageRewardID": 1, "RewardItemIDs": "[202,-1]", "RewardItemCounts": "",
+         "IndieProbabilityRewards": "[[[101,5,300],[102,1,50]],[[103,2]],[],[[104,1,9,9]]]"}])"},
+        {"DungeonPhantom.json", R"([{"DungeonPhantomID": 1, "WaveDirection": 1, "RewardItemIDs": "[202,-1]",
+         "RewardItemCounts": "[1, 2]"}])"},
+        {"DungeonWell.json", R"([{"DungeonWellID": 1, "RewardItemIDs": "[]", "RewardItemCounts": "[3]"}])"}};
+    ErrorLog log;
+    ChartSource source(texts);
+    QuestLocalChart quests;
+    quests.InitData(source);
+    const QuestData& daily = *quests.GetQuestData(101);
+    EXPECT_EQ(daily.RewardItemCountsList, (List{5, 6}));  // empty pieces skipped
+    EXPECT_TRUE(daily.RewardSkillIDsList.empty() && daily.RewardSkillCountsList.empty());
+    EXPECT_EQ(daily.QuestSubTypeNameEnum, QuestSubTypeNameEnum::Playtime);
+    EXPECT_EQ(daily.RewardItemIDs, "[201,202]");  // this chart keeps its texts as they are
+    ASSERT_EQ(quests.GetGuideQuestDatas_List().size(), 1u);
+    EXPECT_EQ(quests.GetGuideQuestDatas_List()[0]->RewardAllyIDsList, List{30001});
+    EXPECT_EQ(quests.GetGuideQuestDatas_List()[0]->QuestSubTypeNameEnum, QuestSubTypeNameEnum::DailyQuestComplete);
+    EXPECT_EQ(log.lines.size(), 1u);  // the unknown subtype
+
+    DungeonSavageRewardLocalChart savage;
+    savage.InitData(source);
+    const DungeonSavageRewardData& reward = *savage.GetDungeonSavageRewardData(1);
+    EXPECT_EQ(reward.RewardItemIDs, "202,-1");  // stored back without brackets
+    EXPECT_EQ(reward.RewardItemIDsList.size(), 2u);
+    EXPECT_NE(reward.RewardItemIDsList[1], -1);  // digits only: a sign gives a wrong number
+    EXPECT_EQ(reward.RewardItemCountsList, List{0});
+    EXPECT_EQ(reward.RewardItemIDsIRList, (List{101, 104}));  // a group's first triple; short groups skipped
+
+    DungeonPhantomLocalChart phantoms;
+    phantoms.InitData(source);
+    const DungeonPhantomData& phantom = *phantoms.GetDungeonPhantomData(1);
+    EXPECT_EQ(phantom.RewardItemIDsList, (List{202, -1}));  // whole numbers with their sign
+    EXPECT_EQ(phantom.RewardItemCountsList, (List{1, 2}));
+    EXPECT_EQ(phantom.WaveDirectionEnum, StageGenerateDirections::Left);
+
+    DungeonWellLocalChart wells;
+    wells.InitData(source);
+    EXPECT_EQ(wells.DungeonWellDatas()[0].RewardItemIDsList, List{0});
+    EXPECT_EQ(wells.DungeonWellDatas()[0].RewardItemIDs, "");
+
+    for (auto [file, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Quest.json", R"([{"QuestID": 1, "RewardItemIDs": "", "RewardItemCounts": "", "RewardSkillIDs": "",
+                 "RewardSkillCounts": "", "RewardAllyIDs": ""}])"},
+             {"DungeonSavageReward.json", R"([{"SavageRewardID": 1, "RewardItemIDs": "", "RewardItemCounts": ""}])"},
+             {"DungeonSavageReward.json", R"([{"SavageRewardID": 1, "RewardItemIDs": "", "RewardItemCounts": "",
+                 "IndieProbabilityRewards": "[[101,5,300]]"}])"},
+             {"DungeonWell.json", R"([{"DungeonWellID": 1, "RewardItemIDs": null, "RewardItemCounts": ""}])"}}) {
+        SCOPED_TRACE(text);
+        ChartTexts broken{{file, text}};
+        ChartSource brokenSource(broken);
+        try {
+            if (file == "Quest.json") QuestLocalChart().InitData(brokenSource);
+            if (file == "DungeonSavageReward.json") DungeonSavageRewardLocalChart().InitData(brokenSource);
+            if (file == "DungeonWell.json") DungeonWellLocalChart().InitData(brokenSource);
+            ADD_FAILURE() << "no fault";
+        } catch (const ChartError& error) {
+            EXPECT_EQ(error.File(), file);
+            EXPECT_EQ(error.Row(), 0);
+        }
+    }
+}
+
+TEST(TypedCharts, SkillEnhancePricesByRarityAndLevel) {
+    ChartTexts texts{{"SkillEnhance.json", R"([
+        {"SkillEnhanceID": 21, "SkillRarity": 2, "SkillLv": 1, "CostItemCount": "30"},
+        {"SkillEnhanceID": 12, "SkillRarity": 1, "SkillLv": 2, "CostItemCount": 20},
+        {"SkillEnhanceID": 11, "SkillRarity": 1, "SkillLv": 1, "CostItemCount": 10}])"}};
+    SkillEnhanceLocalChart enhance;
+    enhance.InitData(ChartSource(texts));
+    std::vector<int> order;
+    for (const SkillEnhanceData* row : enhance.GetSkillEnhanceDataList()) order.push_back(row->SkillEnhanceID);
+    EXPECT_EQ(order, (std::vector<int>{11, 12, 21}));
+    EXPECT_EQ(enhance.GetSkillNextEnhanceData(RarityType::B, 1)->CostItemCount, 30);
+    EXPECT_FALSE(enhance.GetSkillNextEnhanceData(RarityType::B, 2));
+    EXPECT_FALSE(enhance.GetSkillNextEnhanceData(RarityType::S, 1));
+
+    // The same rarity and level twice is a fault, like the same id twice.
+    for (const char* bad : {R"([{"SkillEnhanceID": 1, "SkillRarity": 1, "SkillLv": 1},
+                               {"SkillEnhanceID": 2, "SkillRarity": 1, "SkillLv": 1}])",
+                            R"([{"SkillEnhanceID": 1, "SkillRarity": 1, "SkillLv": 1},
+                               {"SkillEnhanceID": 1, "SkillRarity": 2, "SkillLv": 1}])"}) {
+        texts["SkillEnhance.json"] = bad;
+        try {
+            SkillEnhanceLocalChart().InitData(ChartSource(texts));
+            ADD_FAILURE() << bad;
+        } catch (const ChartError& error) {
+            EXPECT_EQ(error.Row(), 1) << error.what();
+        }
     }
 }

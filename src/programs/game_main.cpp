@@ -16,6 +16,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/system_clock.h"
 #include "engine/render/window.h"
+#include "sdk/reporting/report_log.h"
 #include "server/local_server.h"
 
 int main(int argc, char** argv) {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     Varnholt::SetFirstScene([&](engine::Host& opened, const Varnholt::LaunchOptions& launch) {
         try {
             Varnholt::PreferenceStore::Install(opened.App(), *data);
+            Varnholt::ReportLog::Install(opened.App(), data->Path() / Varnholt::ReportLog::kFileName);
         } catch (const std::exception& e) {
             startUpError = e.what();
             return;

@@ -1,7 +1,7 @@
 #pragma once
 // What the reports read of the player and the platform: the analytics user, the common block that
-// follows every analytics event, and the sign-in providers. Whoever holds that state hands it over
-// through a source function (ThirdPartyLog::SetContextSource); a value not known yet stays empty.
+// follows every analytics event, and the sign-in providers. ThirdPartyLog reads it from the managers
+// that hold it; a value not known yet stays empty.
 
 #include <optional>
 #include <string>

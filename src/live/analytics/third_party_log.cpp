@@ -3,6 +3,9 @@
 #include "base/log.h"
 #include "live/analytics/apps_flyer_event_sender.h"
 #include "live/analytics/fire_base_event_sender.h"
+#include "live/game_pot_manager.h"
+#include "net/orv_server_manager.h"
+#include "sdk/platform/local_game_platform.h"
 #include "sdk/reporting/local_analytics_service.h"
 #include "sdk/reporting/local_attribution_service.h"
 
@@ -15,6 +18,29 @@ struct ReportingFactories {
     ThirdPartyLog::AnalyticsFactory analytics;
     ThirdPartyLog::AttributionFactory attribution;
 };
+
+/// What the game's managers hold today: the platform member and its providers, the player's uid and
+/// creation time. Nothing while neither manager exists.
+std::optional<ReportingContext> ReadGameContext() {
+    bool platform = GamePotManager::isAlive();
+    bool server = OrvServerManager::isAlive();
+    if (!platform && !server) return std::nullopt;
+    ReportingContext context;
+    if (platform) {
+        engine::Ref<GamePotManager> bridge = GamePotManager::Instance();
+        if (bridge->MyUserinfoData) context.memberId = bridge->MyUserinfoData->memberId;
+        context.rememberedLoginProvider = PlatformProviderName(bridge->GetLastLoginType());
+        context.lastLoginProvider = PlatformProviderName(bridge->MyLoginType);
+    }
+    if (server) {
+        engine::Ref<OrvServerManager> client = OrvServerManager::Instance();
+        if (client->playerInfoData) {
+            context.playerUid = client->playerInfoData->player_uid;
+            context.accountCreatedAt = client->playerInfoData->create_at_timestamp;
+        }
+    }
+    return context;
+}
 
 }  // namespace
 
@@ -43,12 +69,20 @@ void ThirdPartyLog::Init() {
     std::weak_ptr<ContextSource> source = m_contextSource;
     analyticsSender.Init(std::move(analytics), [source]() -> std::optional<ReportingContext> {
         std::shared_ptr<ContextSource> held = source.lock();
-        if (!held || !*held) return std::nullopt;
-        return (*held)();
+        if (held && *held) return (*held)();
+        return ReadGameContext();
     });
+
+    // The server client reports a successful login through this hook.
+    OrvServerManager::Instance()->links.sendLoginEvent = [] {
+        if (ThirdPartyLog::isAlive()) ThirdPartyLog::Instance()->SendLoginEvent();
+    };
 }
 
-ReportingContext ThirdPartyLog::Context() const { return *m_contextSource ? (*m_contextSource)() : ReportingContext{}; }
+ReportingContext ThirdPartyLog::Context() const {
+    std::optional<ReportingContext> context = *m_contextSource ? (*m_contextSource)() : ReadGameContext();
+    return context.value_or(ReportingContext{});
+}
 
 FireBaseEventSender* ThirdPartyLog::Analytics() {
     FireBaseEventSender* sender = m_fireBaseEventSender.GetIfAlive();

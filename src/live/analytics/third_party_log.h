@@ -1,7 +1,6 @@
 #pragma once
 // The one door through which the game reports to the analytics and attribution services. It owns the
-// two senders and forwards each call to one or both; what the events read of the player comes from the
-// context source that the owner of that state sets.
+// two senders and forwards each call to one or both, and it answers the server client's login hook.
 //
 //   ThirdPartyLog::Instance()->SendLog_Map_EnterEvent(stage);
 //   ThirdPartyLog::Instance()->SendAdBuffEvent(buffId);
@@ -27,14 +26,16 @@ class ThirdPartyLog : public MonoSingleton<ThirdPartyLog> {
 public:
     using AnalyticsFactory = std::function<std::unique_ptr<AnalyticsService>(engine::Application&)>;
     using AttributionFactory = std::function<std::unique_ptr<AttributionService>(engine::Application&)>;
-    using ContextSource = std::function<ReportingContext()>;
+    /// Nothing stands for "no manager holds the player yet".
+    using ContextSource = std::function<std::optional<ReportingContext>()>;
 
     /// Replaces the services the facade makes (the local stand-ins), for tests; set before it starts.
     /// An empty factory restores the stand-in.
     static void SetServiceFactories(engine::Application& app, AnalyticsFactory analytics,
                                     AttributionFactory attribution);
-    /// Where the events read the player, the platform member and the sign-in providers; until one is
-    /// set, every value that needs them is absent.
+    /// Replaces where the events read the player, the platform member and the sign-in providers. By
+    /// default they come from the platform bridge and the server client, and what no manager holds yet
+    /// (the farm stage, the levels) is absent.
     void SetContextSource(ContextSource source);
 
     void SendLog_Game_Connect();

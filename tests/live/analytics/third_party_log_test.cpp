@@ -14,6 +14,9 @@
 #include "live/analytics/apps_flyer_event_sender.h"
 #include "live/analytics/fire_base_event_sender.h"
 #include "live/analytics/third_party_log.h"
+#include "live/game_pot_manager.h"
+#include "net/orv_server_manager.h"
+#include "net/records/server_data.h"
 #include "sdk/reporting/report_log.h"
 
 namespace Varnholt::third_party_log_test {
@@ -118,6 +121,7 @@ TEST_F(ThirdPartyLogTest, StartsAttributionFirstAndTiesAnalyticsToTheMember) {
 }
 
 TEST_F(ThirdPartyLogTest, TheCommonBlockFollowsThePlayer) {
+    Log().SetContextSource([] { return std::nullopt; });
     Log().SendLog_Game_Connect();
     EXPECT_EQ(Common(0), (Texts{"in_date~", "player_uid~", "dv_id~", "map_lv~", "user_lv~", "char_lv~"}))
         << "nothing holds the player yet";
@@ -144,6 +148,29 @@ TEST_F(ThirdPartyLogTest, TheCommonBlockFollowsThePlayer) {
     });
     Log().SendLog_Game_Connect();
     EXPECT_EQ(Common(5)[0], "in_date=") << "a time that is no date";
+}
+
+TEST_F(ThirdPartyLogTest, ByDefaultTheEventsReadThePlatformBridgeAndTheServerClient) {
+    Log().SendLog_Game_Connect();
+    EXPECT_EQ(Common(0), (Texts{"in_date=", "player_uid=", "dv_id~", "map_lv~", "user_lv~", "char_lv~"}))
+        << "the server client holds no player yet";
+
+    GamePotManager::Instance()->MyUserinfoData = PlatformUser{"member-9", "token", ""};
+    GamePotManager::Instance()->MyLoginType = PlatformLoginType::Facebook;
+    PlayerInfo_ServerData player;
+    player.player_uid = 77;
+    player.create_at_timestamp = 1709622489;
+    OrvServerManager::Instance()->playerInfoData = player;
+    Log().SendLoginFailEvent();
+    EXPECT_EQ(Last(), Texts{"type=1"}) << "the sign-in just started";
+    EXPECT_EQ(Common(1)[0] + " " + Common(1)[1], "in_date=2024-03-05 07:08:09 player_uid=77");
+
+    // The server client's login hook reaches both senders; no platform remembers a provider here.
+    ASSERT_TRUE(OrvServerManager::Instance()->links.sendLoginEvent);
+    OrvServerManager::Instance()->links.sendLoginEvent();
+    EXPECT_EQ(sent.userIds, Texts{"member-9"});
+    EXPECT_EQ(sent.attribution.back().second, (Values{{"af_login", "af_success"}, {"login_type", "none"}}));
+    EXPECT_EQ(Last(), Texts{"type=-1"});
 }
 
 TEST_F(ThirdPartyLogTest, LoginProvidersGoByTheirCodes) {

@@ -2,6 +2,7 @@
 
 #include "data/data_load_content.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -65,7 +66,8 @@ void DataLoadContent::RefreshStatus() {
     engine::GameObject* dialog = UIManager::Instance()->Get(kStatusDialog);
     LoginDialog* status = dialog ? dialog->GetComponent<LoginDialog>() : nullptr;
     if (!status) return;
-    std::string text = m_statusKey.empty() ? std::string() : LocalStringManager::Instance()->GetLocalString(m_statusKey);
+    std::string text =
+        m_statusKey.empty() ? std::string() : LocalStringManager::Instance()->GetLocalString(m_statusKey);
     status->SetStatus(text, m_failed);
 }
 

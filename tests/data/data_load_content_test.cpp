@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/client_local_chart_manager.h"
+#include "app/scenes/contents_loader.h"
 #include "data/charts/chart_tables.h"
+#include "data/client_local_chart_manager.h"
 #include "engine/platform/encrypted_preferences.h"
+#include "engine/ui/label.h"
 #include "live/live_fixture.h"
 
 namespace Varnholt {
@@ -33,8 +35,9 @@ protected:
     }
 
     static std::string ShippedArchive() {
-        std::ifstream file(engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests") / "chart.zip",
-                           std::ios::binary);
+        std::ifstream file(
+            engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests") / "chart.zip",
+            std::ios::binary);
         std::stringstream bytes;
         bytes << file.rdbuf();
         return bytes.str();
@@ -64,10 +67,14 @@ TEST_F(DataLoadContentTest, OnlyHttpAndHttpsAddressesAreFetched) {
         const char* address;
         bool fetched;
     };
-    const std::vector<Case> cases{{"http://cdn.example/chart.zip", true}, {"HTTPS://cdn.example/c.zip", true},
-                                  {"file:///etc/passwd", false},          {"ftp://cdn.example/chart.zip", false},
-                                  {"http://", false},                     {"", false},
-                                  {"http://cdn.example/a b.zip", false},  {"javascript:alert(1)", false}};
+    const std::vector<Case> cases{{"http://cdn.example/chart.zip", true},
+                                  {"HTTPS://cdn.example/c.zip", true},
+                                  {"file:///etc/passwd", false},
+                                  {"ftp://cdn.example/chart.zip", false},
+                                  {"http://", false},
+                                  {"", false},
+                                  {"http://cdn.example/a b.zip", false},
+                                  {"javascript:alert(1)", false}};
     for (const Case& c : cases) EXPECT_EQ(DataLoadContent::IsDownloadAddress(c.address), c.fetched) << c.address;
 }
 
@@ -104,8 +111,7 @@ TEST_F(DataLoadContentTest, EveryFailureStopsTheStepAndKeepsNoTrustedVersion) {
     };
     const std::vector<Case> cases{
         {"the address is refused",
-         [this] { addressReply = R"({"error_code":7,"error_message":"no","cdn_address":"http://x/"})"; },
-         1},
+         [this] { addressReply = R"({"error_code":7,"error_message":"no","cdn_address":"http://x/"})"; }, 1},
         {"the address is no web address",
          [this] { addressReply = R"({"error_code":0,"cdn_address":"file:///etc/passwd"})"; }, 1},
         {"the download fails", [this] { archive = ScriptedHttpClient::Refused(); }, 2},
@@ -139,6 +145,25 @@ TEST_F(DataLoadContentTest, ABuildThatFailsErasesTheStoredVersion) {
     EXPECT_TRUE(content->Failed());
     EXPECT_EQ(StoredVersion(), "") << "the next start downloads again";
     EXPECT_EQ(server->m_lastChartVersion, "");
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+TEST_F(DataLoadContentTest, AFailureSaysSoOnTheLoadingBackdrop) {
+    addressReply = R"({"error_code":3,"error_message":"maintenance","cdn_address":""})";
+    ContentsLoader& contents = *ContentsLoader::Instance();
+    contents.StartRoutine(contents.Load("DataLoadContent", [this](engine::GameObject&) { complete = true; }));
+    Frames(10);
+    EXPECT_FALSE(complete);
+    engine::GameObject* status = Find("LoginDialog/View/Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(Shown(status));
+    EXPECT_EQ(status->GetComponent<engine::Label>()->Text(), Text("LogIn_Loading_ChartFail"));
+    EXPECT_TRUE(Shown(Find("LoginDialog/View/Fail")));
 }
 
 }  // namespace

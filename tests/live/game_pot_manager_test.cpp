@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "live/live_fixture.h"
 #include "live/project_notice_content.h"
+#include "net/records/server_data.h"
 
 namespace Varnholt {
 namespace {
@@ -67,12 +68,15 @@ TEST_F(GamePotManagerTest, SignInFailuresShowTheirTextInTheCheckDialog) {
         {"barred for a case, until a date",
          {PlatformErrorCode::kRefused, "Case_Profanity,2031-05-01,Notice_BanAccount"},
          "Suspended until 2031-05-01 for abusive language."},
-        {"barred for a case without a date", {PlatformErrorCode::kRefused, "Notice_BanAccount Case_Profanity"},
+        {"barred for a case without a date",
+         {PlatformErrorCode::kRefused, "Notice_BanAccount Case_Profanity"},
          "Notice_BanAccount Case_Profanity"},
         // Text from outside is only ever an argument or a checked pattern: braces show as they are.
-        {"a pattern from outside", {PlatformErrorCode::kRefused, "Case_Profanity,{0}{1},Notice_BanAccount"},
+        {"a pattern from outside",
+         {PlatformErrorCode::kRefused, "Case_Profanity,{0}{1},Notice_BanAccount"},
          "Suspended until {0}{1} for abusive language."},
-        {"a broken pattern from outside", {PlatformErrorCode::kRefused, "Notice_BanAccount {9:#,"},
+        {"a broken pattern from outside",
+         {PlatformErrorCode::kRefused, "Notice_BanAccount {9:#,"},
          "Notice_BanAccount {9:#,"},
     };
     int failures = 0;
@@ -115,9 +119,11 @@ TEST_F(GamePotManagerTest, AdvertisingPushFollowsPushAndNightPush) {
         PlatformPushStatus before;
         std::optional<bool> setTo;
     };
-    const std::vector<Case> cases{
-        {{false, false, true}, false}, {{true, false, false}, true}, {{false, true, false}, true},
-        {{true, true, true}, std::nullopt}, {{false, false, false}, std::nullopt}};
+    const std::vector<Case> cases{{{false, false, true}, false},
+                                  {{true, false, false}, true},
+                                  {{false, true, false}, true},
+                                  {{true, true, true}, std::nullopt},
+                                  {{false, false, false}, std::nullopt}};
     for (const Case& c : cases) {
         platform->push = c.before;
         platform->known = true;
@@ -128,6 +134,21 @@ TEST_F(GamePotManagerTest, AdvertisingPushFollowsPushAndNightPush) {
         else
             EXPECT_TRUE(platform->calls.empty());
     }
+}
+
+TEST_F(GamePotManagerTest, ADeletedAccountLeavesTheGameAndQuits) {
+    PlayerInfo_ServerData player;
+    player.player_uid = 12;
+    server->SetPlayerInfoData(player);
+    bridge->DeleteMember();
+    EXPECT_EQ(platform->calls.back(), "delete");
+    platform->Heard().onDeleteMemberSuccess();
+    Frames(1);
+    ASSERT_FALSE(http->sent.empty());
+    EXPECT_TRUE(http->sent.back().request.url.ends_with("api/v1/player-leave"));
+    EXPECT_NE(http->sent.back().request.body.find("\"status\":11"), std::string::npos);
+    EXPECT_TRUE(CheckDialog()) << "the countdown of the forced quit";
+    EXPECT_EQ(backKey->Count(), 0u) << "which the back key cannot close";
 }
 
 TEST_F(GamePotManagerTest, LinkingRunsOneRequestAndSkipsALinkedProvider) {

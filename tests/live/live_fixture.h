@@ -79,7 +79,8 @@ protected:
     static constexpr std::string_view kTheme = "ContentResources/GlobalContent";
 
     LiveFixture() {
-        std::filesystem::path content = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests");
+        std::filesystem::path content =
+            engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests");
         ContentFolder::Provide(*app, content);
         AssetBundleManager::Install(*app, content);
         PreferenceStore::Install(*app, folder / "preferences.db", folder / "secret.key");
@@ -114,7 +115,8 @@ protected:
     }
     engine::GameObject* Find(std::string_view path) const {
         for (const engine::Ref<engine::GameObject>& root :
-             {manager->screenCanvasPowerSavingContent, manager->screenCanvasGlobalContent, manager->screenCanvasContent})
+             {manager->screenCanvasPowerSavingContent, manager->screenCanvasGlobalContent,
+              manager->screenCanvasContent})
             if (engine::GameObject* layer = root.GetIfAlive())
                 if (engine::GameObject* found = layer->Find(path)) return found;
         return nullptr;

@@ -14,9 +14,7 @@ namespace {
 
 class ProjectNoticeContentTest : public test::LiveFixture {
 protected:
-    ProjectNoticeContentTest() {
-        notices = ProjectNoticeContent::Instance().GetIfAlive();
-    }
+    ProjectNoticeContentTest() { notices = ProjectNoticeContent::Instance().GetIfAlive(); }
 
     bool ExitShown() const { return Shown(Find("ProjectNoticeContent/ExitGameDialog")); }
     bool CheckShown() const { return Shown(Find("ProjectNoticeContent/CheckDialog")); }
@@ -38,8 +36,8 @@ TEST_F(ProjectNoticeContentTest, TheBackKeyWithNothingOpenAsksToQuitAndClosesThe
 
 TEST_F(ProjectNoticeContentTest, TheQuestionsCloseButtonTakesItsBackKeyEntryWithIt) {
     backKey->EnterBackBtnAction([] {});  // a panel that was open before
-    Back();                             // runs that panel's action
-    Back();                             // nothing open: the question
+    Back();                              // runs that panel's action
+    Back();                              // nothing open: the question
     ASSERT_TRUE(ExitShown());
     Click("ProjectNoticeContent/ExitGameDialog/Frame/Close");
     EXPECT_FALSE(ExitShown());
@@ -76,9 +74,10 @@ TEST_F(ProjectNoticeContentTest, TermsAndPrivacyOpenThePagesOfTheLanguage) {
     LocalStringManager::Instance()->ChangeLocalize(LocalizeType::Korean);
     notices->Show_TermsView();
     notices->Show_PrivacyView();
-    const std::vector<std::string> expected{
-        std::string("web ") + ProjectNoticeContent::kTermsOther, std::string("web ") + ProjectNoticeContent::kPrivacyOther,
-        std::string("web ") + ProjectNoticeContent::kTermsKorean, std::string("web ") + ProjectNoticeContent::kPrivacyKorean};
+    const std::vector<std::string> expected{std::string("web ") + ProjectNoticeContent::kTermsOther,
+                                            std::string("web ") + ProjectNoticeContent::kPrivacyOther,
+                                            std::string("web ") + ProjectNoticeContent::kTermsKorean,
+                                            std::string("web ") + ProjectNoticeContent::kPrivacyKorean};
     EXPECT_EQ(std::vector<std::string>(platform->calls.end() - 4, platform->calls.end()), expected);
 }
 

@@ -59,10 +59,11 @@ void AppInitialize::Init() {
     if (!templates || !layer) {
         base::Error("the login screen has no UI to stand on");
     } else {
-        ResourceLoader::Instance()->Load<engine::ObjectTemplate>(kResource, [&](const engine::ObjectTemplate& description) {
-            if (AppInitializeUI* screen = templates->InstantiateAs<AppInitializeUI>(description, layer))
-                m_appInitUI = engine::Ref<AppInitializeUI>(screen);
-        });
+        ResourceLoader::Instance()->Load<engine::ObjectTemplate>(
+            kResource, [&](const engine::ObjectTemplate& description) {
+                if (AppInitializeUI* screen = templates->InstantiateAs<AppInitializeUI>(description, layer))
+                    m_appInitUI = engine::Ref<AppInitializeUI>(screen);
+            });
     }
     if (AppInitializeUI* screen = Screen()) screen->Init();
     if (!m_listening) {

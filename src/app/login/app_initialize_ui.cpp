@@ -65,7 +65,8 @@ void AppInitializeUI::Init() {
         field->onValueChanged.Add(this, &AppInitializeUI::OnNickNameEdited);
     }
     for (const engine::Ref<engine::Toggle>& toggle : {m_termsToggle, m_privacyToggle})
-        if (engine::Toggle* live = toggle.GetIfAlive()) live->onValueChanged.Add(this, &AppInitializeUI::OnToggleChanged);
+        if (engine::Toggle* live = toggle.GetIfAlive())
+            live->onValueChanged.Add(this, &AppInitializeUI::OnToggleChanged);
     OnToggleChanged(false);
     OnClick(m_termsViewBtn, *this, [] { ProjectNoticeContent::Instance()->Show_TermsView(); });
     OnClick(m_privacyViewBtn, *this, [] { ProjectNoticeContent::Instance()->Show_PrivacyView(); });
@@ -99,7 +100,8 @@ void AppInitializeUI::PlayFlashParticle() {
     engine::GameObject* flash = m_titleLightParticle.GetIfAlive();
     if (!flash) return;
     flash->SetActive(true);
-    for (engine::ParticleSystem* system : flash->GetComponentsInChildren<engine::ParticleSystem>(true)) system->Restart();
+    for (engine::ParticleSystem* system : flash->GetComponentsInChildren<engine::ParticleSystem>(true))
+        system->Restart();
 }
 
 void AppInitializeUI::VisibleLoginProcess(bool visible) { SetVisible(m_loginGroup, visible); }
@@ -138,10 +140,10 @@ void AppInitializeUI::OnClick_TermsConditions_AgreeBtn() {
     VisibleTermsConditions(false);
     VisiblePushCheck(true);
     if (engine::Label* label = m_pushStateCheckText.GetIfAlive())
-        label->SetText(base::FormatPattern("{0}\n{1}\n{2}\n{3}", LocalDateText(WallNow()),
-                                           base::FormatPattern("[{0}]", Text("Common_UI_GameTitle")),
-                                           Text(push ? "TermsConditions_Push_OK" : "TermsConditions_Push_NO"),
-                                           Text(night ? "TermsConditions_PushNight_OK" : "TermsConditions_PushNight_NO")));
+        label->SetText(base::FormatPattern(
+            "{0}\n{1}\n{2}\n{3}", LocalDateText(WallNow()), base::FormatPattern("[{0}]", Text("Common_UI_GameTitle")),
+            Text(push ? "TermsConditions_Push_OK" : "TermsConditions_Push_NO"),
+            Text(night ? "TermsConditions_PushNight_OK" : "TermsConditions_PushNight_NO")));
 }
 
 void AppInitializeUI::OnClick_PushStateCheckOKBtn() {

@@ -25,7 +25,9 @@ protected:
         phase->InitGamePot();
     }
 
-    engine::GameObject* Screen(std::string_view path) const { return Find(std::string("AppInitializeUI/") + std::string(path)); }
+    engine::GameObject* Screen(std::string_view path) const {
+        return Find(std::string("AppInitializeUI/") + std::string(path));
+    }
     bool Visible(std::string_view path) const { return Shown(Screen(path)); }
     void Click(std::string_view path) { Screen(path)->GetComponent<engine::Button>()->Click(); }
     void Toggle(std::string_view path, bool on) { Screen(path)->GetComponent<engine::Toggle>()->SetIsOn(on); }
@@ -49,6 +51,7 @@ TEST_F(AppInitializeTest, ARememberedProviderSignsInWithoutConsentOrButtons) {
     EXPECT_EQ(platform->calls.back(), "login 3");
     EXPECT_FALSE(Visible("LoginGroup"));
     EXPECT_EQ(Label("Notice"), Text("LogIn_Loading_Verification"));
+    EXPECT_EQ(Label("Version"), "ver.1.0.5");
 }
 
 TEST_F(AppInitializeTest, AFirstStartWalksThroughConsentThePushSummaryAndTheProviders) {
@@ -69,8 +72,9 @@ TEST_F(AppInitializeTest, AFirstStartWalksThroughConsentThePushSummaryAndTheProv
     Toggle("LoginGroup/Terms/Frame/PushNightToggle", true);
     Click("LoginGroup/Terms/Frame/Agree");
     EXPECT_TRUE(Visible("LoginGroup/PushCheck"));
-    EXPECT_EQ(Label("LoginGroup/PushCheck/Frame/Summary"),
-              "2023-11-14\n[Varnholt]\n" + Text("TermsConditions_Push_NO") + "\n" + Text("TermsConditions_PushNight_OK"));
+    EXPECT_EQ(
+        Label("LoginGroup/PushCheck/Frame/Summary"),
+        "2023-11-14\n[Varnholt]\n" + Text("TermsConditions_Push_NO") + "\n" + Text("TermsConditions_PushNight_OK"));
     server->links.sendAuthPlayer();
     EXPECT_EQ(platform->calls.back(), "push status 011") << "push off, night on, advertising on";
 
@@ -109,10 +113,14 @@ TEST_F(AppInitializeTest, NicknameChecksComeInOrder) {
     };
     const std::string pattern = R"([\s!-/:-@\[-`{-~])";
     const std::vector<Case> cases{
-        {"A", "PlayerNick_Message_CharacterCount"},     {"Ab", ""},
-        {"Abcdefghijkl", ""},                           {"Abcdefghijklm", "PlayerNick_Message_CharacterCount"},
-        {"기사단장", ""},                               {"Sir Knight", "PlayerNick_Message_SpecialCharacter"},
-        {"Knight!", "PlayerNick_Message_SpecialCharacter"}, {"ADMIN", "PlayerNick_Message_ProhibitedWords"},
+        {"A", "PlayerNick_Message_CharacterCount"},
+        {"Ab", ""},
+        {"Abcdefghijkl", ""},
+        {"Abcdefghijklm", "PlayerNick_Message_CharacterCount"},
+        {"기사단장", ""},
+        {"Sir Knight", "PlayerNick_Message_SpecialCharacter"},
+        {"Knight!", "PlayerNick_Message_SpecialCharacter"},
+        {"ADMIN", "PlayerNick_Message_ProhibitedWords"},
         {"ＡＤＭＩＮ", "PlayerNick_Message_ProhibitedWords"},
     };
     for (const Case& c : cases) EXPECT_EQ(AppInitializeUI::CheckNickName(c.name, pattern), c.fault) << c.name;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/json_value.h"
 #include "base/json_reader.h"
+#include "base/json_value.h"
 #include "engine/core/application.h"
 #include "engine/platform/encrypted_preferences.h"
 #include "engine/platform/preferences.h"
@@ -34,6 +34,12 @@ struct Heard : GamePlatformListener {
     void onDeleteMemberSuccess() override { events.push_back("deleted"); }
     void onPushSuccess() override { events.push_back("push"); }
     void onWebviewClose() override { events.push_back("webview closed"); }
+    void onMainternance(const PlatformAppStatus& notice) override {
+        status = notice;
+        events.push_back("maintenance");
+    }
+    void onNeedUpdate(const PlatformAppStatus&) override { events.push_back("update"); }
+    PlatformAppStatus status;
 };
 
 class LocalGamePlatformTest : public ::testing::Test {
@@ -145,6 +151,22 @@ TEST_F(LocalGamePlatformTest, FailuresSayWhetherTheNetworkOrTheServerRefused) {
     platform->Login(PlatformLoginType::None);
     Frames(1);
     EXPECT_EQ(heard->events, (std::vector<std::string>{"failure"}));
+}
+
+TEST_F(LocalGamePlatformTest, TheSignInReplyMayCloseTheServiceWithANotice) {
+    std::string answer = R"({"maintenance":{"message":"Notice_Maintenance_Desc","start_time":100,"end_time":200}})";
+    http.responder = [&answer](const engine::HttpRequest&) { return ScriptedHttpClient::Ok(answer); };
+    platform->Login(PlatformLoginType::Guest);
+    Frames(2);
+    EXPECT_EQ(heard->events, (std::vector<std::string>{"maintenance"})) << "the notice, and no failure besides";
+    EXPECT_EQ(heard->status.message, "Notice_Maintenance_Desc");
+    EXPECT_EQ(heard->status.startTime, 100);
+    EXPECT_EQ(heard->status.endTime, 200);
+    answer = R"({"need_update":true})";
+    platform->Login(PlatformLoginType::Guest);
+    Frames(2);
+    EXPECT_EQ(heard->events.back(), "update");
+    EXPECT_EQ(platform->GetLastLoginType(), PlatformLoginType::None);
 }
 
 TEST_F(LocalGamePlatformTest, AFirstSignInAsksOnATestSheetAndMayBeCancelled) {

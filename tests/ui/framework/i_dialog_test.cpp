@@ -77,9 +77,10 @@ protected:
 };
 
 TEST_F(DialogTest, HooksRunInOrderThroughLoadEnterExitAndUnload) {
-    WriteTemplates(engine::AssetStore::PackageKey("Contents/DialogTestContent"),
-                   {{"DialogTestContent",
-                     "<Object name='C'><DialogTestContent/><ContentUILoader _uiList='DungeonOffLineRewardDialog'/></Object>"}});
+    WriteTemplates(
+        engine::AssetStore::PackageKey("Contents/DialogTestContent"),
+        {{"DialogTestContent",
+          "<Object name='C'><DialogTestContent/><ContentUILoader _uiList='DungeonOffLineRewardDialog'/></Object>"}});
     WriteTemplates(engine::AssetStore::PackageKey("ContentResources/DialogTestContent"),
                    {{"DungeonOffLineRewardDialog",
                      "<Object name='D' rect='fill'><DungeonOffLineRewardDialog dialogView='View'/>"

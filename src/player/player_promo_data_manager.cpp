@@ -58,7 +58,9 @@ bool PlayerPromoDataManager::CheckStep_PlayerPromoStep(const CharPromoData& prom
 }
 
 bool PlayerPromoDataManager::CheckPrice_PlayerPromoStep(const CharPromoData& promodata) const {
-    return PlayerDataManager::Instance()->GetGoodsAmount(promodata.CostItemID) >= promodata.CostItemCount;
+    // An item the chart lacks reads -1, which must not pass for a price of -1 (a row's unset cells).
+    double owned = PlayerDataManager::Instance()->GetGoodsAmount(promodata.CostItemID);
+    return owned >= 0 && owned >= promodata.CostItemCount;
 }
 
 void PlayerPromoDataManager::SetLoginPromoData(int step, int page) {

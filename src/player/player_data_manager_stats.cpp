@@ -19,14 +19,9 @@
 namespace Varnholt {
 
 void PlayerDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_statLocalChart = tables->GetTableClass<CharStatLocalChart>();
-    m_itemLocalChart = tables->GetTableClass<ItemLocalChart>();
-    m_levelLocalChart = tables->GetTableClass<CharLvLocalChart>();
-    m_skillSlotLocalChart = tables->GetTableClass<SkillSlotLocalChart>();
-    m_allySlotLocalChart = tables->GetTableClass<AllySlotLocalChart>();
     // The stat chart's defaults are the bases until the server's arrive.
-    for (const auto& [type, value] : tables->StatBases()) m_data.m_serverOperStatValues.emplace(type, value);
+    for (const auto& [type, value] : TableManager::Instance()->StatBases())
+        m_data.m_serverOperStatValues.emplace(type, value);
     if (!sendKnightSlotQuery) {
         sendKnightSlotQuery = [](std::function<void(KnightGetAllResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_Get_All_UseOnlySlotRequest(std::move(reply));
@@ -49,7 +44,7 @@ void PlayerDataManager::SetLevel(int level) {
 
 double PlayerDataManager::AddExp(double exp) {
     double gain = exp * GetOutPutAddExp();
-    LevelClimb climb = ClimbLevels(m_levelLocalChart, m_data.PlayerLevel, m_data.PlayerExp + gain);
+    LevelClimb climb = ClimbLevels(m_levelLocalChart.get(), m_data.PlayerLevel, m_data.PlayerExp + gain);
     m_data.PlayerLevel = climb.level;
     m_data.PlayerExp = climb.exp;
     for (int reward : climb.rewards) AddLP(reward);

@@ -15,12 +15,6 @@
 namespace Varnholt {
 
 void PlayerPromoDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_charStatLocalChart = tables->GetTableClass<CharStatLocalChart>();
-    m_charPromoLocalChart = tables->GetTableClass<CharPromoLocalChart>();
-    m_charPromoStatLocalChart = tables->GetTableClass<CharPromoStatLocalChart>();
-    m_charPromoAbilityLocalChart = tables->GetTableClass<CharPromoAbilityLocalChart>();
-    m_charPromoAbilityStatLocalChart = tables->GetTableClass<CharPromoAbilityStatLocalChart>();
     if (!sendPromo) {
         sendPromo = [](int step, std::function<void(KnightPromoResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_PromoRequest(step, std::move(reply));

@@ -180,3 +180,22 @@ TEST_F(PlayerWalletTest, ServerListsApplyInOrderAndAFarmDropOnlyShowsItself) {
 
 }  // namespace
 }  // namespace Varnholt::test
+
+namespace Varnholt::test {
+namespace {
+
+TEST(PlayerWalletCharts, AManagerMadeBeforeTheChartsLoadFindsThemOnceTheyAre) {
+    engine::Application app;
+    PlayerDataManager* player = PlayerDataManager::Instance().GetIfAlive();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetGoodsAmount(Items::Gold), -1);
+    ChartTexts texts = GrowthChartTexts();
+    auto items = std::make_shared<ItemLocalChart>();
+    items->InitData(ChartSource(texts));
+    TableManager::Instance()->Register(items);
+    player->SetGoodsAmount(Items::Gold, 12);
+    EXPECT_EQ(player->GetGoodsAmount(Items::Gold), 12);
+}
+
+}  // namespace
+}  // namespace Varnholt::test

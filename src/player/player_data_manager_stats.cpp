@@ -9,6 +9,7 @@
 #include "data/charts/live_rows.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/table_manager.h"
+#include "live/red_dot/red_dot_manager.h"
 #include "net/orv_server_manager.h"
 #include "net/records/account_records.h"
 #include "player/player_data_manager.h"
@@ -18,17 +19,25 @@
 
 namespace Varnholt {
 
+// The wallet's badges are badge kinds under the same numbers.
+static_assert(static_cast<int>(WalletBadge::CharacterEnhance) == static_cast<int>(ContentDetailList::CharacterEnhance));
+static_assert(static_cast<int>(WalletBadge::DungeonPhantom) == static_cast<int>(ContentDetailList::DungeonPhantom));
+static_assert(static_cast<int>(WalletBadge::DungeonSavage) == static_cast<int>(ContentDetailList::DungeonSavage));
+static_assert(static_cast<int>(WalletBadge::DungeonWell) == static_cast<int>(ContentDetailList::DungeonWell));
+
 void PlayerDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_statLocalChart = tables->GetTableClass<CharStatLocalChart>();
-    m_itemLocalChart = tables->GetTableClass<ItemLocalChart>();
-    m_levelLocalChart = tables->GetTableClass<CharLvLocalChart>();
-    m_skillSlotLocalChart = tables->GetTableClass<SkillSlotLocalChart>();
-    m_allySlotLocalChart = tables->GetTableClass<AllySlotLocalChart>();
     // The stat chart's defaults are the bases until the server's arrive.
-    for (const auto& [type, value] : tables->StatBases()) m_data.m_serverOperStatValues.emplace(type, value);
-    m_criticalKindHelper.assign(kCriticalRateTiers.begin(), kCriticalRateTiers.end());
-    m_criticalDamageHelper.assign(kCriticalDamageTiers.begin(), kCriticalDamageTiers.end());
+    for (const auto& [type, value] : TableManager::Instance()->StatBases())
+        m_data.m_serverOperStatValues.emplace(type, value);
+    if (!links.setBadge) {
+        links.setBadge = [](WalletBadge badge, bool on) {
+            auto kind = static_cast<ContentDetailList>(badge);
+            if (on)
+                RedDotManager::Instance()->ShowRedDot(kind);
+            else
+                RedDotManager::Instance()->HideRedDot(kind);
+        };
+    }
     if (!sendKnightSlotQuery) {
         sendKnightSlotQuery = [](std::function<void(KnightGetAllResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_Get_All_UseOnlySlotRequest(std::move(reply));
@@ -39,8 +48,10 @@ void PlayerDataManager::Init() {
 // ---- Level and experience ------------------------------------------------------------------------
 
 void PlayerDataManager::SetLevel(int level) {
-    if (m_data.PlayerLevel < level) Send(m_noticeLevelUpMsg);
-    else if (level < m_data.PlayerLevel) return;
+    if (m_data.PlayerLevel < level)
+        Send(m_noticeLevelUpMsg);
+    else if (level < m_data.PlayerLevel)
+        return;
     m_data.PlayerLevel = level;
     if (links.setPassCount) links.setPassCount(static_cast<int>(QuestSubTypeNameEnum::CharLevelUp), level);
     CheckSlot();
@@ -49,7 +60,7 @@ void PlayerDataManager::SetLevel(int level) {
 
 double PlayerDataManager::AddExp(double exp) {
     double gain = exp * GetOutPutAddExp();
-    LevelClimb climb = ClimbLevels(m_levelLocalChart, m_data.PlayerLevel, m_data.PlayerExp + gain);
+    LevelClimb climb = ClimbLevels(m_levelLocalChart.get(), m_data.PlayerLevel, m_data.PlayerExp + gain);
     m_data.PlayerLevel = climb.level;
     m_data.PlayerExp = climb.exp;
     for (int reward : climb.rewards) AddLP(reward);
@@ -109,8 +120,9 @@ void PlayerDataManager::SetOutPutStatValue(StatType type) {
     static const std::vector<std::shared_ptr<StatElementValue>> kNone;
     auto parts = m_data.m_addStatValues.find(type);
     const auto& list = parts == m_data.m_addStatValues.end() ? kNone : parts->second;
-    value = SumStat(value, list, [](const std::shared_ptr<StatElementValue>& part) { return part->StatValue; },
-                    GetPlayerStatData(type));
+    value = SumStat(
+        value, list, [](const std::shared_ptr<StatElementValue>& part) { return part->StatValue; },
+        GetPlayerStatData(type));
     current.SetStat(value);
 }
 
@@ -184,8 +196,8 @@ DamageData PlayerDataManager::GetAttackDamage(const SkillData& skilldata) {
     HeroHitSkill skill;
     skill.skill = &skilldata;
     // A skill the collection does not know is used at level 1.
-    skill.optionValue = links.skillOptionValue ? links.skillOptionValue(skilldata)
-                                               : skilldata.SkillDefValue + skilldata.SkillAddValue;
+    skill.optionValue =
+        links.skillOptionValue ? links.skillOptionValue(skilldata) : skilldata.SkillDefValue + skilldata.SkillAddValue;
     skill.isDefaultSkill = links.defaultSkill && links.defaultSkill() == &skilldata;
     HeroHit hit = HeroHitDamage(Reader(), skill, random);
 

@@ -17,7 +17,6 @@
 namespace Varnholt {
 
 void PlayerEnhanceDataManager::Init() {
-    m_playerEnhanceLocalChart = TableManager::Instance()->GetTableClass<CharEnhanceLocalChart>();
     if (!sendEnhance) {
         sendEnhance = [](int id, int count, std::function<void(KnightEnhanceResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_EnhanceRequest(id, count, std::move(reply));
@@ -41,6 +40,16 @@ const CharEnhanceData* PlayerEnhanceDataManager::GetCharEnhanceData(StatType typ
 }
 
 void PlayerEnhanceDataManager::AddEnhanceStatLevel(StatType type, int level) { m_data.m_EnhanceLevel[type] = level; }
+
+void PlayerEnhanceDataManager::SetLoginEnhanceDatas(
+    const std::vector<KnightEnhanceInfo_ServerData>& knight_enhance_list) {
+    for (const KnightEnhanceInfo_ServerData& record : knight_enhance_list) {
+        if (const CharEnhanceData* row = GetCharEnhanceData(record.enhance_id))
+            AddEnhanceStatLevel(row->StatType, record.enhance_level);
+        else
+            base::Error("the login names the enhance {}, which the chart lacks", record.enhance_id);
+    }
+}
 
 int PlayerEnhanceDataManager::GetCurrentEnhanceStatLevel(StatType type) const {
     auto found = m_data.m_EnhanceLevel.find(type);

@@ -14,7 +14,6 @@
 namespace Varnholt {
 
 void PlayerTrainingDataManager::Init() {
-    m_playerTrainingLocalChart = TableManager::Instance()->GetTableClass<CharTrainingLocalChart>();
     if (!sendTraining) {
         sendTraining = [](int id, int count, std::function<void(KnightTrainingResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_TrainingRequest(id, count, std::move(reply));
@@ -35,6 +34,16 @@ const CharTrainingData* PlayerTrainingDataManager::GetCharTrainingData(StatType 
 void PlayerTrainingDataManager::AddTrainingStatLevel(StatType type, int level) {
     if (!m_data.m_trainingLevel.emplace(type, level).second)
         base::Warn("the training level of stat {} was given twice; the first stays", static_cast<int>(type));
+}
+
+void PlayerTrainingDataManager::SetLoginTrainingDatas(
+    const std::vector<KnightTrainingInfo_ServerData>& knight_training_list) {
+    for (const KnightTrainingInfo_ServerData& record : knight_training_list) {
+        if (const CharTrainingData* row = GetCharTrainingData(record.training_id))
+            AddTrainingStatLevel(row->StatType, record.training_level);
+        else
+            base::Error("the login names the training {}, which the chart lacks", record.training_id);
+    }
 }
 
 int PlayerTrainingDataManager::GetCurrentTrainingStatLevel(StatType type) const {

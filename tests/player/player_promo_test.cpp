@@ -28,6 +28,10 @@ TEST_F(PlayerPromoTest, OnlyThePaidNextStepIsAskedForAndOnlyOnceAtATime) {
     promo->OpenPlayerPromo(3);
     promo->OpenPlayerPromo(9);
     EXPECT_TRUE(sent.empty()) << "two steps up, and a step without a row";
+    CharPromoData unset;  // cost item and count left at -1: an unknown item must not pass for paid
+    unset.CharPromoID = 2;
+    EXPECT_TRUE(promo->CheckStep_PlayerPromoStep(unset));
+    EXPECT_FALSE(promo->CheckPrice_PlayerPromoStep(unset));
     player->SetGoodsAmount(Items::StoneChar, 199);
     promo->OpenPlayerPromo(2);
     EXPECT_TRUE(sent.empty()) << "one stone short";
@@ -92,7 +96,8 @@ TEST_F(PlayerPromoTest, TheRerollPriceCountsLockedOpenSlotsAndAllLockedSendsNoth
     Login(2, 1, {});
     PromoAbilitySlots& slots = *promo->GetCurrentPromoAbilityPage_SlotInfos();
     int& prices = Count<Event::RefreshPromoAbilityGachaPriceMsg>();
-    const auto& rows = TableManager::Instance()->GetTableClass<CharPromoAbilityLocalChart>()->GetPlayerGradeAbilityData_List();
+    const auto& rows =
+        TableManager::Instance()->GetTableClass<CharPromoAbilityLocalChart>()->GetPlayerGradeAbilityData_List();
     EXPECT_EQ(promo->GetPromoAbilityGaChaPriceData(), &rows[0]);
     ASSERT_TRUE(promo->SetToggleLockPromoAbilitySlot(slots.find(1)->second));
     EXPECT_EQ(prices, 1);

@@ -1,24 +1,14 @@
 #pragma once
 // What the collections ask of live services that are not part of the player's state: the badges and
-// the analytics event of a skill combine. Each is set by its owner; one left unset is skipped.
+// the analytics event of a skill combine. One left unset is skipped.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace Varnholt {
+#include "live/red_dot/content_detail_list.h"
 
-/// The badge entries the collections raise.
-enum class CollectionBadge {
-    SkillDetail = 201,
-    EquipmentViewSword = 302,
-    EquipmentViewArmor = 303,
-    EquipmentViewHelmet = 304,
-    EquipmentViewGloves = 305,
-    EquipmentViewShoes = 306,
-    EquipmentViewRing = 307,
-    AllyDetail = 401,
-};
+namespace Varnholt {
 
 /// The figures of a skill combine's analytics event, list by list in the event's order.
 struct SkillMixLog {
@@ -30,10 +20,17 @@ struct SkillMixLog {
 };
 
 struct CollectionLinks {
-    /// Raises a badge.
-    std::function<void(CollectionBadge badge)> showRedDot;
+    /// Raises a badge; the badge service unless set otherwise.
+    std::function<void(ContentDetailList badge)> showRedDot;
     /// The skill combine's analytics event.
     std::function<void(const SkillMixLog& log)> sendSkillMixLog;
 };
+
+}  // namespace Varnholt
+
+namespace Varnholt {
+
+/// The badge service's raise, the default of `CollectionLinks::showRedDot`.
+void ShowCollectionRedDot(ContentDetailList badge);
 
 }  // namespace Varnholt

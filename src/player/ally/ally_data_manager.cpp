@@ -7,7 +7,6 @@
 #include "data/charts/ally_friendship_local_chart.h"
 #include "data/charts/ally_local_chart.h"
 #include "data/charts/ally_party_list_local_chart.h"
-#include "data/charts/ally_slot_local_chart.h"
 #include "data/table_manager.h"
 #include "net/orv_server_manager.h"
 #include "net/records/growth_records.h"
@@ -18,12 +17,6 @@
 namespace Varnholt {
 
 void AllyDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_allyLocalChart = tables->GetTableClass<AllyLocalChart>();
-    allyEnhanceLocalChart = tables->GetTableClass<AllyEnhanceLocalChart>();
-    m_allyFriendshipLocalChart = tables->GetTableClass<AllyFriendshipLocalChart>();
-    m_allyPartyLocalChart = tables->GetTableClass<AllyPartyListLocalChart>();
-    m_allySlotLocalChart = tables->GetTableClass<AllySlotLocalChart>();
     if (!sendEnhance)
         sendEnhance = [](int id, int enhance, Sender<AllyEnhanceResponse> reply) {
             OrvServerManager::Instance()->API_Ally_EnhanceRequest(id, enhance, std::move(reply));
@@ -32,12 +25,19 @@ void AllyDataManager::Init() {
         sendPartyReward = [](int step, Sender<AllyPartyRewardResponse> reply) {
             OrvServerManager::Instance()->API_Ally_Party_RewardRequest(step, std::move(reply));
         };
-    if (!m_allyPartyLocalChart) return;
+    if (!links.showRedDot) links.showRedDot = ShowCollectionRedDot;
+    LinkParties();
+}
+
+void AllyDataManager::LinkParties() {
+    if (m_partiesLinked || !m_allyPartyLocalChart) return;
+    m_partiesLinked = true;
     std::optional<std::vector<int>> page = currentAllyPage ? currentAllyPage() : std::nullopt;
     for (const AllyPartyListData* party : m_allyPartyLocalChart->GetAllyPartyDataList()) {
         m_data.m_allyPartyInfo.try_emplace(party->AllyPartyID, PlayerAllyPartyInfo{party->AllyPartyID, 0});
         for (int member : party->AllyIDs) m_data.m_allyLinkPartyID[member].push_back(party->AllyPartyID);
     }
+    // At level 0 this only makes and registers the elements; the login hand-over adds the real bonuses.
     for (const AllyPartyListData* party : m_allyPartyLocalChart->GetAllyPartyDataList())
         if (IsActive(*party, page)) AddStatElementValue(*party);
 }
@@ -142,7 +142,7 @@ void AllyDataManager::RefreshAllyDataInfo(const std::vector<AllyInfo_ServerData>
         auto [found, added] =
             m_data.m_allyInfo.try_emplace(ally->AllyID, PlayerAllyInfo{ally->AllyID, entry.ally_count, 0, 0, entry.ally_level});
         PlayerAllyInfo& info = found->second;
-        if (added && !isFirstRefreshInfo && links.showRedDot) links.showRedDot(CollectionBadge::AllyDetail);
+        if (added && !isFirstRefreshInfo && links.showRedDot) links.showRedDot(ContentDetailList::AllyDetail);
         if (info.AllyCount != entry.ally_count || info.AllyLv != entry.ally_level) {
             info.AllyCount = entry.ally_count;
             info.AllyLv = entry.ally_level;

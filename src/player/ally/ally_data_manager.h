@@ -17,6 +17,7 @@
 #include "data/charts/ally_rows.h"
 #include "net/records/server_data.h"
 #include "player/ally/ally_data_container.h"
+#include "player/chart_handle.h"
 #include "player/collection_links.h"
 #include "player/damage_data.h"
 #include "player/player_stat_records.h"
@@ -27,7 +28,6 @@ class AllyLocalChart;
 class AllyEnhanceLocalChart;
 class AllyFriendshipLocalChart;
 class AllyPartyListLocalChart;
-class AllySlotLocalChart;
 struct CharStatData;
 struct AllyEnhanceResponse;
 struct AllyPartyRewardResponse;
@@ -96,6 +96,8 @@ protected:
     void Init() override;
 
 private:
+    /// Makes the party records and lists each ally's parties once the party chart is there.
+    void LinkParties();
     bool IsActive(const AllyPartyListData& party, const std::optional<std::vector<int>>& page) const;
     void AddStatElementValue(const AllyPartyListData& party);
     void RemoveStatElementValue(const AllyPartyListData& party);
@@ -105,12 +107,12 @@ private:
     std::vector<PlayerAllyFriendshipCount> m_playerAllyFriendshipCount_List;
     Event::RefreshAllyInfoListMsg m_refreshAllyInfoListMsg;
     Event::RefreshAllyPartyInfoListMsg m_refreshAllyPartyInfoListMsg;
-    const AllyLocalChart* m_allyLocalChart = nullptr;
-    const AllyEnhanceLocalChart* allyEnhanceLocalChart = nullptr;
-    const AllyFriendshipLocalChart* m_allyFriendshipLocalChart = nullptr;
-    const AllyPartyListLocalChart* m_allyPartyLocalChart = nullptr;
-    const AllySlotLocalChart* m_allySlotLocalChart = nullptr;
+    ChartHandle<AllyLocalChart> m_allyLocalChart;
+    ChartHandle<AllyEnhanceLocalChart> allyEnhanceLocalChart;
+    ChartHandle<AllyFriendshipLocalChart> m_allyFriendshipLocalChart;
+    ChartHandle<AllyPartyListLocalChart> m_allyPartyLocalChart;
     bool isFirstRefreshInfo = true;
+    bool m_partiesLinked = false;
     bool m_banAllyEnhance = false;
     bool benEquipmentSetLevelUp = false;
     const AllyPartyListData* allyPartyListData = nullptr;

@@ -93,6 +93,7 @@ void AllyDataManager::RemoveStatElementValue(const AllyPartyListData& party) {
 }
 
 void AllyDataManager::RefreshPartyActivationStat() {
+    LinkParties();
     PlayerDataManager& player = *PlayerDataManager::Instance();
     for (auto& [type, element] : m_addAllyPartyStatValue) {
         element->StatValue = 0;
@@ -115,6 +116,7 @@ void AllyDataManager::RefreshActivePartyUI() {
 // ---- Party levels --------------------------------------------------------------------------------------
 
 void AllyDataManager::RefreshAllyPartyReward(const std::vector<AllyPartyReward_ServerData>& ally_party_reward_list) {
+    LinkParties();
     std::vector<int>& ids = m_refreshAllyPartyInfoListMsg.ids;
     ids.clear();
     for (const AllyPartyReward_ServerData& entry : ally_party_reward_list) {

@@ -19,28 +19,22 @@ namespace Varnholt {
 namespace {
 
 /// The badge of a slot type's equipment page.
-CollectionBadge SlotBadge(EquipTypeName type) {
+ContentDetailList SlotBadge(EquipTypeName type) {
     switch (type) {
-        case EquipTypeName::Sword: return CollectionBadge::EquipmentViewSword;
-        case EquipTypeName::Gloves: return CollectionBadge::EquipmentViewGloves;
-        case EquipTypeName::Shoes: return CollectionBadge::EquipmentViewShoes;
-        case EquipTypeName::Armor: return CollectionBadge::EquipmentViewArmor;
-        case EquipTypeName::Helmet: return CollectionBadge::EquipmentViewHelmet;
-        default: return CollectionBadge::EquipmentViewRing;
+        case EquipTypeName::Sword: return ContentDetailList::EquipmentViewSword;
+        case EquipTypeName::Gloves: return ContentDetailList::EquipmentViewGloves;
+        case EquipTypeName::Shoes: return ContentDetailList::EquipmentViewShoes;
+        case EquipTypeName::Armor: return ContentDetailList::EquipmentViewArmor;
+        case EquipTypeName::Helmet: return ContentDetailList::EquipmentViewHelmet;
+        default: return ContentDetailList::EquipmentViewRing;
     }
 }
 
 }  // namespace
 
 void EquipDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_equipChart = tables->GetTableClass<EquipLocalChart>();
-    m_equipSetChart = tables->GetTableClass<EquipSetLocalChart>();
-    m_equipUpgradeChart = tables->GetTableClass<EquipEnhanceLocalChart>();
-    m_playerStatChart = tables->GetTableClass<CharStatLocalChart>();
-    if (m_equipSetChart)
-        for (const EquipSetData* set : m_equipSetChart->GetEquipmentSetDataList())
-            for (int member : set->EquipSetEquipIDs) m_data.m_equipmentLinkSetID[member].push_back(set->EquipSetID);
+    LinkSets();
+    if (!links.showRedDot) links.showRedDot = ShowCollectionRedDot;
     PlayerDataManager::Instance()->links.equipCount = [self = engine::Ref<EquipDataManager>(this)](int id) {
         const EquipDataManager* manager = self.GetIfAlive();
         return manager ? static_cast<double>(manager->GetEquipCount(id)) : 0.0;
@@ -70,6 +64,13 @@ void EquipDataManager::Init() {
         sendSetLevelUp = [](int step, Sender<EquipCollectionSetResponse> reply) {
             OrvServerManager::Instance()->API_Equip_Collection_SetRequest(step, std::move(reply));
         };
+}
+
+void EquipDataManager::LinkSets() {
+    if (m_setsLinked || !m_equipSetChart) return;
+    m_setsLinked = true;
+    for (const EquipSetData* set : m_equipSetChart->GetEquipmentSetDataList())
+        for (int member : set->EquipSetEquipIDs) m_data.m_equipmentLinkSetID[member].push_back(set->EquipSetID);
 }
 
 // ---- Pieces --------------------------------------------------------------------------------------------
@@ -193,6 +194,7 @@ void EquipDataManager::Badge(EquipTypeName type) {
 // ---- Refreshes -----------------------------------------------------------------------------------------
 
 void EquipDataManager::RefreshEquipInfo(const std::vector<EquipDataInfo_ServerData>& equip_list) {
+    LinkSets();
     std::vector<const EquipData*>& datas = m_refreshEquipmentInfoListResponseMsg.datas;
     datas.clear();
     for (const EquipDataInfo_ServerData& entry : equip_list) {

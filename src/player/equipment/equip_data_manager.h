@@ -15,6 +15,7 @@
 #include "app/singletons/mono_singleton.h"
 #include "data/charts/item_rows.h"
 #include "engine/core/event.h"
+#include "player/chart_handle.h"
 #include "player/collection_links.h"
 #include "player/equipment/equip_data_container.h"
 #include "player/hold_repeat_upgrade.h"
@@ -126,6 +127,8 @@ protected:
     void Init() override;
 
 private:
+    /// Lists each piece's sets once the set chart is there.
+    void LinkSets();
     PlayerEquipInfo* OwnedRecord(const EquipData& row);
     void AddStatElementValue(const EquipData* row, bool recompute);
     void RemoveStatElementValue(const EquipData* row, bool recompute);
@@ -143,12 +146,13 @@ private:
     Event::RefreshEquipmentInfoListMsg m_refreshEquipmentInfoListResponseMsg;
     Event::RefreshEquipmentSetInfoListMsg m_refreshEquipmentSetInfoListMsg;
     std::deque<const EquipData*> m_playerBestPickEquipData_List;
-    const EquipLocalChart* m_equipChart = nullptr;
-    const EquipSetLocalChart* m_equipSetChart = nullptr;
-    const EquipEnhanceLocalChart* m_equipUpgradeChart = nullptr;
-    const CharStatLocalChart* m_playerStatChart = nullptr;
+    ChartHandle<EquipLocalChart> m_equipChart;
+    ChartHandle<EquipSetLocalChart> m_equipSetChart;
+    ChartHandle<EquipEnhanceLocalChart> m_equipUpgradeChart;
+    ChartHandle<CharStatLocalChart> m_playerStatChart;
     std::map<const EquipData*, std::shared_ptr<const engine::ObjectTemplate>> m_weaponParticle;
     bool isFirstRefreshInfo = true;
+    bool m_setsLinked = false;
 
     bool m_benFirstReward = false;
     bool m_banSetEquipElement = false;

@@ -9,7 +9,6 @@
 #include "data/charts/live_rows.h"
 #include "data/charts/skill_enhance_local_chart.h"
 #include "data/charts/skill_local_chart.h"
-#include "data/charts/skill_slot_local_chart.h"
 #include "data/table_manager.h"
 #include "net/orv_server_manager.h"
 #include "net/records/growth_records.h"
@@ -19,10 +18,7 @@
 namespace Varnholt {
 
 void SkillDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_skillLocalChart = tables->GetTableClass<SkillLocalChart>();
-    m_skillEnhanceLocalChart = tables->GetTableClass<SkillEnhanceLocalChart>();
-    m_skillSlotLocalChart = tables->GetTableClass<SkillSlotLocalChart>();
+    if (!links.showRedDot) links.showRedDot = ShowCollectionRedDot;
     if (!sendEnhance)
         sendEnhance = [](int id, int enhance, Sender<SkillEnhanceResponse> reply) {
             OrvServerManager::Instance()->API_Skill_EnhanceRequest(id, enhance, std::move(reply));
@@ -122,7 +118,7 @@ void SkillDataManager::RefreshSkillDataInfo(const std::vector<SkillInfo_ServerDa
         auto [found, added] = m_data.m_skillInfo.try_emplace(
             skill->SkillID, PlayerSkillInfo{skill->SkillID, entry.skill_count, entry.skill_level});
         PlayerSkillInfo& info = found->second;
-        if (added && !isFirstRefreshInfo && links.showRedDot) links.showRedDot(CollectionBadge::SkillDetail);
+        if (added && !isFirstRefreshInfo && links.showRedDot) links.showRedDot(ContentDetailList::SkillDetail);
         if (info.Count != entry.skill_count || info.Level != entry.skill_level) {
             info.Count = entry.skill_count;
             info.Level = entry.skill_level;

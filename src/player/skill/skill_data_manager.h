@@ -11,6 +11,7 @@
 #include "app/messages/collection_messages.h"
 #include "app/singletons/mono_singleton.h"
 #include "data/charts/skill_rows.h"
+#include "player/chart_handle.h"
 #include "player/collection_links.h"
 #include "player/player_stat_records.h"
 #include "player/skill/skill_data_container.h"
@@ -19,7 +20,6 @@ namespace Varnholt {
 
 class SkillLocalChart;
 class SkillEnhanceLocalChart;
-class SkillSlotLocalChart;
 struct SkillInfo_ServerData;
 struct SkillEnhanceResponse;
 struct SkillCombineResponse;
@@ -81,9 +81,8 @@ private:
     std::map<const SkillData*, double> m_skillbuffValue;
     Event::RefreshSkillInfoListMsg m_refreshSkillInfoListMsg;
     Event::ResultSkillPromoMsg m_resultSkillCombineMsg;
-    const SkillLocalChart* m_skillLocalChart = nullptr;
-    const SkillEnhanceLocalChart* m_skillEnhanceLocalChart = nullptr;
-    const SkillSlotLocalChart* m_skillSlotLocalChart = nullptr;
+    ChartHandle<SkillLocalChart> m_skillLocalChart;
+    ChartHandle<SkillEnhanceLocalChart> m_skillEnhanceLocalChart;
     bool isFirstRefreshInfo = true;
     bool m_banSkillEnhance = false;
     bool m_banSkillCombine = false;

@@ -31,7 +31,7 @@ TEST_F(AllyDataManagerTest, ANewAllyTakesTheEntryAsItIsAndOnlyLaterOnesRaiseTheB
     EXPECT_EQ(ally->GetPlayerAllyInfo(Ally(10))->AllyCount, 1);
     EXPECT_TRUE(dots.empty());
     ally->RefreshAllyDataInfo({Owned(11, 1, 1), Owned(10, 4, 0), Owned(77, 1, 1)});
-    EXPECT_EQ(dots, std::vector<CollectionBadge>{CollectionBadge::AllyDetail});
+    EXPECT_EQ(dots, std::vector<ContentDetailList>{ContentDetailList::AllyDetail});
     EXPECT_EQ(ally->GetPlayerAllyCount(Ally(10)), 0);
 }
 

@@ -93,7 +93,7 @@ protected:
         player->links.doGuideMission = [this](int mission) { guides.push_back(mission); };
 
         equip = EquipDataManager::Instance().GetIfAlive();
-        equip->links.showRedDot = [this](CollectionBadge badge) { dots.push_back(badge); };
+        equip->links.showRedDot = [this](ContentDetailList badge) { dots.push_back(badge); };
         equip->sendEquip = [this](int type, int id, auto reply) {
             sent.push_back({type, id});
             equipReplies.push_back(std::move(reply));
@@ -120,7 +120,7 @@ protected:
         };
 
         skill = SkillDataManager::Instance().GetIfAlive();
-        skill->links.showRedDot = [this](CollectionBadge badge) { dots.push_back(badge); };
+        skill->links.showRedDot = [this](ContentDetailList badge) { dots.push_back(badge); };
         skill->sendEnhance = [this](int id, int enhance, auto reply) {
             sent.push_back({id, enhance});
             skillEnhanceReply = std::move(reply);
@@ -132,7 +132,7 @@ protected:
         };
 
         ally = AllyDataManager::Instance().GetIfAlive();
-        ally->links.showRedDot = [this](CollectionBadge badge) { dots.push_back(badge); };
+        ally->links.showRedDot = [this](ContentDetailList badge) { dots.push_back(badge); };
         ally->currentAllyPage = [this] { return page; };
         ally->sendEnhance = [this](int id, int enhance, auto reply) {
             sent.push_back({id, enhance});
@@ -168,7 +168,7 @@ protected:
     EquipDataManager* equip = nullptr;
     SkillDataManager* skill = nullptr;
     AllyDataManager* ally = nullptr;
-    std::vector<CollectionBadge> dots;
+    std::vector<ContentDetailList> dots;
     std::vector<int> guides;
     std::vector<std::size_t> questLists;
     std::optional<std::vector<int>> page;

@@ -37,7 +37,7 @@ TEST_F(EquipDataManagerTest, TheLoginSnapshotAddsEachWornShareOnceAndRaisesNoBad
     // Later changes raise their slot's badge; a lower level of the worn sword lowers its share.
     equip->RefreshEquipInfo({Piece(1110, 4, 1)});
     EXPECT_EQ(Stat(StatType::ATK), 1018);
-    EXPECT_EQ(dots, std::vector<CollectionBadge>{CollectionBadge::EquipmentViewSword});
+    EXPECT_EQ(dots, std::vector<ContentDetailList>{ContentDetailList::EquipmentViewSword});
     // A piece not worn changes no stat; an unknown id is skipped.
     equip->RefreshEquipInfo({Piece(1111, 1, 4), Piece(9999, 1, 1)});
     EXPECT_EQ(Stat(StatType::ATK), 1018);

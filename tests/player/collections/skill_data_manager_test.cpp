@@ -34,7 +34,7 @@ TEST_F(SkillDataManagerTest, OnlyNewlyOwnedSkillsAfterTheSnapshotRaiseTheBadge) 
     app->GetBus().AddListener<Event::RefreshSkillInfoListMsg>(
         {}, probe, [&listed](const Event::RefreshSkillInfoListMsg& msg) { listed = msg.datas; });
     skill->RefreshSkillDataInfo({Owned(2, 1, 2), Owned(3, 1, 1), Owned(4, 0, 0)});
-    EXPECT_EQ(dots, (std::vector<CollectionBadge>{CollectionBadge::SkillDetail, CollectionBadge::SkillDetail}));
+    EXPECT_EQ(dots, (std::vector<ContentDetailList>{ContentDetailList::SkillDetail, ContentDetailList::SkillDetail}));
     EXPECT_EQ(listed, (std::vector<const SkillData*>{Skill(2), Skill(3), Skill(4)}));
     // An unchanged entry lists nothing.
     skill->RefreshSkillDataInfo({Owned(3, 1, 1)});

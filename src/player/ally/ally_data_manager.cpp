@@ -116,15 +116,16 @@ DamageData AllyDataManager::GetAllyAttackDamage(const AllyData& ally, glm::vec3 
 
 int AllyDataManager::GetAllyNeedFriendshipPoint(const PlayerAllyInfo* info) const {
     if (!info || !m_allyFriendshipLocalChart) return -1;
-    const AllyFriendshipData* row = m_allyFriendshipLocalChart->GetAllyFriendshipData(SaturatingAdd(info->AllyFriendShip, 1));
+    const AllyFriendshipData* row =
+        m_allyFriendshipLocalChart->GetAllyFriendshipData(SaturatingAdd(info->AllyFriendShip, 1));
     return row ? row->RequiredAFP : -1;
 }
 
 float AllyDataManager::GetCurrentAllyCoolDownRatio(const AllyData& ally) const {
     const PlayerAllyInfo* info = GetPlayerAllyInfo(&ally);
-    const AllyFriendshipData* row =
-        info && m_allyFriendshipLocalChart ? m_allyFriendshipLocalChart->GetAllyFriendshipData(info->AllyFriendShip)
-                                           : nullptr;
+    const AllyFriendshipData* row = info && m_allyFriendshipLocalChart
+                                        ? m_allyFriendshipLocalChart->GetAllyFriendshipData(info->AllyFriendShip)
+                                        : nullptr;
     return row ? row->AllyCooltimeDownPer : 0;
 }
 
@@ -139,8 +140,8 @@ void AllyDataManager::RefreshAllyDataInfo(const std::vector<AllyInfo_ServerData>
             base::Error("the ally {} from the server has no chart row", entry.ally_id);
             continue;
         }
-        auto [found, added] =
-            m_data.m_allyInfo.try_emplace(ally->AllyID, PlayerAllyInfo{ally->AllyID, entry.ally_count, 0, 0, entry.ally_level});
+        auto [found, added] = m_data.m_allyInfo.try_emplace(
+            ally->AllyID, PlayerAllyInfo{ally->AllyID, entry.ally_count, 0, 0, entry.ally_level});
         PlayerAllyInfo& info = found->second;
         if (added && !isFirstRefreshInfo && links.showRedDot) links.showRedDot(ContentDetailList::AllyDetail);
         if (info.AllyCount != entry.ally_count || info.AllyLv != entry.ally_level) {
@@ -184,7 +185,8 @@ void AllyDataManager::API_Ally_EnhanceResponse(const AllyEnhanceResponse& reply)
 void AllyDataManager::SetFriendshipLevelUp(const AllyData* ally) {
     PlayerAllyInfo* info = MutableAllyInfo(ally);
     if (!info || !m_allyFriendshipLocalChart) return;
-    const AllyFriendshipData* next = m_allyFriendshipLocalChart->GetAllyFriendshipData(SaturatingAdd(info->AllyFriendShip, 1));
+    const AllyFriendshipData* next =
+        m_allyFriendshipLocalChart->GetAllyFriendshipData(SaturatingAdd(info->AllyFriendShip, 1));
     if (!next || info->AllyFriendShipPoint < next->RequiredAFP) return;
     info->AllyFriendShipPoint -= next->RequiredAFP;
     info->AllyFriendShip += 1;

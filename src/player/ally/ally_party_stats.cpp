@@ -126,7 +126,8 @@ void AllyDataManager::RefreshAllyPartyReward(const std::vector<AllyPartyReward_S
             base::Error("the ally party {} from the server has no chart row", entry.ally_party_type);
             continue;
         }
-        auto [found, added] = m_data.m_allyPartyInfo.try_emplace(party->AllyPartyID, PlayerAllyPartyInfo{party->AllyPartyID, 0});
+        auto [found, added] =
+            m_data.m_allyPartyInfo.try_emplace(party->AllyPartyID, PlayerAllyPartyInfo{party->AllyPartyID, 0});
         // A party level never goes down.
         if (added || found->second.CurrentPartyLevel < entry.ally_party_level) {
             found->second.CurrentPartyLevel = std::max(found->second.CurrentPartyLevel, entry.ally_party_level);

@@ -206,8 +206,8 @@ void EquipDataManager::RefreshEquipInfo(const std::vector<EquipDataInfo_ServerDa
         // A local enhance run on this piece is newer than whatever the server sent before its reply.
         if (row->EquipID == m_EnhancePushEquipID) continue;
         base::OrderedMap<int, PlayerEquipInfo>& slot = m_data.m_equipmentInfo[row->EquipTypeNameEnum];
-        auto [found, added] = slot.insert(row->EquipID, PlayerEquipInfo{row->EquipID, 1, 1,
-                                                                       entry.first_rewarded_timestamp != 0});
+        auto [found, added] =
+            slot.insert(row->EquipID, PlayerEquipInfo{row->EquipID, 1, 1, entry.first_rewarded_timestamp != 0});
         PlayerEquipInfo& info = found->second;
         bool listed = false;
         if (added || info.Count != entry.equip_count || info.Level != entry.equip_level) {
@@ -245,7 +245,8 @@ void EquipDataManager::RefreshEquipIdList(const std::vector<KnightEquipInfo_Serv
         auto [slot, added] = m_data.m_equipId.try_emplace(row->EquipTypeNameEnum, row->EquipID);
         if (!added) {
             base::Error("the worn list names two pieces for one slot; {} replaces {}", row->EquipID, slot->second);
-            std::erase_if(worn, [&](const EquipData* other) { return other->EquipTypeNameEnum == row->EquipTypeNameEnum; });
+            std::erase_if(worn,
+                          [&](const EquipData* other) { return other->EquipTypeNameEnum == row->EquipTypeNameEnum; });
             slot->second = row->EquipID;
         }
         worn.push_back(row);
@@ -258,12 +259,14 @@ void EquipDataManager::RefreshEquipSetInfo(const std::vector<EquipCollectionInfo
     std::vector<int>& ids = m_refreshEquipmentSetInfoListMsg.ids;
     ids.clear();
     for (const EquipCollectionInfo_ServerData& entry : equip_collection_list) {
-        const EquipSetData* set = m_equipSetChart ? m_equipSetChart->GetEquipmentSetData(entry.equip_set_type) : nullptr;
+        const EquipSetData* set =
+            m_equipSetChart ? m_equipSetChart->GetEquipmentSetData(entry.equip_set_type) : nullptr;
         if (!set) {
             base::Error("the equipment set {} from the server has no chart row", entry.equip_set_type);
             continue;
         }
-        auto [found, added] = m_data.m_equipmentSetInfo.try_emplace(set->EquipSetID, PlayerEquipSetInfo{set->EquipSetID, 0});
+        auto [found, added] =
+            m_data.m_equipmentSetInfo.try_emplace(set->EquipSetID, PlayerEquipSetInfo{set->EquipSetID, 0});
         // A set level never goes down.
         if (added || found->second.CurrentSetLevel < entry.equip_set_level) {
             found->second.CurrentSetLevel = std::max(found->second.CurrentSetLevel, entry.equip_set_level);

@@ -34,7 +34,8 @@ bool EquipDataManager::SetEquipElement(const EquipData* row) {
     m_changeEquipElementMsg.BeforeEquipmentID = GetCurrentEquip(row->EquipTypeNameEnum);
     m_changeEquipElementMsg.AfterEquipmentID = row->EquipID;
     m_banSetEquipElement = true;
-    sendEquip(row->EquipTypeEnum, row->EquipID, Reply_<KnightEquipGetAllResponse>(&EquipDataManager::API_Knight_Equip_SetRequest));
+    sendEquip(row->EquipTypeEnum, row->EquipID,
+              Reply_<KnightEquipGetAllResponse>(&EquipDataManager::API_Knight_Equip_SetRequest));
     return true;
 }
 

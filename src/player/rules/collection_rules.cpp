@@ -48,7 +48,9 @@ bool EquipSetCanLevelUp(const EquipSetData& set, int level, const std::function<
     return MembersReach(set.EquipSetEquipIDs, set.EquipSetEquipLvs[static_cast<std::size_t>(level)], memberLevel);
 }
 
-double SkillOptionValueAt(const SkillData& skill, int level) { return skill.SkillDefValue + level * skill.SkillAddValue; }
+double SkillOptionValueAt(const SkillData& skill, int level) {
+    return skill.SkillDefValue + level * skill.SkillAddValue;
+}
 
 float SkillCCTimeAt(const SkillData& skill, int level) {
     return skill.CCDefTime + static_cast<float>(level) * skill.CCAddTime;

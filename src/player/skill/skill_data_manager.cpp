@@ -2,8 +2,8 @@
 
 #include "player/skill/skill_data_manager.h"
 
-#include "app/define.h"
 #include <algorithm>
+#include "app/define.h"
 
 #include "base/log.h"
 #include "data/charts/live_rows.h"

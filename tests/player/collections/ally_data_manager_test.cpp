@@ -11,7 +11,9 @@ namespace {
 class AllyDataManagerTest : public CollectionFixture {
 protected:
     static AllyInfo_ServerData Owned(int id, int level, int count) { return AllyInfo_ServerData{1, id, level, count}; }
-    static AllyPartyReward_ServerData PartyLevel(int id, int level) { return AllyPartyReward_ServerData{1, id, level, 0}; }
+    static AllyPartyReward_ServerData PartyLevel(int id, int level) {
+        return AllyPartyReward_ServerData{1, id, level, 0};
+    }
     const AllyData* Ally(int id) { return ally->GetAllyData(id); }
     const AllyPartyListData& Party(int id) {
         return *TableManager::Instance()->GetTableClass<AllyPartyListLocalChart>()->GetAllyPartyData(id);

@@ -55,6 +55,15 @@ TEST_F(EquipDataManagerTest, ValuesOfPiecesNotOwnedAndAtTheTop) {
     EXPECT_FALSE(equip->IsMaxLevel(top));
     EXPECT_EQ(equip->GetCurrentEquip(EquipTypeName::Ring), -1);
     EXPECT_EQ(*equip->GetContainEquipmentSetIDs(1510), std::vector<int>{20});
+    EXPECT_EQ(equip->GetWeaponParticle(Row(1110)), nullptr);  // "None" loads nothing
+}
+
+TEST_F(EquipDataManagerTest, AWornListWithTwoPiecesForOneSlotCountsOnlyTheLast) {
+    equip->RefreshEquipInfo({Piece(1110, 1, 1), Piece(1111, 1, 1)});
+    equip->RefreshEquipIdList({Worn(1110), Worn(1111)});
+    EXPECT_EQ(equip->GetCurrentEquip(EquipTypeName::Sword), 1111);
+    EXPECT_EQ(Stat(StatType::ATK), 1024);
+    EXPECT_EQ(equip->CurrentEquipWeaponName(), "Morvaine_Weapon_1111");
 }
 
 TEST_F(EquipDataManagerTest, EquipWaitsForItsReplyAndRecomputesTheStatOfThePieceTakenOff) {
@@ -85,7 +94,8 @@ TEST_F(EquipDataManagerTest, EquipWaitsForItsReplyAndRecomputesTheStatOfThePiece
 }
 
 TEST_F(EquipDataManagerTest, BestPickEquipsSlotBySlotAndGoesOnAfterAnError) {
-    equip->RefreshEquipInfo({Piece(1110, 1, 1), Piece(1111, 1, 1), Piece(1210, 1, 3), Piece(1510, 1, 1), Piece(1511, 1, 1)});
+    equip->RefreshEquipInfo(
+        {Piece(1110, 1, 1), Piece(1111, 1, 1), Piece(1210, 1, 3), Piece(1510, 1, 1), Piece(1511, 1, 1)});
     equip->RefreshEquipIdList({Worn(1110)});
     // Swords: 1111 beats the worn 1110. Gloves are all worth 0: nothing. Rings: 1511 (60) beats 1510.
     ASSERT_TRUE(equip->SetBestPickEquip());

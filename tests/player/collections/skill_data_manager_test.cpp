@@ -10,7 +10,9 @@ namespace {
 
 class SkillDataManagerTest : public CollectionFixture {
 protected:
-    static SkillInfo_ServerData Owned(int id, int count, int level) { return SkillInfo_ServerData{1, id, count, level}; }
+    static SkillInfo_ServerData Owned(int id, int count, int level) {
+        return SkillInfo_ServerData{1, id, count, level};
+    }
     const SkillData* Skill(int id) { return skill->GetSkillData(id); }
 };
 
@@ -97,9 +99,11 @@ TEST_F(SkillDataManagerTest, ACombineReplyCountsWhatItGaveAndLogsCountsBeforeAnd
     SkillMixLog log;
     skill->links.sendSkillMixLog = [&log](const SkillMixLog& sentLog) { log = sentLog; };
     std::vector<std::pair<int, int>> produced;
-    app->GetBus().AddListener<Event::ResultSkillPromoMsg>({}, probe, [&produced](const Event::ResultSkillPromoMsg& msg) {
-        for (const auto& [row, count] : msg.CombineResultSkillDic) produced.emplace_back(row->SkillID, count);
-    });
+    app->GetBus().AddListener<Event::ResultSkillPromoMsg>({}, probe,
+                                                          [&produced](const Event::ResultSkillPromoMsg& msg) {
+                                                              for (const auto& [row, count] : msg.CombineResultSkillDic)
+                                                                  produced.emplace_back(row->SkillID, count);
+                                                          });
     SkillCombineResponse reply;
     reply.pick_skill_list = {Owned(5, 1, 1), Owned(5, 1, 1), Owned(5, 1, 1)};
     reply.skill_list = {Owned(2, 0, 1), Owned(3, 0, 1), Owned(4, 0, 1), Owned(5, 3, 1)};

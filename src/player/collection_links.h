@@ -1,5 +1,5 @@
 #pragma once
-// What the collections ask of live services that are not part of the player's state: the badges and
+// What the collections ask of live services outside the player's state: the badges and
 // the analytics event of a skill combine. One left unset is skipped.
 
 #include <functional>

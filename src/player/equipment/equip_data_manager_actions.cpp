@@ -244,7 +244,7 @@ void EquipDataManager::API_Equip_Collection_SetRequest(const EquipCollectionSetR
         return;
     }
     PlayerDataManager& player = *PlayerDataManager::Instance();
-    // The set's bonus is part of the server's stat bases; nothing of it is added here.
+    // The set's bonus is already in the server's stat bases; nothing of it is added here.
     for (const KnightStatInfo_ServerData& stat : reply.knight_stat_list) {
         if (const CharStatData* row = player.GetPlayerStatData(stat.stat_id))
             player.SetServerOperStatValue(row->StatType, stat.stat_value);

@@ -4,6 +4,8 @@
 
 #include "player/rules/prohibited_words.h"
 #include "server/core/server_error.h"
+#include "server/rules/account_rules.h"
+#include "server/storage/player_store.h"
 #include "server_fixture.h"
 
 namespace server::test {
@@ -36,18 +38,24 @@ TEST(NicknameRules, JudgesLengthMarkupAndWords) {
 
 using AccountRules = ServerFixture;
 
-TEST_F(AccountRules, NamesAreUniqueWhateverTheCase) {
+TEST_F(AccountRules, NamesAreUniqueWhateverTheCaseAndOnlyTheFirstIsFree) {
     TestPlayer a = NewPlayer();
     TestPlayer b = NewPlayer();
-    auto rename = [&](const TestPlayer& p, std::string_view name) {
-        return Int(Body(Post("api/v1/player-set-name",
-                             fmt::format(R"({{"player_uid":{},"player_name":"{}"}})", p.playerUid, name), p.bearer)),
-                   "error_code");
+    auto name = [&](std::string_view path, const TestPlayer& p, std::string_view name) {
+        return Int(
+            Body(Post(path, fmt::format(R"({{"player_uid":{},"player_name":"{}"}})", p.playerUid, name), p.bearer)),
+            "error_code");
     };
-    EXPECT_EQ(rename(a, "Elowen"), 0);
-    EXPECT_EQ(rename(b, "ELOWEN"), static_cast<int>(ErrorCode::NameTaken));
-    EXPECT_EQ(rename(a, "Maren"), 0);  // the old name is free again
-    EXPECT_EQ(rename(b, "Elowen"), 0);
+    EXPECT_EQ(name("api/v1/player-set-name", a, "Elowen"), 0);
+    EXPECT_EQ(name("api/v1/player-set-name", b, "ELOWEN"), static_cast<int>(ErrorCode::NameTaken));
+    // Once named, a new name is paid for.
+    EXPECT_EQ(name("api/v1/player-set-name", a, "Maren"), static_cast<int>(ErrorCode::NameChosen));
+    {
+        SqlDatabase db(folder.path / "server.db");
+        PlayerStore(db).SetAmount(a.playerUid, kFreeGem, BuiltContent()->Rules().Player_NameReset_Cost_Gem_Count);
+    }
+    EXPECT_EQ(name("api/v1/player-paid-set-name", a, "Maren"), 0);
+    EXPECT_EQ(name("api/v1/player-set-name", b, "Elowen"), 0);  // the old name is free again
 }
 
 TEST_F(AccountRules, DaysFirstLoginCountsAttendanceAndTopsUpTicketsByLocalMidnight) {

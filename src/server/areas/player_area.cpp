@@ -30,6 +30,9 @@ PlayerGetAllResponse GetAll(const PlayerGetAllRequest& request, RequestContext& 
 
 PlayerSetNameResponse SetName(const PlayerSetNameRequest& request, RequestContext& context) {
     PlayerInfo_ServerData player = Own(context);
+    // Only the first name is free; the same one again is a harmless repeat.
+    if (!player.player_name.empty() && player.player_name != request.player_name)
+        throw Refusal(ErrorCode::NameChosen, "the name is chosen already; a new one costs gems");
     TakeName(context, player, request.player_name);
     PlayerSetNameResponse reply;
     reply.player = player;

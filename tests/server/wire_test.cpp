@@ -32,6 +32,14 @@ TEST_F(Wire, EveryReplyCarriesClockAndChartVersionAndTheRightStatus) {
                   fmt::format(R"({{"player_uid":{},"player_name":7}})", player.playerUid), player.bearer, 400},
              Case{"oversized", "api/v1/player-get-all", std::string(GameServer::kMaxBody + 1, ' '), player.bearer, 413},
              Case{"bad bearer", "api/v1/player-get-all", own, "nope", 401},
+             // A uid past 32 bits is no uid, and never the one it would wrap to.
+             Case{"player uid out of range", "api/v1/player-get-all",
+                  fmt::format(R"({{"player_uid":{}}})", (std::int64_t{1} << 32) + player.playerUid), player.bearer,
+                  400},
+             Case{"knight uid out of range", "api/v1/player-set-name",
+                  fmt::format(R"({{"player_uid":{},"char_uid":{},"player_name":"Wrapped"}})", player.playerUid,
+                              (std::int64_t{1} << 32) + player.charUid),
+                  player.bearer, 400},
          }) {
         ServerReply reply = Post(c.path, c.body, c.bearer);
         EXPECT_EQ(reply.status, c.status) << c.name;

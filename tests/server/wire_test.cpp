@@ -55,6 +55,16 @@ TEST_F(Wire, ChartsAreServedByAddressAndPlainGet) {
     server->SetBaseUrl("http://127.0.0.1:4321");
     base::JsonValue address = Body(Post("admin/v1/cdn-address-get", "{}"));
     EXPECT_EQ(Text(address, "cdn_address"), "http://127.0.0.1:4321/charts/chart.zip");
+    // A client on another machine is sent back the way it came; an odd Host header is not repeated.
+    for (const auto& [host, expected] : {std::pair{"192.168.1.20:3013", "http://192.168.1.20:3013/charts/chart.zip"},
+                                         std::pair{"[::1]:3013", "http://[::1]:3013/charts/chart.zip"},
+                                         std::pair{"elsewhere/x?", "http://127.0.0.1:4321/charts/chart.zip"}}) {
+        ServerRequest request;
+        request.path = "admin/v1/cdn-address-get";
+        request.body = "{}";
+        request.host = host;
+        EXPECT_EQ(Text(Body(server->Handle(request)), "cdn_address"), expected) << host;
+    }
     ServerReply archive = Get("/charts/chart.zip");
     EXPECT_EQ(archive.status, 200);
     EXPECT_EQ(archive.contentType, "application/zip");

@@ -1,6 +1,7 @@
 // The content that makes the game data current once sign-in is over.
 
 #include "data/data_load_content.h"
+#include "data/login_hand_over.h"
 
 #include <cctype>
 #include <filesystem>
@@ -188,8 +189,7 @@ engine::Routine DataLoadContent::LoadLocalClientTable() {
         Fail(tables && tables->LoadError() ? tables->LoadError()->what() : std::string("the tables were not built"));
         co_return;
     }
-    // The managers of the player state, the battle progress and the live services take their parts
-    // of the login snapshot here, in the fixed order of the hand-over, as each of them joins the game.
+    LoginHandOver::Run();
     ShowStatus("");
     SetLoadComplete();
 }

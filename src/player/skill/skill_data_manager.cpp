@@ -139,8 +139,9 @@ bool SkillDataManager::SetSkillEnhance(const SkillData* skill) {
     const SkillEnhanceData* row = GetEnhanceData(*skill, info);
     if (!info || !row || row->CostSameSkillCount < 1 || row->CostSameSkillCount > info->Count) return false;
     PlayerDataManager& player = *PlayerDataManager::Instance();
+    // The row's own cost item is paid and, after a refusal, given back.
     if (!(player.GetGoodsAmount(row->CostItemID) >= row->CostItemCount)) return false;
-    if (!player.UseSkillSton(row->CostItemCount)) return false;
+    player.UseGoodsAmount(row->CostItemID, row->CostItemCount);
     m_enhanceCostItem = row->CostItemID;
     m_enhanceCostPaid = row->CostItemCount;
     m_banSkillEnhance = true;

@@ -128,7 +128,7 @@ TEST_F(GamePotManagerTest, ACancelledSignInAsksForTheProvidersAgain) {
 
 TEST_F(GamePotManagerTest, MaintenanceShowsItsTimesThroughTheCheckedFormatter) {
     platform->Heard().onMainternance({"Notice_Maintenance_Desc", 0, 3600});
-    EXPECT_EQ(CheckDialog(), Text("Notice_Maintenance_Desc"));
+    EXPECT_EQ(CheckDialog(), "The realm is under maintenance.\nFrom 1970-01-01 00:00:00 to 1970-01-01 01:00:00");
     platform->Heard().onMainternance({"From {0} to {1}", 0, 3600});
     EXPECT_EQ(CheckDialog(), "From 1970-01-01 00:00:00 to 1970-01-01 01:00:00");
     platform->Heard().onMainternance({"Broken {0", 0, 3600});

@@ -157,6 +157,8 @@ void LocalGamePlatform::Login(PlatformLoginType provider) {
     PlatformTestSheet sheet;
     sheet.titleKey = "Platform_Test_SignIn_Title";
     sheet.body = PlatformProviderName(provider);
+    // The brands keep their names in every language; a guest account is the game's own words.
+    if (provider == PlatformLoginType::Guest) sheet.bodyKey = "Platform_Test_GuestAccount";
     sheet.buttons.push_back({"Platform_Test_Continue", [this, alive, provider] {
                                  if (alive.expired()) return;
                                  m_signingIn = false;

@@ -28,7 +28,7 @@ struct HttpResult;
 namespace Varnholt {
 
 /// One test sheet of the stand-in: texts are string keys of the device strings, except `body`, which
-/// shows as it is (an address, a provider name).
+/// shows as it is (an address, a provider's brand name) unless `bodyKey` names a text to show instead.
 struct PlatformTestSheet {
     struct Button {
         std::string labelKey;
@@ -36,6 +36,7 @@ struct PlatformTestSheet {
     };
     std::string titleKey;
     std::string body;
+    std::string bodyKey;
     std::vector<Button> buttons;
 };
 

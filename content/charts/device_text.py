@@ -76,7 +76,7 @@ DEVICE = {
     "PlayerNick_UI_Title": ("기사의 이름을 지어 주세요", "Name your knight", "騎士の名前を決めてください", "為你的騎士命名",
                             "Dê um nome ao seu cavaleiro"),
     "PlayerNick_UI_Placeholder": ("2~12자", "2 to 12 characters", "2~12文字", "2至12個字", "De 2 a 12 caracteres"),
-    "PlayerNick_UI_Rule": ("2~12자의 글자와 숫자만 쓸 수 있습니다. 공백과 기호는 쓸 수 없습니다.",
+    "PlayerNick_UI_Rule": ("글자와 숫자로 2~12자. 공백과 기호는 쓸 수 없습니다.",
                            "Use 2 to 12 letters or digits, without spaces or symbols.",
                            "文字と数字で2~12文字。空白と記号は使えません。",
                            "僅能使用2至12個文字或數字，不可使用空白與符號。",

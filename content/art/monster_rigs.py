@@ -43,11 +43,21 @@ def goblin(c, st, m, R):
     c.blob(Shape(R.many(ellipse(0, 34, 15, 15))), st["cloth"])
     c.flat(Shape(R.many([(-14, 24), (14, 24), (12, 29), (-13, 29)]), smooth=False), st["dark"]["body"])
     # Club arm: wound back, then brought down in front.
-    a = 60 - 110 * (m["reach"] + 1) / 2
+    # Club arm: resting back over the shoulder, wound further back, then brought down in front.
+    a = 60 - 160 * m["reach"] if m["reach"] >= 0 else 60 - 30 * m["reach"]
     sh = (6, 40)
-    hand = (sh[0] + 16 * math.sin(math.radians(-a)) + 4, sh[1] + 14 * math.cos(math.radians(a)) - 6)
+    hand = (sh[0] + 8 + 10 * max(0.0, m["reach"]), sh[1] - 8 + 6 * max(0.0, m["reach"]))
     club = Mat.at(*R(hand), a + m["rot"], m["sx"], m["sy"])
     head = Mat.at(0, 0) * R * Mat.at(2, 62, -4 * m["reach"])
+
+    def arm():
+        c.tube(club.many([(0, -4), (0, 30)]), 7, st["wood"], shine=False)
+        c.blob(Shape(club.many(ellipse(0, 34, 8, 11, 10))), st["wood"])
+        c.tube([R(sh), R(hand)], 6, st["main"], shine=False)
+        c.blob(Shape(R.many(ellipse(hand[0], hand[1], 5, 5, 8))), st["main"], shine=False)
+
+    if m["reach"] < 0.5:
+        arm()
     for side in (-1, 1):
         ear = [(side * 14, 6), (side * 34, 16), (side * 16, -4)] if side < 0 else [(12, 6), (30, 14), (14, -4)]
         c.blob(Shape(head.many(ear), smooth=False), st["main"] if side > 0 else tone(st["main"], 0.2), shine=False)
@@ -56,10 +66,8 @@ def goblin(c, st, m, R):
     _eyes(c, head, [(4, 4), (13, 4)], 4.2, st, m)
     c.line(head.many([(0, -9), (7, -11), (13, -8)]), DARK, 2)
     c.flat(Shape(head.many([(6, -10), (8, -15), (10, -10.5)]), smooth=False), "#ffffff")
-    c.tube(club.many([(0, -4), (0, 30)]), 7, st["wood"], shine=False)
-    c.blob(Shape(club.many(ellipse(0, 34, 8, 11, 10))), st["wood"])
-    c.tube([R(sh), R(hand)], 6, st["main"], shine=False)
-    c.blob(Shape(R.many(ellipse(hand[0], hand[1], 5, 5, 8))), st["main"], shine=False)
+    if m["reach"] >= 0.5:
+        arm()
 
 
 def mushroom(c, st, m, R):

@@ -60,7 +60,7 @@ def _svg(body, defs=""):
 def sky(top, bottom, sun=None, clouds="#ffffff", stars=False, seed=1):
     defs = (f'<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
-    body = f'<rect width="{W}" height="{H}" fill="url(#g)"/>'
+    body = f'<rect x="{-W}" width="{3 * W}" height="{H}" fill="url(#g)"/>'
     if stars:
         for x, y, r in _spread(seed + 7, 60, 20, 380):
             body += _repeat(x, lambda x, y=y, r=r: f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(1 + 1.6 * r)}" fill="#fff6d8" fill-opacity="{0.5 + 0.5 * r:.2f}"/>')

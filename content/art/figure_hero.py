@@ -15,8 +15,8 @@ STYLE = {
     1: {"armor": look("#1b2233", "#7d8aa3", "#c9d3e3", "#f4f8ff"), "trim": look("#4a2a06", "#c47a12", "#f4b02c", "#ffe07a"),
         "cloth": look("#3a0a12", "#a3202c", "#e03a3e", "#ff9a8c"), "skin": look("#3a1c0c", "#d08a5e", "#f2b98e", "#ffdcc0"),
         "eye": "#1c1430", "glint": "#ffffff", "fx": look("#5a4208", "#ffd84a", "#fff3b0", "#ffffff")},
-    2: {"armor": look("#1a0508", "#4a1016", "#7a1c24", "#c0474c"), "trim": look("#120306", "#3a0c10", "#5a161c", "#a03038"),
-        "cloth": look("#0e0204", "#2a060a", "#440c12", "#7a1a22"), "skin": look("#050103", "#12040a", "#1e0810", "#3a1420"),
+    2: {"armor": look("#1a0508", "#6a1820", "#9a2830", "#d8606a"), "trim": look("#0a0a10", "#2a2a36", "#4a4a5a", "#8a8a9e"),
+        "cloth": look("#0e0204", "#3a0810", "#5a1018", "#9a2a32"), "skin": look("#050103", "#12040a", "#1e0810", "#3a1420"),
         "eye": "#ff3b30", "glint": "#ffd0c0", "fx": look("#3a0208", "#c01020", "#ff4040", "#ffc0b0")},
 }
 HIP = 34.0

@@ -150,7 +150,9 @@ TEST_F(BattleArtTest, EveryFrameNamesASpriteOfEveryVariation) {
                         bool found = part.PartID == AnimationPart::Weapon
                                          ? weapons.contains(part.SpriteName)
                                          : sprites.contains(fmt::format(fmt::runtime(part.SpriteName), variation));
-                        if (!found) missing.push_back(fmt::format("{}/{} {}: {}", key, variation, animation.AnimationID, part.SpriteName));
+                        if (!found)
+                            missing.push_back(
+                                fmt::format("{}/{} {}: {}", key, variation, animation.AnimationID, part.SpriteName));
                     }
         }
     }
@@ -161,7 +163,8 @@ TEST_F(BattleArtTest, EveryFigureHasItsStatesAndEveryAttackItsActionFrame) {
     ASSERT_TRUE(animations);
     base::SeededRandom random(7);
     for (const auto& [key, variations] : Variations()) {
-        for (CharacterState state : {CharacterState::Idle, CharacterState::Run, CharacterState::Hit, CharacterState::Dead})
+        for (CharacterState state :
+             {CharacterState::Idle, CharacterState::Run, CharacterState::Hit, CharacterState::Dead})
             EXPECT_TRUE(animations->GetRandomStateAniData(key, state, random)) << key << " " << static_cast<int>(state);
         const SpriteAniGroupData* group = animations->GetGroup(key);
         ASSERT_TRUE(group) << key;
@@ -169,13 +172,15 @@ TEST_F(BattleArtTest, EveryFigureHasItsStatesAndEveryAttackItsActionFrame) {
         for (const SpriteAnimation& animation : group->SpriteAnimation_List) {
             bool strikes = std::any_of(animation.ActionDatas.begin(), animation.ActionDatas.end(),
                                        [](const AnimationActionData& f) { return IsAction(f.ActionID); });
-            bool effectOnly = std::all_of(animation.ActionDatas.begin(), animation.ActionDatas.end(), [](const auto& f) {
-                return std::all_of(f.FrameDatas.begin(), f.FrameDatas.end(),
-                                   [](const AnimationFrameData& p) { return p.PartID >= AnimationPart::Effect1; });
-            });
+            bool effectOnly =
+                std::all_of(animation.ActionDatas.begin(), animation.ActionDatas.end(), [](const auto& f) {
+                    return std::all_of(f.FrameDatas.begin(), f.FrameDatas.end(),
+                                       [](const AnimationFrameData& p) { return p.PartID >= AnimationPart::Effect1; });
+                });
             hasEffect = hasEffect || animation.AnimationGroup == CharacterState::None;
             // Effects play in no state, and figures never play a frame of effects alone.
-            EXPECT_EQ(effectOnly, animation.AnimationGroup == CharacterState::None) << key << " " << animation.AnimationID;
+            EXPECT_EQ(effectOnly, animation.AnimationGroup == CharacterState::None)
+                << key << " " << animation.AnimationID;
             // A swing, a skill and a monster's attack take effect on an action frame; ready poses do not.
             bool swing = key == kHero && attacks && attacks->GetAttackAniData(animation.AnimationID) &&
                          attacks->GetAttackAniData(animation.AnimationID)->AniType == AttackAniType::Attack;
@@ -209,12 +214,14 @@ TEST_F(BattleArtTest, ADashGivesItsTargetsTwoPhysicsStepsBeforeItRushes) {
     ASSERT_TRUE(animations);
     const SpriteAnimation* dash = animations->GetAniData(kHero, "Skill_Dash");
     ASSERT_TRUE(dash);
-    auto ready = std::find_if(dash->ActionDatas.begin(), dash->ActionDatas.end(),
-                              [](const AnimationActionData& f) { return f.ActionID == AnimationAction::AniActionReady; });
+    auto ready = std::find_if(dash->ActionDatas.begin(), dash->ActionDatas.end(), [](const AnimationActionData& f) {
+        return f.ActionID == AnimationAction::AniActionReady;
+    });
     ASSERT_NE(ready, dash->ActionDatas.end());
     double frameTime = dash->Duration / static_cast<double>(dash->ActionDatas.size());
     EXPECT_GE(static_cast<double>(ready - dash->ActionDatas.begin()) * frameTime, 2 * engine::Time::kFixedDeltaTime);
-    auto hit = std::find_if(ready, dash->ActionDatas.end(), [](const AnimationActionData& f) { return IsAction(f.ActionID); });
+    auto hit =
+        std::find_if(ready, dash->ActionDatas.end(), [](const AnimationActionData& f) { return IsAction(f.ActionID); });
     EXPECT_NE(hit, dash->ActionDatas.end()) << "the dash never hits";
 }
 

@@ -61,6 +61,15 @@ def animations():
                 pose(hf=(26, 50), sword=-110, lean=-10, ff=step, cape=6, fx=("Slash", 0, 1)),
                 pose(hf=(28, 72), sword=-50, lean=-6, ff=step, cape=8, fx=("Slash", 1, 1)),
                 pose(hf=(16, 92), sword=10, lean=2, ff=step, cape=5, behind=True, fx=("Slash", 2, 1))]
+    # A flatter sweep from above, and a short rising cut with a step, so that swings do not all look alike.
+    sweep_down = [pose(hf=(6, 88), sword=50, lean=6, behind=True),
+                  pose(hf=(26, 74), sword=-70, lean=-8, ff=step, cape=6, fx=("Slash", 0, 0)),
+                  pose(hf=(32, 60), sword=-96, lean=-12, ff=step, cape=9, fx=("Slash", 1, 0)),
+                  pose(hf=(22, 46), sword=-140, lean=-8, ff=step, cape=5, fx=("Slash", 2, 0))]
+    cut_up = [pose(hf=(4, 40), sword=-170, lean=-2, dy=-2),
+              pose(hf=(24, 46), sword=-122, lean=-12, ff=(18.0, 0.0), fb=(-12, 0.0), cape=8, fx=("Slash", 0, 1)),
+              pose(hf=(30, 66), sword=-60, lean=-10, ff=(18.0, 0.0), fb=(-12, 0.0), cape=9, fx=("Slash", 1, 1)),
+              pose(hf=(20, 88), sword=-5, lean=0, ff=(18.0, 0.0), cape=4, fx=("Slash", 2, 1))]
     slash = [pose(hf=(0, 92), sword=70, lean=10, behind=True), pose(hf=(8, 100), sword=40, lean=8, behind=True, dy=2),
              pose(hf=(28, 78), sword=-50, lean=-8, ff=(18.0, 0.0), fx=("Slash", 0, 0)),
              pose(hf=(34, 50), sword=-110, lean=-14, ff=(18.0, 0.0), fx=("Slash", 1, 0)),
@@ -106,6 +115,8 @@ def animations():
         ("Attack", "TurnReady_Up", 0.16, False, turn_up, {}), ("Attack", "TurnReady_Down", 0.16, False, turn_down, {}),
         ("Attack", "Attack_UpDown", 0.3, False, swing_down, {2: "Action"}),
         ("Attack", "Attack_DownUp", 0.3, False, swing_up, {2: "Action"}),
+        ("Attack", "Attack_UpDown_Sweep", 0.3, False, sweep_down, {2: "Action"}),
+        ("Attack", "Attack_DownUp_Cut", 0.28, False, cut_up, {2: "Action"}),
         ("Hit", "Hit", 0.3, False, hit, {}), ("Dead", "Dead", 0.9, False, dead, {}),
         ("Skill", "Skill_Slash", 0.6, False, slash, {2: "Action"}),
         ("Skill", "Skill_Shout", 0.6, False, shout, {2: "Action"}),
@@ -123,7 +134,8 @@ def animations():
 # The hero's swings: (kind, start, end, animation id).
 SWINGS = [("Rready", "Up", "Up", "Ready_Up"), ("Rready", "Down", "Down", "Ready_Down"),
           ("AttackTurnReady", "Up", "Up", "TurnReady_Up"), ("AttackTurnReady", "Down", "Down", "TurnReady_Down"),
-          ("Attack", "Up", "Down", "Attack_UpDown"), ("Attack", "Down", "Up", "Attack_DownUp")]
+          ("Attack", "Up", "Down", "Attack_UpDown"), ("Attack", "Down", "Up", "Attack_DownUp"),
+          ("Attack", "Up", "Down", "Attack_UpDown_Sweep"), ("Attack", "Down", "Up", "Attack_DownUp_Cut")]
 
 FX_KINDS = ("Slash", "Ring", "Spark")
 

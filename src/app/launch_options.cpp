@@ -62,6 +62,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         exitCode = 2;
         return std::nullopt;
     }
+    // Endpoint paths are joined straight onto the address, so it ends in a slash.
+    if (!options.serverUrl.empty() && !options.serverUrl.ends_with('/')) options.serverUrl += '/';
     return options;
 }
 

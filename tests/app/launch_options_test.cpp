@@ -14,7 +14,7 @@ TEST(LaunchOptionsTest, AcceptsEveryOption) {
                                        "QA", "--scene", "art-test", "--window", "1920x1080", "--language", "ja"},
                                       message, code);
     ASSERT_TRUE(options) << message;
-    EXPECT_EQ(options->serverUrl, "http://127.0.0.1:3013");
+    EXPECT_EQ(options->serverUrl, "http://127.0.0.1:3013/") << "the paths join straight onto it";
     EXPECT_EQ(options->environment, "QA");
     EXPECT_EQ(options->windowWidth, 1920);
     EXPECT_EQ(options->windowHeight, 1080);

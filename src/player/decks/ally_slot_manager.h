@@ -53,10 +53,11 @@ public:
 
     static constexpr int kGuideAllyInstall = 23;
 
-protected:
-    void Init() override { m_nextAllySlot = nullptr; }
     void Update() override;
     void LateUpdate() override;
+
+protected:
+    void Init() override { m_nextAllySlot = nullptr; }
 
 private:
     friend class DeckRuntime<AllySlotManager, AllySlotData, AllyData>;

@@ -65,9 +65,10 @@ public:
 
     static constexpr int kGuideSkillInstall = 22;
 
+    void Update() override;
+
 protected:
     void Init() override;
-    void Update() override;
 
 private:
     friend class DeckRuntime<SkillSlotManager, SkillSlotData, SkillData>;

@@ -144,7 +144,8 @@ void AllySlotManager::LeaveDeck(const AllyData& ally) {
 }
 
 void AllySlotManager::AfterDeckChange() {
-    if (links.RefreshPartyActivationStat) links.RefreshPartyActivationStat();
+    // The party recount is the storage's, which a page change runs too.
+    if (DeckStorage::Current().RefreshPartyActivationStat) DeckStorage::Current().RefreshPartyActivationStat();
 }
 
 void AllySlotManager::OnTapOpenSlot(AllySlotData& slot, bool isSlotDialog) {

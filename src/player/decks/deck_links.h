@@ -41,8 +41,6 @@ struct DeckLinks {
     std::function<void(const SkillData& skill)> RemoveStatElementValue;
     /// The friendship cooldown cut of an ally as a fraction. Unset: 0.
     std::function<float(int allyId)> GetCurrentAllyCoolDownRatio;
-    /// Recomputes the party bonuses of the ally deck's page, then refreshes the party widgets.
-    std::function<void()> RefreshPartyActivationStat;
 
     // The ally actors.
     /// True when the ally has started; one new ally at a time. Unset: false.

@@ -116,14 +116,17 @@ TEST_F(AllyDeckTest, AMoveRecountsThePartiesOnceBeforeItsRequests) {
 
 TEST_F(AllyDeckTest, APageChangeRefillsEverySlotSoASharedSlotIsQueuedAgain) {
     Build(1, {At(1, 1, 2), At(2, 1, 2)});
+    actorsAccept = false;
     AllReady();
-    ASSERT_EQ(played, std::vector<int>{2});
-    Seconds(10.2);
-    ASSERT_EQ(played.size(), 2u);
+    ASSERT_EQ(deck->ReadyAllies().size(), 1u);
     deck->ChangeAllySlotPage(2);
     EXPECT_EQ(partyRecounts.size(), 1u);
-    Seconds(10.2);
-    EXPECT_EQ(played.size(), 3u) << "the ally of the shared slot counts down afresh and plays";
+    EXPECT_TRUE(deck->ReadyAllies().empty());
+    actorsAccept = true;
+    Seconds(9.9);
+    EXPECT_TRUE(played.empty()) << "every ally of the new page starts a fresh cooldown";
+    Seconds(0.3);
+    EXPECT_EQ(played, std::vector<int>{2}) << "the ally of the shared slot is queued again";
 }
 
 }  // namespace

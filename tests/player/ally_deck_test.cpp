@@ -13,8 +13,10 @@ protected:
     AllyDeckTest() {
         deck = AllySlotManager::Instance().GetIfAlive();
         deck->links.CanCoolTime = [this] { return heroAllows; };
-        deck->links.GetPlayerAllyInfo = [](int) { return true; };
-        deck->links.GetCurrentAllyCoolDownRatio = [this](int ally) { return ally == 1 ? friendshipCut : 0.0f; };
+        deck->links.GetPlayerAllyInfo = [](const AllyData&) { return true; };
+        deck->links.GetCurrentAllyCoolDownRatio = [this](const AllyData& ally) {
+            return ally.AllyID == 1 ? friendshipCut : 0.0f;
+        };
         deck->links.PlayAlly = [this](const AllyData& ally) {
             if (actorsAccept) played.push_back(ally.AllyID);
             return actorsAccept;

@@ -17,7 +17,7 @@ protected:
     SkillDeckTest() {
         deck = SkillSlotManager::Instance().GetIfAlive();
         deck->links.CanCoolTime = [this] { return heroAllows; };
-        deck->links.GetPlayerSkillInfo = [](int) { return true; };
+        deck->links.GetPlayerSkillInfo = [](const SkillData&) { return true; };
         deck->links.ApplySkillBuff = [this](const SkillData& s, int stacks) { bonus[s.SkillID] = stacks; };
         deck->links.RemoveStatElementValue = [this](const SkillData& s) {
             if (bonus.erase(s.SkillID)) ++releases[s.SkillID];
@@ -56,6 +56,13 @@ TEST_F(SkillDeckTest, SlotsOpenUpToTheOpenCountThenOneToBuyThenLocked) {
     EXPECT_EQ(deck->FindSlot(1)->SkillData, Skill(1));
     EXPECT_TRUE(deck->IsEquipState(Skill(1)));
     EXPECT_FALSE(deck->IsEquipState(Skill(2)));
+
+    deck->links.GetPlayerSkillInfo = [](const SkillData& s) { return s.SkillID != 2; };
+    const std::size_t sent = http->sent.size();
+    deck->ChangeSlotSkill(2, Skill(2));
+    deck->ChangeSlotSkill(2, nullptr);
+    EXPECT_EQ(deck->FindSlot(2)->SkillData, nullptr) << "a skill the player does not own is ignored";
+    EXPECT_EQ(http->sent.size(), sent);
 }
 
 TEST_F(SkillDeckTest, AFreshSkillRunsOneWholeEffectiveCooldownAndOnlyWhileTheHeroAllows) {

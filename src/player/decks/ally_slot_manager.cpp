@@ -27,7 +27,7 @@ void AllySlotManager::InitializeAllySlot() {
 DeckPages& AllySlotManager::Pages() { return DeckStorage::Current().AllyDeck(); }
 bool AllySlotManager::StoragePageChange(int page) { return DeckStorage::Current().ChangeAllyPage(page); }
 bool AllySlotManager::Owns(const AllyData& ally) const {
-    return links.GetPlayerAllyInfo && links.GetPlayerAllyInfo(ally.AllyID);
+    return links.GetPlayerAllyInfo && links.GetPlayerAllyInfo(ally);
 }
 const AllyData* AllySlotManager::RowOf(int id) const {
     if (id == 0) return nullptr;
@@ -50,7 +50,7 @@ bool AllySlotManager::Counting(const AllySlotData& slot) const {
 double AllySlotManager::EffectiveCoolTime(const AllySlotData& slot) const {
     const AllyData* ally = slot.AllyData;
     if (!ally || !ally->SkillData) return 0;
-    const float cut = links.GetCurrentAllyCoolDownRatio ? links.GetCurrentAllyCoolDownRatio(ally->AllyID) : 0.0f;
+    const float cut = links.GetCurrentAllyCoolDownRatio ? links.GetCurrentAllyCoolDownRatio(*ally) : 0.0f;
     const float cool = ally->SkillData->Cooltime;
     return static_cast<double>(cool - cool * cut);
 }

@@ -33,14 +33,14 @@ struct DeckLinks {
 
     // The collections.
     /// True when the player owns the skill or ally. Unset: false, so nothing can be placed.
-    std::function<bool(int skillId)> GetPlayerSkillInfo;
-    std::function<bool(int allyId)> GetPlayerAllyInfo;
+    std::function<bool(const SkillData& skill)> GetPlayerSkillInfo;
+    std::function<bool(const AllyData& ally)> GetPlayerAllyInfo;
     /// Sets the skill's stat contribution to its option value times `stacks` (replacing, not adding).
     std::function<void(const SkillData& skill, int stacks)> ApplySkillBuff;
     /// Removes the skill's stat contribution; nothing when it has none.
     std::function<void(const SkillData& skill)> RemoveStatElementValue;
     /// The friendship cooldown cut of an ally as a fraction. Unset: 0.
-    std::function<float(int allyId)> GetCurrentAllyCoolDownRatio;
+    std::function<float(const AllyData& ally)> GetCurrentAllyCoolDownRatio;
 
     // The ally actors.
     /// True when the ally has started; one new ally at a time. Unset: false.

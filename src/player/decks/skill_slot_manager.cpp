@@ -58,7 +58,7 @@ void SkillSlotManager::InitializeSkillSlot() {
 DeckPages& SkillSlotManager::Pages() { return DeckStorage::Current().SkillDeck(); }
 bool SkillSlotManager::StoragePageChange(int page) { return DeckStorage::Current().ChangeSkillSlotPage(page); }
 bool SkillSlotManager::Owns(const SkillData& skill) const {
-    return links.GetPlayerSkillInfo && links.GetPlayerSkillInfo(skill.SkillID);
+    return links.GetPlayerSkillInfo && links.GetPlayerSkillInfo(skill);
 }
 const SkillData* SkillSlotManager::RowOf(int id) const {
     if (id == 0) return nullptr;

@@ -15,25 +15,27 @@ const std::vector<GachaAllyData> kNoAllyRows;
 }  // namespace
 
 void GachaDataManager::Init() {
-    m_gachaLocalChart = TableManager::Instance()->Shared<GachaLocalChart>();
-    m_justUseRefresh.clear();
-    container.m_playerGachaAdInfo.clear();
-    if (!m_gachaLocalChart) base::Warn("GachaDataManager: the gacha chart is not loaded; no ad draw is known");
-    if (m_gachaLocalChart)
-        for (const GachaCostData& row : m_gachaLocalChart->GetGachaCostDatas()) {
-            if (row.CostTypeNameEnum != CostTypeName::Ad) continue;
-            auto state = std::make_shared<PlayerGachaAdInfo>();
-            state->GachaType = row.GachaTypeEnum;
-            state->LimitCount = row.LimitBuyCount;
-            // One state a type: a second ad row of a type keeps the first row's limit.
-            if (!container.m_playerGachaAdInfo.try_emplace(row.GachaTypeEnum, state).second) {
-                base::Warn("GachaDataManager: a second ad price for gacha type {} is left out", row.GachaTypeEnum);
-                continue;
-            }
-            m_justUseRefresh.push_back(state);
-        }
+    BuildAdStates();
     m_adRoutine.Stop();
     m_adRoutine = StartRoutine(AdStateRoutine());
+}
+
+void GachaDataManager::BuildAdStates() {
+    // A manager made before the charts are loaded makes its ad states on the first use after.
+    if (m_adStatesBuilt || !m_gachaLocalChart) return;
+    m_adStatesBuilt = true;
+    for (const GachaCostData& row : m_gachaLocalChart->GetGachaCostDatas()) {
+        if (row.CostTypeNameEnum != CostTypeName::Ad) continue;
+        auto state = std::make_shared<PlayerGachaAdInfo>();
+        state->GachaType = row.GachaTypeEnum;
+        state->LimitCount = row.LimitBuyCount;
+        // One state a type: a second ad row of a type keeps the first row's limit.
+        if (!container.m_playerGachaAdInfo.try_emplace(row.GachaTypeEnum, state).second) {
+            base::Warn("GachaDataManager: a second ad price for gacha type {} is left out", row.GachaTypeEnum);
+            continue;
+        }
+        m_justUseRefresh.push_back(state);
+    }
 }
 
 engine::Routine GachaDataManager::AdStateRoutine() {
@@ -67,7 +69,8 @@ const PlayerGachaInfo_ServerData* GachaDataManager::GetPlayerGachaInfo(int gacha
     auto found = container.m_playerGachaInfo.find(gachatype);
     return found == container.m_playerGachaInfo.end() ? nullptr : &found->second;
 }
-PlayerGachaAdInfo* GachaDataManager::GetPlayerGachaAdInfo(int gachatype) const {
+PlayerGachaAdInfo* GachaDataManager::GetPlayerGachaAdInfo(int gachatype) {
+    BuildAdStates();
     auto found = container.m_playerGachaAdInfo.find(gachatype);
     return found == container.m_playerGachaAdInfo.end() ? nullptr : found->second.get();
 }
@@ -140,6 +143,7 @@ void GachaDataManager::RefreshAdInfo(const PlayerGachaInfo_ServerData& record, P
 }
 
 void GachaDataManager::RefreshAdViewState() {
+    BuildAdStates();
     const double now = ServerNow();
     refreshPlayerGachaAdInfoMsg.playerGachaAdInfos.clear();
     for (const std::shared_ptr<PlayerGachaAdInfo>& state : m_justUseRefresh) {

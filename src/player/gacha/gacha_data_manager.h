@@ -15,6 +15,7 @@
 #include "data/charts/gacha_rows.h"
 #include "engine/core/routine.h"
 #include "net/records/growth_records.h"
+#include "player/chart_handle.h"
 #include "player/gacha/gacha_data_container.h"
 #include "player/gacha/gacha_links.h"
 #include "player/gacha/gacha_messages.h"
@@ -44,7 +45,7 @@ public:
     const std::vector<GachaAllyData>& GetGachaAllyDatas() const;
 
     const PlayerGachaInfo_ServerData* GetPlayerGachaInfo(int gachatype) const;
-    PlayerGachaAdInfo* GetPlayerGachaAdInfo(int gachatype) const;
+    PlayerGachaAdInfo* GetPlayerGachaAdInfo(int gachatype);
     const std::vector<PlayerGachaRewardInfo_ServerData>* GetPlayerGachaRewardInfo(int gachatype) const;
     /// The first unclaimed level reward of the type, in list order.
     const PlayerGachaRewardInfo_ServerData* GetPlayerFirstGachaRewardInfo(int gachatype) const;
@@ -78,13 +79,16 @@ protected:
 
 private:
     engine::Routine AdStateRoutine();
+    /// Makes the ad states from the chart's ad prices, once the chart is there.
+    void BuildAdStates();
     double ServerNow() const;
     void SetRedDot(int gachaType, bool on);
     template <class Reply, class Pick>
     void ApplyDraw(const Reply& reply, const std::vector<Pick>& picks);
 
     std::vector<std::shared_ptr<PlayerGachaAdInfo>> m_justUseRefresh;
-    std::shared_ptr<GachaLocalChart> m_gachaLocalChart;
+    ChartHandle<GachaLocalChart> m_gachaLocalChart;
+    bool m_adStatesBuilt = false;
     Event::GachaResultList_EquipMsg gachaResultList_EquipMsg;
     Event::GachaResultList_SkillMsg gachaResultList_SkillMsg;
     Event::GachaResultList_AllyMsg gachaResultList_AllyMsg;

@@ -1,26 +1,29 @@
-// The decks and the wallet, connected: the wallet's level-up check reads the decks' open slot counts
-// and hands them the knight record that opens more.
+// The decks connected to the player's state: the wallet's level-up check reads the decks' open slot
+// counts and hands them the knight record that opens more, the parties see the ally page, and only an
+// owned skill is placed.
 
-#include "player/decks/deck_wallet_links.h"
+#include "player/decks/connect_decks.h"
 
+#include "player/ally/ally_data_manager.h"
 #include "player/deck_fixture.h"
 #include "player/decks/ally_slot_manager.h"
 #include "player/decks/skill_slot_manager.h"
 #include "player/player_data_manager.h"
+#include "player/skill/skill_data_manager.h"
 
 namespace Varnholt::test {
 namespace {
 
-using DeckWalletLinksTest = DeckFixture;
+using ConnectDecksTest = DeckFixture;
 
-TEST_F(DeckWalletLinksTest, TheWalletOpensTheDecksSlotsThroughItsLinks) {
+TEST_F(ConnectDecksTest, TheWalletOpensTheDecksSlotsThroughItsLinks) {
     storage->CreateSkillPages(2, *TableManager::Instance()->GetTableClass<SkillSlotLocalChart>());
     storage->RefreshSkillSlot({});
     storage->CreateAllyPages(1, *TableManager::Instance()->GetTableClass<AllySlotLocalChart>());
     storage->RefreshAllySlot({});
     SkillSlotManager::Instance()->InitializeSkillSlot();
     AllySlotManager::Instance()->InitializeAllySlot();
-    ConnectDecksToWallet();
+    ConnectDecks();
 
     PlayerStateLinks& links = PlayerDataManager::Instance()->links;
     ASSERT_TRUE(links.openSkillSlotCount && links.openAllySlotCount && links.openNewSkillSlot && links.openNewAllySlot);
@@ -35,6 +38,16 @@ TEST_F(DeckWalletLinksTest, TheWalletOpensTheDecksSlotsThroughItsLinks) {
     EXPECT_EQ(AllySlotManager::Instance()->FindSlot(2)->CurrSlotState, SlotState::OpenSlot);
     EXPECT_EQ(links.openSkillSlotCount(), 3);
     EXPECT_EQ(links.defaultSkill(), Skill(100));
+
+    std::optional<std::vector<int>> page = AllyDataManager::Instance()->currentAllyPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(*page, (std::vector<int>{0, 0})) << "the parties see the ally deck's current page";
+
+    SkillDataManager::Instance()->RefreshSkillDataInfo({{kPlayer, 1, 1, 1}});
+    SkillSlotManager::Instance()->ChangeSlotSkill(1, Skill(1));
+    SkillSlotManager::Instance()->ChangeSlotSkill(2, Skill(2));
+    EXPECT_EQ(SkillSlotManager::Instance()->FindSlot(1)->SkillData, Skill(1)) << "an owned skill is placed";
+    EXPECT_EQ(SkillSlotManager::Instance()->FindSlot(2)->SkillData, nullptr) << "one not owned is not";
 }
 
 }  // namespace

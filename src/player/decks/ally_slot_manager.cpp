@@ -5,7 +5,6 @@
 #include "data/charts/ally_local_chart.h"
 #include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/skill_rows.h"
-#include "data/table_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/decks/deck_storage.h"
 
@@ -19,7 +18,7 @@ SkillTrigger TriggerOf(const AllyData& ally) {
 
 void AllySlotManager::InitializeAllySlot() {
     std::vector<int> ids;
-    if (const auto* chart = TableManager::Instance()->GetTableClass<AllySlotLocalChart>())
+    if (const AllySlotLocalChart* chart = m_allySlotLocalChart.get())
         for (const AllySlotLocalData& row : chart->AllySlotLocalDatas_List()) ids.push_back(row.AllySlotID);
     BuildDeck(ids);
 }
@@ -31,7 +30,7 @@ bool AllySlotManager::Owns(const AllyData& ally) const {
 }
 const AllyData* AllySlotManager::RowOf(int id) const {
     if (id == 0) return nullptr;
-    const AllyLocalChart* chart = TableManager::Instance()->Shared<AllyLocalChart>().get();
+    const AllyLocalChart* chart = m_allyLocalChart.get();
     const AllyData* row = chart ? chart->GetAllyData(id) : nullptr;
     if (!row) base::Warn("AllySlotManager: ally {} of the deck has no chart row; its slot stays empty", id);
     return row;
@@ -188,7 +187,7 @@ void AllySlotManager::OpenNewAllySlot(const KnightInfo_ServerData* knight) {
 }
 
 std::optional<DeckSlotOffer> AllySlotManager::SlotOffer(int slotid) const {
-    const auto* chart = TableManager::Instance()->GetTableClass<AllySlotLocalChart>();
+    const AllySlotLocalChart* chart = m_allySlotLocalChart.get();
     const AllySlotLocalData* row = chart ? chart->GetAllySlotData_SlotId(slotid) : nullptr;
     if (!row) return std::nullopt;
     return DeckSlotOffer{row->UnlockCharLv, static_cast<int>(row->CostItemSortTypeNameEnum), row->CostItemSortTypeEnum,

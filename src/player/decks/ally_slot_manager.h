@@ -10,7 +10,10 @@
 #include <string_view>
 
 #include "app/messages/deck_messages.h"
+#include "data/charts/ally_local_chart.h"
 #include "data/charts/ally_rows.h"
+#include "data/charts/ally_slot_local_chart.h"
+#include "player/chart_handle.h"
 #include "player/decks/ally_slot_data.h"
 #include "player/decks/deck_runtime.h"
 #include "player/decks/deck_slot_messages.h"
@@ -99,6 +102,8 @@ private:
 
     std::deque<const AllyData*> m_readyActiveSkillData;
     const AllyData* m_nextAllySlot = nullptr;
+    ChartHandle<AllyLocalChart> m_allyLocalChart;
+    ChartHandle<AllySlotLocalChart> m_allySlotLocalChart;
 
     Event::ChangeAllySlotPageMsg m_changeSkillSlotPageMsg;
     Event::ChangeEquipAllyMsg m_changeEquipSkillMsg;

@@ -4,7 +4,6 @@
 
 #include "data/charts/skill_local_chart.h"
 #include "data/charts/skill_slot_local_chart.h"
-#include "data/table_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/decks/deck_storage.h"
 
@@ -35,7 +34,7 @@ void SkillSlotManager::Init() {
 }
 
 void SkillSlotManager::PickDefaultSkill() {
-    const SkillLocalChart* chart = TableManager::Instance()->Shared<SkillLocalChart>().get();
+    const SkillLocalChart* chart = m_skillLocalChart.get();
     const SkillData* base = chart ? chart->BaseSkill() : nullptr;
     const SkillData* before = m_defaultSkill;
     m_defaultSkill = base ? base : &m_builtInDefaultSkill;
@@ -50,7 +49,7 @@ void SkillSlotManager::InitializeSkillSlot() {
     PickDefaultSkill();
     RefreshCoolTimeRatio(0);
     std::vector<int> ids;
-    if (const auto* chart = TableManager::Instance()->GetTableClass<SkillSlotLocalChart>())
+    if (const SkillSlotLocalChart* chart = m_skillSlotLocalChart.get())
         for (const SkillSlotLocalData& row : chart->SkillSlotLocalDatas_List()) ids.push_back(row.SkillSlotID);
     BuildDeck(ids);
 }
@@ -62,7 +61,7 @@ bool SkillSlotManager::Owns(const SkillData& skill) const {
 }
 const SkillData* SkillSlotManager::RowOf(int id) const {
     if (id == 0) return nullptr;
-    const SkillLocalChart* chart = TableManager::Instance()->Shared<SkillLocalChart>().get();
+    const SkillLocalChart* chart = m_skillLocalChart.get();
     const SkillData* row = chart ? chart->GetSkillData(id) : nullptr;
     if (!row) base::Warn("SkillSlotManager: skill {} of the deck has no chart row; its slot stays empty", id);
     return row;
@@ -267,7 +266,7 @@ void SkillSlotManager::OpenNewSkillSlot(const KnightInfo_ServerData* knight) {
 }
 
 std::optional<DeckSlotOffer> SkillSlotManager::SlotOffer(int slotid) const {
-    const auto* chart = TableManager::Instance()->GetTableClass<SkillSlotLocalChart>();
+    const SkillSlotLocalChart* chart = m_skillSlotLocalChart.get();
     const SkillSlotLocalData* row = chart ? chart->GetSkillSlotLocalData_SlotID(slotid) : nullptr;
     if (!row) return std::nullopt;
     return DeckSlotOffer{row->UnlockCharLv, static_cast<int>(row->CostItemSortTypeNameEnum), row->CostItemSortTypeEnum,

@@ -13,7 +13,10 @@
 #include <string_view>
 
 #include "app/messages/deck_messages.h"
+#include "data/charts/skill_local_chart.h"
 #include "data/charts/skill_rows.h"
+#include "data/charts/skill_slot_local_chart.h"
+#include "player/chart_handle.h"
 #include "player/decks/deck_runtime.h"
 #include "player/decks/deck_slot_messages.h"
 #include "player/decks/skill_slot_data.h"
@@ -117,6 +120,8 @@ private:
     const SkillData* m_nextActiveSkill = nullptr;
     SkillData m_builtInDefaultSkill;  // the basic attack when the chart has none
     float m_coolTimeRatio = 1;
+    ChartHandle<SkillLocalChart> m_skillLocalChart;
+    ChartHandle<SkillSlotLocalChart> m_skillSlotLocalChart;
 
     Event::ChangeSkillSlotPageMsg m_changeSkillSlotPageMsg;
     Event::ChangeEquipSkillMsg m_changeEquipSkillMsg;

@@ -1,12 +1,21 @@
 #include "data/login_hand_over.h"
 
 #include "base/log.h"
+#include "data/charts/ally_slot_local_chart.h"
+#include "data/charts/skill_slot_local_chart.h"
+#include "data/table_manager.h"
 #include "live/analytics/third_party_log.h"
 #include "net/orv_server_manager.h"
+#include "player/ally/ally_data_manager.h"
+#include "player/decks/connect_decks.h"
+#include "player/decks/deck_storage.h"
+#include "player/equipment/equip_data_manager.h"
+#include "player/gacha/gacha_data_manager.h"
 #include "player/player_data_manager.h"
 #include "player/player_enhance_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "player/player_training_data_manager.h"
+#include "player/skill/skill_data_manager.h"
 
 namespace Varnholt {
 
@@ -45,6 +54,28 @@ void LoginHandOver::Run() {
     for (const ItemResponseInfo_ServerData& entry : server->item_list)
         player->SetGoodsAmount(entry.item_id, entry.item_count);
 
+    // The collections and both decks: owned equipment, what is worn and the sets; owned skills and their
+    // deck pages; the ally pages, owned allies, their slots and parties.
+    ConnectDecks();
+    engine::Ref<EquipDataManager> equipment = EquipDataManager::Instance();
+    equipment->RefreshEquipInfo(server->equip_list);
+    equipment->RefreshEquipIdList(server->knight_equip_list);
+    equipment->RefreshEquipSetInfo(server->equip_collection_list);
+    SkillDataManager::Instance()->RefreshSkillDataInfo(server->skill_list);
+    engine::Ref<TableManager> tables = TableManager::Instance();
+    DeckStorage& decks = DeckStorage::Current();
+    if (const SkillSlotLocalChart* slots = tables->GetTableClass<SkillSlotLocalChart>()) {
+        decks.CreateSkillPages(knight.open_skill_slot_id, *slots);
+        decks.RefreshSkillSlot(server->knight_skill_list);
+    }
+    engine::Ref<AllyDataManager> allies = AllyDataManager::Instance();
+    if (const AllySlotLocalChart* slots = tables->GetTableClass<AllySlotLocalChart>())
+        decks.CreateAllyPages(knight.open_ally_slot_id, *slots);
+    allies->RefreshAllyDataInfo(server->ally_list);
+    decks.RefreshAllySlot(server->knight_ally_list);
+    allies->RefreshAllyPartyReward(server->ally_party_reward_list);
+    allies->RefreshPartyActivationStat();
+
     // The player's and the knight's own values, then the stats the server computed, then the lines of
     // growth on top of them, then the promotion abilities.
     engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
@@ -55,6 +86,11 @@ void LoginHandOver::Run() {
     PlayerEnhanceDataManager::Instance()->SetLoginEnhanceDatas(server->knight_enhance_list);
     promo->InitPromoAbilitySlotInfo();
     promo->RefreshPromoAbility(server->knight_promo_ability_list);
+
+    engine::Ref<GachaDataManager> gacha = GachaDataManager::Instance();
+    gacha->RefreshGachaInfo(server->player_gacha_list);
+    for (const PlayerGachaRewardInfo_ServerData& entry : server->player_gacha_reward_list)
+        gacha->AddPlayerGachaRewardInfo(entry);
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();
 }

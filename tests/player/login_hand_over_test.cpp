@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/orv_server_manager.h"
+#include "player/decks/deck_storage.h"
 #include "player_fixture.h"
 
 namespace Varnholt::test {
@@ -15,8 +16,15 @@ using LoginHandOverTest = PlayerFixture;
 TEST_F(LoginHandOverTest, TheSnapshotFillsWalletLevelStatsAndGrowth) {
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
     server->playerInfoData = PlayerInfo_ServerData{.player_uid = 7, .player_name = "Aldric", .attendance_count = 3};
-    server->knight = KnightInfo_ServerData{
-        .char_uid = 9, .char_promo_id = 2, .char_level = 2, .char_exp = 250, .promo_ability_deck_id = 2};
+    server->knight = KnightInfo_ServerData{.char_uid = 9,
+                                           .char_promo_id = 2,
+                                           .char_level = 2,
+                                           .char_exp = 250,
+                                           .open_skill_slot_id = 2,
+                                           .open_ally_slot_id = 1,
+                                           .promo_ability_deck_id = 2};
+    server->knight_skill_list = {{7, 2, 1, 10004}};  // page 2, slot 1
+    server->knight_ally_list = {{9, 1, 1, 11003}};
     server->currency_list = {{7, Items::Gold, 1234}, {7, Items::FreeGem, 50}};
     server->item_list = {{Items::StoneChar, 12}};
     server->knight_stat_list = {{9, 1, 1500}};  // ATK as the server computed it; HP keeps its default
@@ -39,6 +47,14 @@ TEST_F(LoginHandOverTest, TheSnapshotFillsWalletLevelStatsAndGrowth) {
     // The server's value already holds training and enhance; the levels only feed the growth screens.
     EXPECT_EQ(player->GetOutPutStatValue(StatType::ATK), 1500);
     EXPECT_EQ(player->GetOutPutStatValue(StatType::HP), 500);
+
+    // Both decks have their chart's pages with the open slots, and the snapshot's entries in them.
+    DeckStorage& decks = DeckStorage::Current();
+    ASSERT_NE(decks.SkillDeck().GetPage(2), nullptr);
+    EXPECT_EQ(decks.SkillDeck().GetPage(2)->size(), 2u);
+    EXPECT_EQ(decks.SkillDeck().GetPage(2)->at(1), 10004);
+    ASSERT_NE(decks.AllyDeck().GetPage(1), nullptr);
+    EXPECT_EQ(decks.AllyDeck().GetPage(1)->at(1), 11003);
 
     ASSERT_TRUE(server->links.applyReLogin);
     server->links.applyReLogin({{7, Items::Gold, 99}}, {{Items::StoneChar, 1}}, 4);

@@ -47,6 +47,9 @@ public:
     /// A local spend; guarded kinds spend only what is there (exactly all of it too). Raises the kind's
     /// event also when the spend was refused.
     void UseGoodsAmount(int itemid, double itemamount);
+    /// Gives back a locally spent amount, unboosted, as a server amount of the sum would (messages and
+    /// event included); nothing while the id is banned or unknown.
+    void RestoreGoodsAmount(int itemid, double itemamount);
     void SetCurrencyDatas(const std::vector<PlayerCurrencyInfo_ServerData>& playerCurrencyInfos);
     void SetItemDatas(const std::vector<ItemResponseInfo_ServerData>& item_Response_Datas);
 

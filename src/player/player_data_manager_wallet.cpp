@@ -123,6 +123,12 @@ void PlayerDataManager::UseGoodsAmount(int itemid, double itemamount) {
     RefreshItemAmountUI(row->ItemSortTypeName, GetGoodsAmount(itemid));
 }
 
+void PlayerDataManager::RestoreGoodsAmount(int itemid, double itemamount) {
+    const ItemData* row = ItemRow(itemid);
+    if (!row) return;
+    SetGoodsAmount(itemid, OwnedPart(*row) + itemamount);
+}
+
 void PlayerDataManager::SetCurrencyDatas(const std::vector<PlayerCurrencyInfo_ServerData>& playerCurrencyInfos) {
     for (const PlayerCurrencyInfo_ServerData& record : playerCurrencyInfos)
         SetGoodsAmount(record.currency_id, record.currency_amount);

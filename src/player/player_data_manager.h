@@ -207,8 +207,6 @@ private:
     const CharLvLocalChart* m_levelLocalChart = nullptr;
     const SkillSlotLocalChart* m_skillSlotLocalChart = nullptr;
     const AllySlotLocalChart* m_allySlotLocalChart = nullptr;
-    std::vector<StatType> m_criticalKindHelper;
-    std::vector<StatType> m_criticalDamageHelper;
     std::shared_ptr<base::Random> m_random;
 
     Event::RefreshNickNameMsg m_refreshNickNameMsg;

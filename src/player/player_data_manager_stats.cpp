@@ -27,8 +27,6 @@ void PlayerDataManager::Init() {
     m_allySlotLocalChart = tables->GetTableClass<AllySlotLocalChart>();
     // The stat chart's defaults are the bases until the server's arrive.
     for (const auto& [type, value] : tables->StatBases()) m_data.m_serverOperStatValues.emplace(type, value);
-    m_criticalKindHelper.assign(kCriticalRateTiers.begin(), kCriticalRateTiers.end());
-    m_criticalDamageHelper.assign(kCriticalDamageTiers.begin(), kCriticalDamageTiers.end());
     if (!sendKnightSlotQuery) {
         sendKnightSlotQuery = [](std::function<void(KnightGetAllResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_Get_All_UseOnlySlotRequest(std::move(reply));
@@ -39,8 +37,10 @@ void PlayerDataManager::Init() {
 // ---- Level and experience ------------------------------------------------------------------------
 
 void PlayerDataManager::SetLevel(int level) {
-    if (m_data.PlayerLevel < level) Send(m_noticeLevelUpMsg);
-    else if (level < m_data.PlayerLevel) return;
+    if (m_data.PlayerLevel < level)
+        Send(m_noticeLevelUpMsg);
+    else if (level < m_data.PlayerLevel)
+        return;
     m_data.PlayerLevel = level;
     if (links.setPassCount) links.setPassCount(static_cast<int>(QuestSubTypeNameEnum::CharLevelUp), level);
     CheckSlot();
@@ -109,8 +109,9 @@ void PlayerDataManager::SetOutPutStatValue(StatType type) {
     static const std::vector<std::shared_ptr<StatElementValue>> kNone;
     auto parts = m_data.m_addStatValues.find(type);
     const auto& list = parts == m_data.m_addStatValues.end() ? kNone : parts->second;
-    value = SumStat(value, list, [](const std::shared_ptr<StatElementValue>& part) { return part->StatValue; },
-                    GetPlayerStatData(type));
+    value = SumStat(
+        value, list, [](const std::shared_ptr<StatElementValue>& part) { return part->StatValue; },
+        GetPlayerStatData(type));
     current.SetStat(value);
 }
 
@@ -184,8 +185,8 @@ DamageData PlayerDataManager::GetAttackDamage(const SkillData& skilldata) {
     HeroHitSkill skill;
     skill.skill = &skilldata;
     // A skill the collection does not know is used at level 1.
-    skill.optionValue = links.skillOptionValue ? links.skillOptionValue(skilldata)
-                                               : skilldata.SkillDefValue + skilldata.SkillAddValue;
+    skill.optionValue =
+        links.skillOptionValue ? links.skillOptionValue(skilldata) : skilldata.SkillDefValue + skilldata.SkillAddValue;
     skill.isDefaultSkill = links.defaultSkill && links.defaultSkill() == &skilldata;
     HeroHit hit = HeroHitDamage(Reader(), skill, random);
 

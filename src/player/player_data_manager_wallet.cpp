@@ -59,8 +59,10 @@ void PlayerDataManager::SetGoodsAmount(int itemid, double itemamount) {
         case ItemSortTypeName::LP: SetLP(itemamount); break;
         case ItemSortTypeName::AFP: SetAFP(itemamount); break;
         case ItemSortTypeName::Gem:
-            if (itemid == kPaidGemId) SetDia_Pay(itemamount);
-            else if (itemid == kFreeGemId) SetDia(itemamount);
+            if (itemid == kPaidGemId)
+                SetDia_Pay(itemamount);
+            else if (itemid == kFreeGemId)
+                SetDia(itemamount);
             break;
         case ItemSortTypeName::Gold: SetGold(itemamount); break;
         case ItemSortTypeName::Mileage: SetMileage(itemamount); break;
@@ -83,8 +85,10 @@ void PlayerDataManager::AddGoodsAmount(int itemid, double itemamount) {
         case ItemSortTypeName::LP: AddLP(itemamount); break;
         case ItemSortTypeName::AFP: AddAFP(itemamount); break;
         case ItemSortTypeName::Gem:
-            if (itemid == kPaidGemId) AddDia_Pay(itemamount);
-            else if (itemid == kFreeGemId) AddDia(itemamount);
+            if (itemid == kPaidGemId)
+                AddDia_Pay(itemamount);
+            else if (itemid == kFreeGemId)
+                AddDia(itemamount);
             break;
         case ItemSortTypeName::Gold: AddGold(itemamount); break;
         case ItemSortTypeName::Mileage: AddMileage(itemamount); break;
@@ -106,8 +110,10 @@ void PlayerDataManager::UseGoodsAmount(int itemid, double itemamount) {
         case ItemSortTypeName::LP: UseLP(itemamount); break;
         case ItemSortTypeName::AFP: UseAFP(itemamount); break;
         case ItemSortTypeName::Gem:
-            if (itemid == kPaidGemId) UseDia_Pay(itemamount);
-            else if (itemid == kFreeGemId) UseDia(itemamount);
+            if (itemid == kPaidGemId)
+                UseDia_Pay(itemamount);
+            else if (itemid == kFreeGemId)
+                UseDia(itemamount);
             break;
         case ItemSortTypeName::Gold: UseGold(itemamount); break;
         case ItemSortTypeName::Mileage: UseMileage(itemamount); break;

@@ -42,6 +42,16 @@ const CharEnhanceData* PlayerEnhanceDataManager::GetCharEnhanceData(StatType typ
 
 void PlayerEnhanceDataManager::AddEnhanceStatLevel(StatType type, int level) { m_data.m_EnhanceLevel[type] = level; }
 
+void PlayerEnhanceDataManager::SetLoginEnhanceDatas(
+    const std::vector<KnightEnhanceInfo_ServerData>& knight_enhance_list) {
+    for (const KnightEnhanceInfo_ServerData& record : knight_enhance_list) {
+        if (const CharEnhanceData* row = GetCharEnhanceData(record.enhance_id))
+            AddEnhanceStatLevel(row->StatType, record.enhance_level);
+        else
+            base::Error("the login names the enhance {}, which the chart lacks", record.enhance_id);
+    }
+}
+
 int PlayerEnhanceDataManager::GetCurrentEnhanceStatLevel(StatType type) const {
     auto found = m_data.m_EnhanceLevel.find(type);
     return found == m_data.m_EnhanceLevel.end() ? 0 : found->second;

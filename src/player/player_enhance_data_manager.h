@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "app/messages/growth_messages.h"
 #include "app/singletons/mono_singleton.h"
@@ -16,6 +17,7 @@ class CharEnhanceLocalChart;
 struct CharEnhanceData;
 struct KnightEnhanceResponse;
 struct KnightEnhanceInitResponse;
+struct KnightEnhanceInfo_ServerData;
 
 /// The enhance levels by stat; a stat without an entry is at level 0.
 struct PlayerEnhanceDataContainer {
@@ -29,6 +31,9 @@ public:
 
     /// Sets a stat's level, adding the entry when absent (the login hand-over and the replies).
     void AddEnhanceStatLevel(StatType type, int level);
+    /// The login hand-over's enhance records, each under the stat of its enhance id; a record whose
+    /// id the chart lacks is logged and skipped.
+    void SetLoginEnhanceDatas(const std::vector<KnightEnhanceInfo_ServerData>& knight_enhance_list);
     int GetCurrentEnhanceStatLevel(StatType type) const;
     /// The flat price of a level; 1 without a row.
     int GetEnhanceStatPrice(StatType type) const;

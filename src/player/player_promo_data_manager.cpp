@@ -41,7 +41,9 @@ void PlayerPromoDataManager::Init() {
 
 double PlayerPromoDataManager::Now() const { return App().GetTime().time; }
 
-const CharPromoData* PlayerPromoDataManager::GetCurrentCharPromoData() const { return GetCharPromoData(m_data.PromoStep); }
+const CharPromoData* PlayerPromoDataManager::GetCurrentCharPromoData() const {
+    return GetCharPromoData(m_data.PromoStep);
+}
 
 const CharPromoData* PlayerPromoDataManager::GetCharPromoData(int id) const {
     return m_charPromoLocalChart ? m_charPromoLocalChart->GetPromoData(id) : nullptr;

@@ -118,10 +118,12 @@ void PlayerPromoDataManager::API_Skill_Promo_Ability_Deck_ChoiceResponse(
         base::Error("the deck choice reply carries no knight");
         return;
     }
-    if (auto old = m_data.PromoAbilitySlot_Dic.find(m_data.PromoAbilitySlotPage); old != m_data.PromoAbilitySlot_Dic.end())
+    if (auto old = m_data.PromoAbilitySlot_Dic.find(m_data.PromoAbilitySlotPage);
+        old != m_data.PromoAbilitySlot_Dic.end())
         for (const auto& [id, slot] : old->second) DeCreaseGachaStatElementValue(slot);
     m_data.PromoAbilitySlotPage = response.knight->promo_ability_deck_id;
-    if (auto now = m_data.PromoAbilitySlot_Dic.find(m_data.PromoAbilitySlotPage); now != m_data.PromoAbilitySlot_Dic.end())
+    if (auto now = m_data.PromoAbilitySlot_Dic.find(m_data.PromoAbilitySlotPage);
+        now != m_data.PromoAbilitySlot_Dic.end())
         for (const auto& [id, slot] : now->second) InCreaseGachaStatElementValue(slot);
     App().GetBus().Send(m_refreshPromoAbilityGachaPriceMsg);
     App().GetBus().Send(m_refreshPromoAbilityUIMsg);

@@ -37,6 +37,16 @@ void PlayerTrainingDataManager::AddTrainingStatLevel(StatType type, int level) {
         base::Warn("the training level of stat {} was given twice; the first stays", static_cast<int>(type));
 }
 
+void PlayerTrainingDataManager::SetLoginTrainingDatas(
+    const std::vector<KnightTrainingInfo_ServerData>& knight_training_list) {
+    for (const KnightTrainingInfo_ServerData& record : knight_training_list) {
+        if (const CharTrainingData* row = GetCharTrainingData(record.training_id))
+            AddTrainingStatLevel(row->StatType, record.training_level);
+        else
+            base::Error("the login names the training {}, which the chart lacks", record.training_id);
+    }
+}
+
 int PlayerTrainingDataManager::GetCurrentTrainingStatLevel(StatType type) const {
     auto found = m_data.m_trainingLevel.find(type);
     return found == m_data.m_trainingLevel.end() ? 0 : found->second;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "app/messages/growth_messages.h"
 #include "app/singletons/mono_singleton.h"
@@ -16,6 +17,7 @@ namespace Varnholt {
 class CharTrainingLocalChart;
 struct CharTrainingData;
 struct KnightTrainingResponse;
+struct KnightTrainingInfo_ServerData;
 
 /// The training levels by stat; a stat without an entry is at level 0.
 struct PlayerTrainingDataContainer {
@@ -29,6 +31,9 @@ public:
 
     /// The login hand-over's level of a stat.
     void AddTrainingStatLevel(StatType type, int level);
+    /// The login hand-over's training records: each level under the stat of its training id; a record
+    /// whose id the chart lacks is logged and skipped.
+    void SetLoginTrainingDatas(const std::vector<KnightTrainingInfo_ServerData>& knight_training_list);
     int GetCurrentTrainingStatLevel(StatType type) const;
     /// The price of the next level, with the upgrade cost factor, rounded half to even.
     double GetTrainingStatPrice(StatType type);

@@ -92,7 +92,8 @@ TEST_F(PlayerPromoTest, TheRerollPriceCountsLockedOpenSlotsAndAllLockedSendsNoth
     Login(2, 1, {});
     PromoAbilitySlots& slots = *promo->GetCurrentPromoAbilityPage_SlotInfos();
     int& prices = Count<Event::RefreshPromoAbilityGachaPriceMsg>();
-    const auto& rows = TableManager::Instance()->GetTableClass<CharPromoAbilityLocalChart>()->GetPlayerGradeAbilityData_List();
+    const auto& rows =
+        TableManager::Instance()->GetTableClass<CharPromoAbilityLocalChart>()->GetPlayerGradeAbilityData_List();
     EXPECT_EQ(promo->GetPromoAbilityGaChaPriceData(), &rows[0]);
     ASSERT_TRUE(promo->SetToggleLockPromoAbilitySlot(slots.find(1)->second));
     EXPECT_EQ(prices, 1);

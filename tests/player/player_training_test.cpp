@@ -150,3 +150,18 @@ TEST_F(PlayerTrainingTest, NothingIsPaidOrSentWithoutGoldOrWithoutAPush) {
 
 }  // namespace
 }  // namespace Varnholt::test
+
+namespace Varnholt::test {
+namespace {
+
+TEST_F(PlayerTrainingTest, TheLoginPutsEachLevelUnderItsTrainingsStatAndSkipsUnknownIds) {
+    training->SetLoginTrainingDatas({{1, 2, 3}, {1, 99, 4}});
+    enhance->SetLoginEnhanceDatas({{1, 12, 4}, {1, 77, 1}});
+    EXPECT_EQ(training->GetCurrentTrainingStatLevel(StatType::HP), 3);
+    EXPECT_EQ(training->Container().m_trainingLevel.size(), 1u);
+    EXPECT_EQ(enhance->GetCurrentEnhanceStatLevel(StatType::MoveSpeed), 4);
+    EXPECT_EQ(enhance->Container().m_EnhanceLevel.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Varnholt::test

@@ -10,8 +10,7 @@ namespace Varnholt {
 
 double TrainingLevelPrice(const CharTrainingData* row, int level, double upgradeCostFactor) {
     // The next level's number in double, so that the largest level does not overflow.
-    double base = row ? row->CostItemCountPerLv * (static_cast<double>(level) + 1)
-                      : std::numeric_limits<double>::max();
+    double base = row ? row->CostItemCountPerLv * (static_cast<double>(level) + 1) : std::numeric_limits<double>::max();
     return RoundHalfEven(base * upgradeCostFactor);
 }
 

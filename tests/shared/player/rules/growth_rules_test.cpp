@@ -15,9 +15,9 @@ TEST(GrowthMath, RoundsHalvesToTheEvenNeighbour) {
         double value;
         double rounded;
     };
-    for (Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{0.5, 0}, Case{1.5, 2}, Case{-2.5, -2}, Case{-3.5, -4},
-                   Case{12.5, 12}, Case{2.4999999, 2}, Case{2.5000001, 3}, Case{17.499999701976776, 17}, Case{7, 7},
-                   Case{-0.4, 0}}) {
+    for (Case c :
+         {Case{2.5, 2}, Case{3.5, 4}, Case{0.5, 0}, Case{1.5, 2}, Case{-2.5, -2}, Case{-3.5, -4}, Case{12.5, 12},
+          Case{2.4999999, 2}, Case{2.5000001, 3}, Case{17.499999701976776, 17}, Case{7, 7}, Case{-0.4, 0}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(RoundHalfEven(c.value), c.rounded);
     }

@@ -30,10 +30,16 @@ TEST(HeroHitRules, TheRarestTierThatReachesItsDrawWins) {
         // Every draw is at least 0.01, so rates of 0 never hit.
         {"all zero, lowest draws", {}, FixedRandom::kLow, StatType::Max, 8},
         {"first tier certain", {{StatType::CriticalRate, 100}}, FixedRandom::kHigh, StatType::CriticalRate, 8},
-        {"rarest tier first", {{StatType::CriticalRate, 100}, {StatType::CriticalRate8, 100}}, FixedRandom::kHigh,
-         StatType::CriticalRate8, 1},
-        {"a rate at the lowest draw hits", {{StatType::CriticalRate3, 0.01}}, FixedRandom::kLow,
-         StatType::CriticalRate3, 6},
+        {"rarest tier first",
+         {{StatType::CriticalRate, 100}, {StatType::CriticalRate8, 100}},
+         FixedRandom::kHigh,
+         StatType::CriticalRate8,
+         1},
+        {"a rate at the lowest draw hits",
+         {{StatType::CriticalRate3, 0.01}},
+         FixedRandom::kLow,
+         StatType::CriticalRate3,
+         6},
         {"a rate below the draw misses", {{StatType::CriticalRate3, 99.99}}, FixedRandom::kHigh, StatType::Max, 8},
     };
     for (const Case& c : cases) {
@@ -73,9 +79,9 @@ TEST(HeroHitRules, TheSpreadLiesBetweenOneAndTheRandomDamageShare) {
         std::uint32_t bits;
         double damage;
     };
-    for (Case c : {Case{100, FixedRandom::kHigh, 1000}, Case{150, FixedRandom::kLow, 1000},
-                   Case{150, FixedRandom::kHigh, 1500}, Case{50, FixedRandom::kLow, 500},
-                   Case{50, FixedRandom::kHigh, 1000}}) {
+    for (Case c :
+         {Case{100, FixedRandom::kHigh, 1000}, Case{150, FixedRandom::kLow, 1000}, Case{150, FixedRandom::kHigh, 1500},
+          Case{50, FixedRandom::kLow, 500}, Case{50, FixedRandom::kHigh, 1000}}) {
         SCOPED_TRACE(c.randomDamage);
         FixedRandom random({c.bits});
         EXPECT_EQ(RandomAddDamage(1000, Stats({{StatType::RandomDamage, c.randomDamage}}), random), c.damage);
@@ -83,9 +89,9 @@ TEST(HeroHitRules, TheSpreadLiesBetweenOneAndTheRandomDamageShare) {
 }
 
 TEST(HeroHitRules, AHitCombinesAttackCriticalOptionShareElementAndSpread) {
-    std::map<StatType, double> base{{StatType::ATK, 1000},        {StatType::ATKPer, 100},
-                                    {StatType::BasicDamage, 100}, {StatType::SkillDamage, 250},
-                                    {StatType::RandomDamage, 100}, {StatType::ElementDamageFire, 150},
+    std::map<StatType, double> base{{StatType::ATK, 1000},          {StatType::ATKPer, 100},
+                                    {StatType::BasicDamage, 100},   {StatType::SkillDamage, 250},
+                                    {StatType::RandomDamage, 100},  {StatType::ElementDamageFire, 150},
                                     {StatType::CriticalDamage, 200}};
     SkillData plain;
     SkillData fire;

@@ -26,9 +26,9 @@ TEST(LevelClimb, ClimbsWhileTheLevelsExperienceIsHeldAndStopsAtTheTop) {
         double left;
         std::vector<int> rewards;
     };
-    for (const Case& c : {Case{1, 150, 2, 50, {5}}, Case{1, 99, 1, 99, {}}, Case{1, 100, 2, 0, {5}},
-                          Case{1, 300, 3, 0, {5, 7}}, Case{1, 1e9, 3, 1e9 - 300, {5, 7}}, Case{3, 5000, 3, 5000, {}},
-                          Case{9, 5000, 9, 5000, {}}}) {
+    for (const Case& c :
+         {Case{1, 150, 2, 50, {5}}, Case{1, 99, 1, 99, {}}, Case{1, 100, 2, 0, {5}}, Case{1, 300, 3, 0, {5, 7}},
+          Case{1, 1e9, 3, 1e9 - 300, {5, 7}}, Case{3, 5000, 3, 5000, {}}, Case{9, 5000, 9, 5000, {}}}) {
         SCOPED_TRACE(testing::Message() << c.level << " " << c.exp);
         LevelClimb climb = ClimbLevels(&chart, c.level, c.exp);
         EXPECT_EQ(climb.level, c.toLevel);

@@ -1,5 +1,6 @@
 // The scenario driver's `boot` scene: the game's own boot scene over the built content, so that a played
-// test starts the way the game does (the intro on the first start, the start-up checks every time).
+// test starts the way the game does (the intro on the first start, the start-up checks every time, the
+// login phase, and then the main scene).
 
 #include "app/scenes/boot_scene.h"
 #include "base/log.h"
@@ -16,8 +17,6 @@ void BuildBoot(SceneContext& context) {
     BootOptions options;
     options.content = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
     options.renderer = context.host.GetWindow() ? context.host.GetWindow()->Renderer() : nullptr;
-    // No scene package ships yet, so the driver's boot ends with start-up itself.
-    options.startScene = SceneName::None;
     std::string error;
     if (!BootScene::Build(context.host.App(), options, error)) base::Error("the boot scene stopped: {}", error);
 }

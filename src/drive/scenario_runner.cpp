@@ -13,6 +13,7 @@
 #include "engine/platform/in_process_http_client.h"
 #include "engine/platform/manual_clock.h"
 #include "engine/ui/ui_query.h"
+#include "sdk/reporting/report_log.h"
 
 namespace Varnholt::Drive {
 namespace {
@@ -112,6 +113,7 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     if (!m_host) return error;
     try {
         Varnholt::PreferenceStore::Install(m_host->App(), *m_data);
+        Varnholt::ReportLog::Install(m_host->App(), m_data->Path() / Varnholt::ReportLog::kFileName);
     } catch (const std::exception& e) {
         return std::string(e.what());
     }

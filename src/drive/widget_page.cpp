@@ -25,6 +25,8 @@
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "live/red_dot/red_dot_manager.h"
+#include "ui/framework/widgets/ui_red_dot_element.h"
 
 namespace Varnholt::Drive {
 namespace {
@@ -79,6 +81,16 @@ void WidgetPage::Wire(engine::GameObject& page) {
         if (auto* button = Part<engine::Button>(page, kButtons, name)) button->SetInteractable(false);
     for (std::string_view name : {"GoldNormal", "BlueNormal", "RedNormal", "Buy"})
         if (auto* button = Part<engine::Button>(page, kButtons, name)) button->onClick.Add(this, &WidgetPage::OnTap);
+    // The buy button's badge is a working one: the page raises its kind, and a tap on the button clears it.
+    if (auto* buy = Part<engine::Button>(page, kButtons, "Buy"))
+        if (engine::GameObject* dot = buy->Owner().Find("Badge")) {
+            RedDotManager::Instance()->ShowRedDot(ContentDetailList::StorePackage);
+            engine::Application::AwakeHold hold(Owner().App());
+            auto& badge = buy->Owner().AddComponent<UIRedDotElement>();
+            badge.m_myRecvRedDotType = {ContentDetailList::StorePackage};
+            badge.m_myRedDotKind = ContentDetailList::StorePackage;
+            badge.m_myRedDotImage = dot->GetComponent<engine::Image>();
+        }
 
     // The tabs are exclusive through their group.
     if (auto* group = Part<engine::ToggleGroup>(page, kControls, "Tabs")) {

@@ -75,10 +75,14 @@ bool GamePotManager::InitGamePot() {
     gamePotSampleListener = std::make_shared<GamePotListener>();
     m_platform->SetListener(gamePotSampleListener);
     m_platform->SetAutoAgree(false);
+    // The platform's failures and notices are shown by the notice dialogs, so they stand from here on.
+    ProjectNoticeContent::Instance();
     m_pushBridge = std::make_shared<PushBridge>();
     GameSettingManager::Instance()->SetPushBridge(m_pushBridge);
     OrvServerLinks& links = OrvServerManager::Instance()->links;
-    links.memberId = [] { return GamePotManager::isAlive() ? GamePotManager::Instance()->GetMemberID() : std::string(); };
+    links.memberId = [] {
+        return GamePotManager::isAlive() ? GamePotManager::Instance()->GetMemberID() : std::string();
+    };
     links.sendAuthPlayer = [] {
         if (GamePotManager::isAlive()) GamePotManager::Instance()->SendAuthPlayer();
     };
@@ -157,8 +161,9 @@ void GamePotManager::onPushSuccess(bool showNotice) {
     GameSettingManager::Instance()->SetPushState(GameSettingBtn::Push, status->enable);
     RefredshAdPushState();
     if (showNotice)
-        GlobalContent::ShowGlobalNotice(base::FormatPattern(
-            "{0}\n{1}", LocalTimeText(WallNow()), Text(status->enable ? "TermsConditions_Push_OK" : "TermsConditions_Push_NO")));
+        GlobalContent::ShowGlobalNotice(
+            base::FormatPattern("{0}\n{1}", LocalTimeText(WallNow()),
+                                Text(status->enable ? "TermsConditions_Push_OK" : "TermsConditions_Push_NO")));
 }
 
 void GamePotManager::onPushNightSuccess(bool showNotice) {

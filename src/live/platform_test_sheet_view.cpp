@@ -8,6 +8,7 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Varnholt {
@@ -47,11 +48,22 @@ void PlatformTestSheetView::Fill(PlatformTestSheet sheet) {
             label->SetText(strings->GetLocalString(m_buttons[i].labelKey));
         button->onClick.Add(*this, [this, i] { Press(i); });
     }
+    engine::Ref<PlatformTestSheetView> self(this);
+    if (!m_buttons.empty())
+        m_backKey.Hold([self] {
+            if (PlatformTestSheetView* sheet = self.GetIfAlive()) sheet->Press(sheet->m_buttons.size() - 1);
+        });
+    // A lone button stands in the middle.
+    if (m_buttons.size() == 1)
+        if (engine::Button* button = m_firstBtn.GetIfAlive())
+            if (auto* rect = button->Owner().GetComponent<engine::UIRect>())
+                rect->SetPosition({0.0f, rect->Position().y});
 }
 
 void PlatformTestSheetView::Press(std::size_t index) {
     if (m_pressed || index >= m_buttons.size()) return;
     m_pressed = true;
+    m_backKey.Release();
     std::function<void()> action = m_buttons[index].action;
     Owner().Destroy();
     if (action) action();

@@ -1,6 +1,7 @@
 #pragma once
 // The sheet on which the test platform shows its sign-in and its web pages, over every screen: a
-// title, a line of plain text and up to two buttons. It is plainly a test screen, and says so.
+// title, a line of plain text and up to two buttons. It is plainly a test screen, and says so. The back
+// key presses its last button (cancel, or close).
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "sdk/platform/local_game_platform.h"
+#include "ui/framework/back_key_hold.h"
 
 namespace engine {
 class Button;
@@ -38,10 +40,11 @@ private:
     void Press(std::size_t index);
 
     std::vector<PlatformTestSheet::Button> m_buttons;
+    BackKeyHold m_backKey;
     bool m_pressed = false;
 
-    BOOST_DESCRIBE_CLASS(PlatformTestSheetView, (), (m_title, m_body, m_firstBtn, m_firstText, m_secondBtn, m_secondText),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(PlatformTestSheetView, (),
+                         (m_title, m_body, m_firstBtn, m_firstText, m_secondBtn, m_secondText), (), ())
 };
 
 }  // namespace Varnholt

@@ -39,8 +39,8 @@ void ProjectNoticeContent::Init() {
     // Made on first use, the content builds its dialogs from the built-in resource over the global layer.
     if (!projectNoticeCheckDialog && !projectNoticeNeedUpdateDialog && !projectNoticeExitGameDialog) {
         engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
-        engine::GameObject* layer = UIManager::isAlive() ? UIManager::Instance()->screenCanvasGlobalContent.GetIfAlive()
-                                                         : nullptr;
+        engine::GameObject* layer =
+            UIManager::isAlive() ? UIManager::Instance()->screenCanvasGlobalContent.GetIfAlive() : nullptr;
         if (!templates || !layer) {
             base::Warn("the notice dialogs have no UI to stand on and stay absent");
         } else {

@@ -51,8 +51,7 @@ protected:
 
 private:
     BOOST_DESCRIBE_CLASS(ProjectNoticeContent, (),
-                         (projectNoticeCheckDialog, projectNoticeNeedUpdateDialog, projectNoticeExitGameDialog), (),
-                         ())
+                         (projectNoticeCheckDialog, projectNoticeNeedUpdateDialog, projectNoticeExitGameDialog), (), ())
 };
 
 }  // namespace Varnholt

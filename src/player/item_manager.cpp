@@ -8,8 +8,6 @@
 
 namespace Varnholt {
 
-void ItemManager::Init() { m_itemLocalChart = TableManager::Instance()->GetTableClass<ItemLocalChart>(); }
-
 const ItemData* ItemManager::GetItemData(int itemid) const {
     return m_itemLocalChart ? m_itemLocalChart->GetItemData(itemid) : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "app/singletons/mono_singleton.h"
 #include "data/charts/chart_enums.h"
 #include "data/charts/chart_sprites.h"
+#include "player/chart_handle.h"
 
 namespace Varnholt {
 
@@ -25,11 +26,8 @@ public:
     void SetFarmMonsterReward(int itemId, double itemamount, float itemDropMonsterPos_x, float itemDropMonsterPos_y,
                               float itemDropMonsterPos_z);
 
-protected:
-    void Init() override;
-
 private:
-    const ItemLocalChart* m_itemLocalChart = nullptr;
+    ChartHandle<ItemLocalChart> m_itemLocalChart;
     Event::DungeonPharmingRewardMsg m_dungeonPharmingRewardMsg;
 };
 

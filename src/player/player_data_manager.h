@@ -15,6 +15,7 @@
 #include "data/charts/chart_enums.h"
 #include "data/charts/item_rows.h"
 #include "engine/core/event.h"
+#include "player/chart_handle.h"
 #include "player/damage_data.h"
 #include "player/player_data_container.h"
 #include "player/player_state_links.h"
@@ -202,11 +203,11 @@ private:
 
     PlayerDataContainer m_data;
     std::map<int, bool> m_banSetItem;
-    const CharStatLocalChart* m_statLocalChart = nullptr;
-    const ItemLocalChart* m_itemLocalChart = nullptr;
-    const CharLvLocalChart* m_levelLocalChart = nullptr;
-    const SkillSlotLocalChart* m_skillSlotLocalChart = nullptr;
-    const AllySlotLocalChart* m_allySlotLocalChart = nullptr;
+    ChartHandle<CharStatLocalChart> m_statLocalChart;
+    ChartHandle<ItemLocalChart> m_itemLocalChart;
+    ChartHandle<CharLvLocalChart> m_levelLocalChart;
+    ChartHandle<SkillSlotLocalChart> m_skillSlotLocalChart;
+    ChartHandle<AllySlotLocalChart> m_allySlotLocalChart;
     std::shared_ptr<base::Random> m_random;
 
     Event::RefreshNickNameMsg m_refreshNickNameMsg;

@@ -9,6 +9,7 @@
 #include "data/charts/live_rows.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/table_manager.h"
+#include "live/red_dot/red_dot_manager.h"
 #include "net/orv_server_manager.h"
 #include "net/records/account_records.h"
 #include "player/player_data_manager.h"
@@ -18,15 +19,25 @@
 
 namespace Varnholt {
 
+// The wallet's badges are badge kinds under the same numbers.
+static_assert(static_cast<int>(WalletBadge::CharacterEnhance) == static_cast<int>(ContentDetailList::CharacterEnhance));
+static_assert(static_cast<int>(WalletBadge::DungeonPhantom) == static_cast<int>(ContentDetailList::DungeonPhantom));
+static_assert(static_cast<int>(WalletBadge::DungeonSavage) == static_cast<int>(ContentDetailList::DungeonSavage));
+static_assert(static_cast<int>(WalletBadge::DungeonWell) == static_cast<int>(ContentDetailList::DungeonWell));
+
 void PlayerDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_statLocalChart = tables->GetTableClass<CharStatLocalChart>();
-    m_itemLocalChart = tables->GetTableClass<ItemLocalChart>();
-    m_levelLocalChart = tables->GetTableClass<CharLvLocalChart>();
-    m_skillSlotLocalChart = tables->GetTableClass<SkillSlotLocalChart>();
-    m_allySlotLocalChart = tables->GetTableClass<AllySlotLocalChart>();
     // The stat chart's defaults are the bases until the server's arrive.
-    for (const auto& [type, value] : tables->StatBases()) m_data.m_serverOperStatValues.emplace(type, value);
+    for (const auto& [type, value] : TableManager::Instance()->StatBases())
+        m_data.m_serverOperStatValues.emplace(type, value);
+    if (!links.setBadge) {
+        links.setBadge = [](WalletBadge badge, bool on) {
+            auto kind = static_cast<ContentDetailList>(badge);
+            if (on)
+                RedDotManager::Instance()->ShowRedDot(kind);
+            else
+                RedDotManager::Instance()->HideRedDot(kind);
+        };
+    }
     if (!sendKnightSlotQuery) {
         sendKnightSlotQuery = [](std::function<void(KnightGetAllResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_Get_All_UseOnlySlotRequest(std::move(reply));
@@ -49,7 +60,7 @@ void PlayerDataManager::SetLevel(int level) {
 
 double PlayerDataManager::AddExp(double exp) {
     double gain = exp * GetOutPutAddExp();
-    LevelClimb climb = ClimbLevels(m_levelLocalChart, m_data.PlayerLevel, m_data.PlayerExp + gain);
+    LevelClimb climb = ClimbLevels(m_levelLocalChart.get(), m_data.PlayerLevel, m_data.PlayerExp + gain);
     m_data.PlayerLevel = climb.level;
     m_data.PlayerExp = climb.exp;
     for (int reward : climb.rewards) AddLP(reward);

@@ -17,7 +17,6 @@
 namespace Varnholt {
 
 void PlayerEnhanceDataManager::Init() {
-    m_playerEnhanceLocalChart = TableManager::Instance()->GetTableClass<CharEnhanceLocalChart>();
     if (!sendEnhance) {
         sendEnhance = [](int id, int count, std::function<void(KnightEnhanceResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_EnhanceRequest(id, count, std::move(reply));

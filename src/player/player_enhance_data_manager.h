@@ -9,6 +9,7 @@
 #include "app/messages/growth_messages.h"
 #include "app/singletons/mono_singleton.h"
 #include "data/charts/chart_enums.h"
+#include "player/chart_handle.h"
 #include "player/hold_repeat_upgrade.h"
 
 namespace Varnholt {
@@ -68,7 +69,7 @@ private:
     double Now() const;
 
     PlayerEnhanceDataContainer m_data;
-    const CharEnhanceLocalChart* m_playerEnhanceLocalChart = nullptr;
+    ChartHandle<CharEnhanceLocalChart> m_playerEnhanceLocalChart;
     Event::RefreshEnhanceMsg m_refreshEnhanceMsg;
     HoldRepeatUpgrade m_upgrade;
     bool m_resetInFlight = false;

@@ -15,12 +15,6 @@
 namespace Varnholt {
 
 void PlayerPromoDataManager::Init() {
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    m_charStatLocalChart = tables->GetTableClass<CharStatLocalChart>();
-    m_charPromoLocalChart = tables->GetTableClass<CharPromoLocalChart>();
-    m_charPromoStatLocalChart = tables->GetTableClass<CharPromoStatLocalChart>();
-    m_charPromoAbilityLocalChart = tables->GetTableClass<CharPromoAbilityLocalChart>();
-    m_charPromoAbilityStatLocalChart = tables->GetTableClass<CharPromoAbilityStatLocalChart>();
     if (!sendPromo) {
         sendPromo = [](int step, std::function<void(KnightPromoResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_PromoRequest(step, std::move(reply));
@@ -58,7 +52,9 @@ bool PlayerPromoDataManager::CheckStep_PlayerPromoStep(const CharPromoData& prom
 }
 
 bool PlayerPromoDataManager::CheckPrice_PlayerPromoStep(const CharPromoData& promodata) const {
-    return PlayerDataManager::Instance()->GetGoodsAmount(promodata.CostItemID) >= promodata.CostItemCount;
+    // An item the chart lacks reads -1, which must not pass for a price of -1 (a row's unset cells).
+    double owned = PlayerDataManager::Instance()->GetGoodsAmount(promodata.CostItemID);
+    return owned >= 0 && owned >= promodata.CostItemCount;
 }
 
 void PlayerPromoDataManager::SetLoginPromoData(int step, int page) {

@@ -12,6 +12,7 @@
 #include "app/singletons/mono_singleton.h"
 #include "base/ordered_map.h"
 #include "data/charts/chart_enums.h"
+#include "player/chart_handle.h"
 #include "player/player_stat_records.h"
 
 namespace Varnholt {
@@ -112,11 +113,11 @@ private:
     PlayerPromoDataContainer m_data;
     std::map<StatType, std::shared_ptr<StatElementValue>> m_addStatValue;
     int m_highestPromoAbilityRarity = 0;
-    const CharStatLocalChart* m_charStatLocalChart = nullptr;
-    const CharPromoLocalChart* m_charPromoLocalChart = nullptr;
-    const CharPromoStatLocalChart* m_charPromoStatLocalChart = nullptr;
-    const CharPromoAbilityLocalChart* m_charPromoAbilityLocalChart = nullptr;
-    const CharPromoAbilityStatLocalChart* m_charPromoAbilityStatLocalChart = nullptr;
+    ChartHandle<CharStatLocalChart> m_charStatLocalChart;
+    ChartHandle<CharPromoLocalChart> m_charPromoLocalChart;
+    ChartHandle<CharPromoStatLocalChart> m_charPromoStatLocalChart;
+    ChartHandle<CharPromoAbilityLocalChart> m_charPromoAbilityLocalChart;
+    ChartHandle<CharPromoAbilityStatLocalChart> m_charPromoAbilityStatLocalChart;
     Event::RefreshPromoUIMsg m_refreshPromoUIMsg;
     Event::RefreshPromoAbilityGachaPriceMsg m_refreshPromoAbilityGachaPriceMsg;
     Event::RefreshPromoAbilityUIMsg m_refreshPromoAbilityUIMsg;

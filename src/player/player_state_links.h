@@ -19,7 +19,7 @@ struct SkillData;
 enum class WalletBadge { CharacterEnhance = 102, DungeonPhantom = 501, DungeonSavage = 502, DungeonWell = 503 };
 
 struct PlayerStateLinks {
-    /// Shows or hides a badge.
+    /// Shows or hides a badge; the badge service (`RedDotManager`) unless set otherwise.
     std::function<void(WalletBadge badge, bool on)> setBadge;
     /// How many of an equipment item the collection holds.
     std::function<double(int itemId)> equipCount;

@@ -14,7 +14,6 @@
 namespace Varnholt {
 
 void PlayerTrainingDataManager::Init() {
-    m_playerTrainingLocalChart = TableManager::Instance()->GetTableClass<CharTrainingLocalChart>();
     if (!sendTraining) {
         sendTraining = [](int id, int count, std::function<void(KnightTrainingResponse)> reply) {
             OrvServerManager::Instance()->API_Knight_TrainingRequest(id, count, std::move(reply));

@@ -10,6 +10,7 @@
 #include "app/messages/growth_messages.h"
 #include "app/singletons/mono_singleton.h"
 #include "data/charts/chart_enums.h"
+#include "player/chart_handle.h"
 #include "player/hold_repeat_upgrade.h"
 
 namespace Varnholt {
@@ -67,7 +68,7 @@ private:
     double Now() const;
 
     PlayerTrainingDataContainer m_data;
-    const CharTrainingLocalChart* m_playerTrainingLocalChart = nullptr;
+    ChartHandle<CharTrainingLocalChart> m_playerTrainingLocalChart;
     Event::RefreshTrainingMsg m_refreshTrainingMsg;
     HoldRepeatUpgrade m_upgrade;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/host/program_folder.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/display.h"
 #include "server/in_process_server.h"
 
 // The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     };
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);
+    if (!language.empty()) engine::PreferLanguage(language);
     Varnholt::Drive::RunResult result = Varnholt::Drive::ScenarioRunner(options).Run(*scenario);
     if (!result.Ok()) fmt::print(stderr, "FAILED {}\n", result.failure);
     fmt::print("{}\n", result.Summary());

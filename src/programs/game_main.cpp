@@ -13,8 +13,10 @@
 #include "engine/host/program_folder.h"
 #include "engine/platform/curl_http_client.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/display.h"
 #include "engine/platform/system_clock.h"
 #include "engine/render/window.h"
+#include "sdk/reporting/report_log.h"
 #include "server/local_server.h"
 
 int main(int argc, char** argv) {
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
 
     engine::HostOptions hostOptions;
     hostOptions.window.size = {options->windowWidth, options->windowHeight};
+    if (!options->language.empty()) engine::PreferLanguage(options->language);
     if (!options->language.empty())
         hostOptions.language = engine::ParseLanguage(options->language).value_or(engine::Language::English);
     std::unique_ptr<engine::Host> host = engine::Host::Open(hostOptions, std::make_unique<engine::SystemClock>(),
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
     Varnholt::SetFirstScene([&](engine::Host& opened, const Varnholt::LaunchOptions& launch) {
         try {
             Varnholt::PreferenceStore::Install(opened.App(), *data);
+            Varnholt::ReportLog::Install(opened.App(), data->Path() / Varnholt::ReportLog::kFileName);
         } catch (const std::exception& e) {
             startUpError = e.what();
             return;

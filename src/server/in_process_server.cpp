@@ -24,15 +24,14 @@ private:
     InProcessServer::Clock m_clock;
 };
 
-/// The path of a whole address: what follows the host, without the leading '/'.
-std::string PathOf(std::string_view url) {
+/// Splits a whole address into its host ("127.0.0.1:3013") and its path (what follows the host).
+std::pair<std::string, std::string> HostAndPath(std::string_view url) {
     std::size_t scheme = url.find("://");
-    if (scheme != std::string_view::npos) {
-        url.remove_prefix(scheme + 3);
-        std::size_t slash = url.find('/');
-        url = slash == std::string_view::npos ? std::string_view() : url.substr(slash);
-    }
-    return std::string(url);
+    if (scheme == std::string_view::npos) return {std::string(), std::string(url)};
+    url.remove_prefix(scheme + 3);
+    std::size_t slash = url.find('/');
+    if (slash == std::string_view::npos) return {std::string(url), std::string()};
+    return {std::string(url.substr(0, slash)), std::string(url.substr(slash))};
 }
 
 }  // namespace
@@ -72,7 +71,9 @@ ServerReply InProcessServer::Answer(std::string method, std::string_view url, st
         reply.body = R"({"error_code":500,"error_message":"the game server can't open","game_message":""})";
         return reply;
     }
-    return m_server->Handle({std::move(method), PathOf(url), std::move(authorization), std::move(body), "127.0.0.1"});
+    auto [host, path] = HostAndPath(url);
+    return m_server->Handle(
+        {std::move(method), std::move(path), std::move(authorization), std::move(body), "127.0.0.1", std::move(host)});
 }
 
 }  // namespace server

@@ -28,6 +28,10 @@ TEST_F(PlayerPromoTest, OnlyThePaidNextStepIsAskedForAndOnlyOnceAtATime) {
     promo->OpenPlayerPromo(3);
     promo->OpenPlayerPromo(9);
     EXPECT_TRUE(sent.empty()) << "two steps up, and a step without a row";
+    CharPromoData unset;  // cost item and count left at -1: an unknown item must not pass for paid
+    unset.CharPromoID = 2;
+    EXPECT_TRUE(promo->CheckStep_PlayerPromoStep(unset));
+    EXPECT_FALSE(promo->CheckPrice_PlayerPromoStep(unset));
     player->SetGoodsAmount(Items::StoneChar, 199);
     promo->OpenPlayerPromo(2);
     EXPECT_TRUE(sent.empty()) << "one stone short";

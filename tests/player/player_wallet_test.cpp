@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings/preference_store.h"
+#include "engine/platform/temp_folder.h"
+#include "live/red_dot/red_dot_manager.h"
 #include "player_fixture.h"
 
 namespace Varnholt::test {
@@ -176,6 +179,49 @@ TEST_F(PlayerWalletTest, ServerListsApplyInOrderAndAFarmDropOnlyShowsItself) {
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].second, glm::vec3(1, 2, 3));
     EXPECT_EQ(player->GetGold(), 25);
+}
+
+}  // namespace
+}  // namespace Varnholt::test
+
+namespace Varnholt::test {
+namespace {
+
+TEST(PlayerWalletCharts, AManagerMadeBeforeTheChartsLoadFindsThemOnceTheyAre) {
+    engine::Application app;
+    PlayerDataManager* player = PlayerDataManager::Instance().GetIfAlive();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetGoodsAmount(Items::Gold), -1);
+    ChartTexts texts = GrowthChartTexts();
+    auto items = std::make_shared<ItemLocalChart>();
+    items->InitData(ChartSource(texts));
+    TableManager::Instance()->Register(items);
+    player->SetGoodsAmount(Items::Gold, 12);
+    EXPECT_EQ(player->GetGoodsAmount(Items::Gold), 12);
+}
+
+}  // namespace
+}  // namespace Varnholt::test
+
+namespace Varnholt::test {
+namespace {
+
+TEST(PlayerWalletBadges, LevelPointsAndTicketsRaiseTheBadgeServiceWhenNothingElseIsSet) {
+    engine::test::TempFolder folder;
+    engine::Application app;
+    PreferenceStore::Install(app, folder / "preferences.db", folder / "secret.key");
+    ChartTexts texts = GrowthChartTexts();
+    auto items = std::make_shared<ItemLocalChart>();
+    items->InitData(ChartSource(texts));
+    TableManager::Instance()->Register(items);
+    PlayerDataManager* player = PlayerDataManager::Instance().GetIfAlive();
+    RedDotManager* badges = RedDotManager::Instance().GetIfAlive();
+    player->SetGoodsAmount(Items::LP, 2);
+    player->SetGoodsAmount(Items::Well, 1);
+    EXPECT_TRUE(badges->GetMyRedDotState(ContentDetailList::CharacterEnhance));
+    EXPECT_TRUE(badges->GetMyRedDotState(ContentDetailList::DungeonWell));
+    player->SetGoodsAmount(Items::LP, 0);
+    EXPECT_FALSE(badges->GetMyRedDotState(ContentDetailList::CharacterEnhance));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The account's rules: nicknames, and the day's first login by the host's midnight.
+// The account's rules: nicknames, the chat block list, and the day's first login by the host's midnight.
 
 #include <fmt/format.h>
 
 #include "player/rules/prohibited_words.h"
 #include "server/core/server_error.h"
+#include "server/rules/account_rules.h"
+#include "server/storage/player_store.h"
 #include "server_fixture.h"
 
 namespace server::test {
@@ -36,18 +38,65 @@ TEST(NicknameRules, JudgesLengthMarkupAndWords) {
 
 using AccountRules = ServerFixture;
 
-TEST_F(AccountRules, NamesAreUniqueWhateverTheCase) {
+TEST_F(AccountRules, NamesAreUniqueWhateverTheCaseAndOnlyTheFirstIsFree) {
     TestPlayer a = NewPlayer();
     TestPlayer b = NewPlayer();
-    auto rename = [&](const TestPlayer& p, std::string_view name) {
-        return Int(Body(Post("api/v1/player-set-name",
-                             fmt::format(R"({{"player_uid":{},"player_name":"{}"}})", p.playerUid, name), p.bearer)),
-                   "error_code");
+    auto name = [&](std::string_view path, const TestPlayer& p, std::string_view name) {
+        return Int(
+            Body(Post(path, fmt::format(R"({{"player_uid":{},"player_name":"{}"}})", p.playerUid, name), p.bearer)),
+            "error_code");
     };
-    EXPECT_EQ(rename(a, "Elowen"), 0);
-    EXPECT_EQ(rename(b, "ELOWEN"), static_cast<int>(ErrorCode::NameTaken));
-    EXPECT_EQ(rename(a, "Maren"), 0);  // the old name is free again
-    EXPECT_EQ(rename(b, "Elowen"), 0);
+    EXPECT_EQ(name("api/v1/player-set-name", a, "Elowen"), 0);
+    EXPECT_EQ(name("api/v1/player-set-name", b, "ELOWEN"), static_cast<int>(ErrorCode::NameTaken));
+    // Once named, a new name is paid for.
+    EXPECT_EQ(name("api/v1/player-set-name", a, "Maren"), static_cast<int>(ErrorCode::NameChosen));
+    {
+        SqlDatabase db(folder.path / "server.db");
+        PlayerStore(db).SetAmount(a.playerUid, kFreeGem, BuiltContent()->Rules().Player_NameReset_Cost_Gem_Count);
+    }
+    EXPECT_EQ(name("api/v1/player-paid-set-name", a, "Maren"), 0);
+    EXPECT_EQ(name("api/v1/player-set-name", b, "Elowen"), 0);  // the old name is free again
+}
+
+TEST_F(AccountRules, ChatBlocksNameRealPlayersAreHarmlessWhenRepeatedAndBounded) {
+    TestPlayer me = NewPlayer();
+    TestPlayer other = NewPlayer();
+    ASSERT_EQ(Post("api/v1/player-set-name",
+                   fmt::format(R"({{"player_uid":{},"player_name":"Tamsin"}})", other.playerUid), other.bearer)
+                  .status,
+              200);
+    auto block = [&](std::string_view path, std::string_view key, int uid) {
+        return Body(Post(path, fmt::format(R"({{"player_uid":{},"{}":{},"is_cheat":false}})", me.playerUid, key, uid),
+                         me.bearer));
+    };
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        base::JsonValue blocked = block("api/v1/player-chat-block", "block_player_uid", other.playerUid);
+        ASSERT_EQ(Int(blocked, "error_code"), 0) << Text(blocked, "error_message");
+        ASSERT_EQ(Count(blocked, "player_chat_block_list"), 1u);
+        EXPECT_EQ(Int(blocked, "player_chat_block_list.0.block_player_uid"), other.playerUid);
+        EXPECT_EQ(Text(blocked, "player_chat_block_list.0.block_player_name"), "Tamsin");
+    }
+    EXPECT_EQ(Int(block("api/v1/player-chat-block", "block_player_uid", me.playerUid), "error_code"),
+              static_cast<int>(ErrorCode::BadValue));
+    EXPECT_EQ(Int(block("api/v1/player-chat-block", "block_player_uid", 9999), "error_code"),
+              static_cast<int>(ErrorCode::NoAccount));
+    base::JsonValue login =
+        Body(Post("api/v1/login", fmt::format(R"({{"player_uid":{},"refresh_token":""}})", me.playerUid), me.bearer));
+    EXPECT_EQ(Count(login, "player_chat_block_list"), 1u);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        base::JsonValue unblocked = block("api/v1/player-chat-unblock", "unblock_player_uid", other.playerUid);
+        EXPECT_EQ(Int(unblocked, "error_code"), 0);
+        EXPECT_EQ(Count(unblocked, "player_chat_block_list"), 0u);
+    }
+    {
+        SqlDatabase db(folder.path / "server.db");
+        for (int uid = 1000; uid < 1100; ++uid)
+            db.Execute("INSERT INTO chat_blocks (player_uid, block_player_uid, block_player_name) VALUES (?, ?, 'x')",
+                       {std::int64_t{me.playerUid}, std::int64_t{uid}});
+    }
+    base::JsonValue full = block("api/v1/player-chat-block", "block_player_uid", other.playerUid);
+    EXPECT_EQ(Int(full, "error_code"), static_cast<int>(ErrorCode::BadValue));
+    EXPECT_FALSE(full.Member("player_chat_block_list"));
 }
 
 TEST_F(AccountRules, DaysFirstLoginCountsAttendanceAndTopsUpTicketsByLocalMidnight) {

@@ -1,6 +1,7 @@
 // The server over real sockets: headers and bodies arrive as the framework made them, a taken port and
 // missing content are refused with one line.
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include "server/core/http_listener.h"
@@ -33,6 +34,12 @@ TEST_F(Listener, AnswersOverSocketsAndRefusesATakenPort) {
         client.Post("/sdk/v1/sign-in", R"({"provider":9,"secret":"socket-device-secret-01"})", "application/json");
     ASSERT_TRUE(signIn);
     EXPECT_NE(signIn->body.find("member_id"), std::string::npos);
+
+    // The archive's address is the one this client reached the server by.
+    httplib::Result address = client.Post("/admin/v1/cdn-address-get", "{}", "application/json");
+    ASSERT_TRUE(address);
+    EXPECT_EQ(Text(Body({200, "", {}, address->body}), "cdn_address"),
+              fmt::format("http://127.0.0.1:{}/charts/chart.zip", listener->Port()));
 
     std::unique_ptr<HttpListener> second = HttpListener::Start(*server, "127.0.0.1", listener->Port(), error);
     EXPECT_FALSE(second);

@@ -27,6 +27,8 @@ TEST(InProcessServer, AnswersWholeAddressesOnTheCallersClock) {
                                          R"({"provider":9,"secret":"in-process-secret-001"})");
         EXPECT_EQ(Int(Body(signIn), "error_code"), 0);
         EXPECT_EQ(signIn.Header("server_timestamp"), fmt::format("{}", static_cast<std::int64_t>(now)));
+        ServerReply address = game.Answer("POST", "http://127.0.0.1:5555/admin/v1/cdn-address-get", "", "{}");
+        EXPECT_EQ(Text(Body(address), "cdn_address"), "http://127.0.0.1:5555/charts/chart.zip");
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
             if (entry.path().filename().string().starts_with(fmt::format("varnholt-in-process-server-{}-", ::getpid())))
                 folder = entry.path();

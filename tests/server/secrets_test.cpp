@@ -24,6 +24,10 @@ TEST_F(Secrets, NoLogLineOrStoredFileHoldsASecretOrToken) {
     std::vector<std::string> lines;
     int sink = base::AddLogSink([&](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
     TestPlayer player = NewPlayer();
+    const std::string linkedSecret = "a-second-provider-secret-77";
+    ServerReply linked = Post(
+        "sdk/v1/link", fmt::format(R"({{"provider":2,"secret":"{}","token":"{}"}})", linkedSecret, player.signInToken));
+    EXPECT_EQ(Int(Body(linked), "error_code"), 0);
     // Refusals log too; they must not echo what was sent.
     Post("api/v1/player-set-name", fmt::format(R"({{"player_uid":{},"player_name":"x"}})", player.playerUid),
          player.bearer + "x");
@@ -33,7 +37,7 @@ TEST_F(Secrets, NoLogLineOrStoredFileHoldsASecretOrToken) {
     base::RemoveLogSink(sink);
     Close();  // so the write-ahead log is folded into the store as well
 
-    std::vector<std::string> secrets{player.secret, player.signInToken, player.bearer};
+    std::vector<std::string> secrets{player.secret, linkedSecret, player.signInToken, player.bearer};
     for (const std::string& line : lines)
         for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     int files = 0;

@@ -134,18 +134,25 @@ TEST_F(SignInChain, PlayerAuthRefusesAForgedOrForeignSignInToken) {
 
 TEST_F(SignInChain, LinkedSecretsReachTheSameMember) {
     TestPlayer player = NewPlayer();
-    base::JsonValue linked = Body(Post(
-        "sdk/v1/sign-in",
-        fmt::format(R"({{"provider":2,"secret":"second-provider-secret-01","link_token":"{}"}})", player.signInToken)));
+    // The platform links with the member's sign-in token, as the device sends it.
+    auto link = [&](int provider, std::string_view secret, std::string_view token) {
+        return Body(Post("sdk/v1/link",
+                         fmt::format(R"({{"provider":{},"secret":"{}","token":"{}"}})", provider, secret, token)));
+    };
+    base::JsonValue linked = link(2, "second-provider-secret-01", player.signInToken);
     EXPECT_EQ(Text(linked, "member_id"), player.memberId);
     base::JsonValue again = Body(Post("sdk/v1/sign-in", R"({"provider":2,"secret":"second-provider-secret-01"})"));
     EXPECT_EQ(Text(again, "member_id"), player.memberId);
-    // A secret of another member can't be taken over by linking.
+    // A secret of another member can't be taken over by linking, nor linked with a token that is no one's.
     TestPlayer other = NewPlayer();
-    base::JsonValue stolen =
-        Body(Post("sdk/v1/sign-in", fmt::format(R"({{"provider":9,"secret":"{}","link_token":"{}"}})", other.secret,
-                                                player.signInToken)));
-    EXPECT_EQ(Int(stolen, "error_code"), static_cast<int>(ErrorCode::SignInRefused));
+    for (const std::string& token : {player.signInToken, std::string("0123456789abcdef"), std::string()}) {
+        base::JsonValue refused = link(9, other.secret, token);
+        EXPECT_EQ(Int(refused, "error_code"), static_cast<int>(ErrorCode::SignInRefused)) << token;
+        EXPECT_EQ(Text(refused, "member_id"), "");
+    }
+    base::JsonValue stillOthers =
+        Body(Post("sdk/v1/sign-in", fmt::format(R"({{"provider":9,"secret":"{}"}})", other.secret)));
+    EXPECT_EQ(Text(stillOthers, "member_id"), other.memberId);
     // A secret short enough to guess is no secret.
     EXPECT_EQ(Int(Body(Post("sdk/v1/sign-in", R"({"provider":9,"secret":"1234"})")), "error_code"),
               static_cast<int>(ErrorCode::BadValue));

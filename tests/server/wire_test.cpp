@@ -32,6 +32,14 @@ TEST_F(Wire, EveryReplyCarriesClockAndChartVersionAndTheRightStatus) {
                   fmt::format(R"({{"player_uid":{},"player_name":7}})", player.playerUid), player.bearer, 400},
              Case{"oversized", "api/v1/player-get-all", std::string(GameServer::kMaxBody + 1, ' '), player.bearer, 413},
              Case{"bad bearer", "api/v1/player-get-all", own, "nope", 401},
+             // A uid past 32 bits is no uid, and never the one it would wrap to.
+             Case{"player uid out of range", "api/v1/player-get-all",
+                  fmt::format(R"({{"player_uid":{}}})", (std::int64_t{1} << 32) + player.playerUid), player.bearer,
+                  400},
+             Case{"knight uid out of range", "api/v1/player-set-name",
+                  fmt::format(R"({{"player_uid":{},"char_uid":{},"player_name":"Wrapped"}})", player.playerUid,
+                              (std::int64_t{1} << 32) + player.charUid),
+                  player.bearer, 400},
          }) {
         ServerReply reply = Post(c.path, c.body, c.bearer);
         EXPECT_EQ(reply.status, c.status) << c.name;
@@ -47,6 +55,16 @@ TEST_F(Wire, ChartsAreServedByAddressAndPlainGet) {
     server->SetBaseUrl("http://127.0.0.1:4321");
     base::JsonValue address = Body(Post("admin/v1/cdn-address-get", "{}"));
     EXPECT_EQ(Text(address, "cdn_address"), "http://127.0.0.1:4321/charts/chart.zip");
+    // A client on another machine is sent back the way it came; an odd Host header is not repeated.
+    for (const auto& [host, expected] : {std::pair{"192.168.1.20:3013", "http://192.168.1.20:3013/charts/chart.zip"},
+                                         std::pair{"[::1]:3013", "http://[::1]:3013/charts/chart.zip"},
+                                         std::pair{"elsewhere/x?", "http://127.0.0.1:4321/charts/chart.zip"}}) {
+        ServerRequest request;
+        request.path = "admin/v1/cdn-address-get";
+        request.body = "{}";
+        request.host = host;
+        EXPECT_EQ(Text(Body(server->Handle(request)), "cdn_address"), expected) << host;
+    }
     ServerReply archive = Get("/charts/chart.zip");
     EXPECT_EQ(archive.status, 200);
     EXPECT_EQ(archive.contentType, "application/zip");

@@ -2,13 +2,17 @@
 
 #include "app/scenes/boot_scene.h"
 
+#include <fmt/format.h>
+
 #include "app/assets/asset_bundle_manager.h"
 #include "app/debug/debug_to_screen.h"
 #include "app/debug/frame_checker.h"
+#include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/start_up_sequence.h"
 #include "data/content_folder.h"
 #include "data/data_start_up.h"
+#include "engine/templates/template_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
@@ -34,12 +38,23 @@ engine::GameObject& BuildLogViewer(engine::GameObject& canvas) {
     return viewer;
 }
 
+constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
+
 }  // namespace
 
 SceneManager* BootScene::Build(engine::Application& app, const BootOptions& options, std::string& error) {
     ContentFolder::Provide(app, options.content);
     AssetBundleManager::Install(app, options.content, options.renderer);
     AddDataStartUpChecks(app, options.environment);
+    // The login screen and the notice dialogs stand on the theme before any scene brings it.
+    StartUpSequence::Of(app).AddCheck("theme", [&app](std::string& why) {
+        engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
+        if (templates && templates->AddSharedPackage(kThemePackage) && templates->LoadTheme(kThemePackage, "Theme"))
+            return true;
+        why = fmt::format("the package {} or its Theme can't be read", kThemePackage);
+        return false;
+    });
+    AddLoginPhase(app);
     UIManager& ui = BuildUIRoot(app);
     engine::Ref<SceneManager> manager;
     {
@@ -47,6 +62,8 @@ SceneManager* BootScene::Build(engine::Application& app, const BootOptions& opti
         engine::Application::AwakeHold hold(app);
         SceneManager& added = app.CreateObject("SceneManager").AddComponent<SceneManager>();
         added.startScene = options.startScene;
+        // Blanks and the ASCII signs; letters and digits of every script stay allowed.
+        added.SpacialCharRegex = R"([\s!-/:-@\[-`{-~])";
         if (!options.serverUrl.empty()) {
             added.UseCustomServerURL = true;
             added.CustomServerURL = options.serverUrl;

@@ -9,7 +9,8 @@
 namespace Varnholt {
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& preferencesFile, const std::filesystem::path& keyFile)
-    : m_plain(std::make_unique<engine::Preferences>(preferencesFile)),
+    : m_folder(preferencesFile.parent_path()),
+      m_plain(std::make_unique<engine::Preferences>(preferencesFile)),
       m_encrypted(std::make_unique<engine::EncryptedPreferences>(*m_plain, keyFile)) {}
 
 // The encrypted wrapper holds a reference to the plain store, so it goes first.

@@ -29,6 +29,8 @@ public:
 
     engine::Preferences& Plain() { return *m_plain; }
     engine::EncryptedPreferences& Encrypted() { return *m_encrypted; }
+    /// The folder that holds the stores: the game's persistent data folder.
+    const std::filesystem::path& Folder() const { return m_folder; }
 
     // The current application's plain values; fallbacks without a store.
     static int GetInt(std::string_view key, int fallback);
@@ -44,6 +46,7 @@ public:
 private:
     static PreferenceStore* Current(std::string_view key, bool writing);
 
+    std::filesystem::path m_folder;
     std::unique_ptr<engine::Preferences> m_plain;
     std::unique_ptr<engine::EncryptedPreferences> m_encrypted;
 };

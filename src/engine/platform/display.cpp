@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/core/application.h"
@@ -41,6 +42,15 @@ std::string SystemLanguage() {
     std::transform(language.begin(), language.end(), language.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return language;
+}
+
+bool PreferLanguage(std::string_view code) {
+    // SDL reads this hint on every query, so it wins over the desktop's locales from now on.
+    static constexpr std::pair<std::string_view, const char*> kLocales[] = {
+        {"ko", "ko_KR"}, {"en", "en_US"}, {"ja", "ja_JP"}, {"zhcht", "zh_TW"}, {"pt", "pt_BR"}};
+    for (const auto& [game, locale] : kLocales)
+        if (code == game) return SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, locale) == SDL_TRUE;
+    return false;
 }
 
 Rect SafeArea(const Rect& canvas) { return canvas; }

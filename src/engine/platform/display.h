@@ -3,6 +3,7 @@
 // system's language and the area free of notches and rounded corners.
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/rect.h"
 
@@ -36,6 +37,9 @@ private:
 
 /// The user's preferred language as a lower-case code ("ko", "en", "pt-br"...); "en" when unknown.
 std::string SystemLanguage();
+/// Makes SystemLanguage report one of the game's language codes ("ko", "en", "ja", "zhcht", "pt") in
+/// place of the user's, as `--language` asks; an unknown code is ignored and returns false.
+bool PreferLanguage(std::string_view code);
 
 /// The part of a canvas of the given size that is safe to put controls in; on a desktop all of it.
 Rect SafeArea(const Rect& canvas);

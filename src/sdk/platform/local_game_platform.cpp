@@ -31,7 +31,29 @@ std::string ReplyMessage(const engine::HttpResult& result) {
     return fmt::format("the platform refused the request (HTTP {})", result.status);
 }
 
+// The service's own notice took the place of the answer; no failure is reported on top of it.
+constexpr int kServiceClosed = -1;
+
 }  // namespace
+
+bool LocalGamePlatform::ReportsClosedService(const base::JsonValue& reply) {
+    if (std::optional<base::JsonReader> maintenance = reply.Member("maintenance");
+        maintenance && maintenance->IsObject()) {
+        PlatformAppStatus status;
+        if (std::optional<base::JsonReader> message = maintenance->Member("message")) message->Read(status.message);
+        if (std::optional<base::JsonReader> start = maintenance->Member("start_time")) start->Read(status.startTime);
+        if (std::optional<base::JsonReader> end = maintenance->Member("end_time")) end->Read(status.endTime);
+        Post([status](GamePlatformListener& listener) { listener.onMainternance(status); });
+        return true;
+    }
+    bool needUpdate = false;
+    if (std::optional<base::JsonReader> update = reply.Member("need_update");
+        update && update->Read(needUpdate) && needUpdate) {
+        Post([](GamePlatformListener& listener) { listener.onNeedUpdate(PlatformAppStatus{}); });
+        return true;
+    }
+    return false;
+}
 
 std::string PlatformProviderName(PlatformLoginType provider) {
     switch (provider) {
@@ -163,7 +185,7 @@ void LocalGamePlatform::Request(const std::string& route, const std::string& bod
     request.body = body;
     request.timeoutSeconds = kSignInTimeout;
     std::weak_ptr<bool> alive = m_alive;
-    m_setup.http->Send(std::move(request), [alive, done](engine::HttpResult result) {
+    m_setup.http->Send(std::move(request), [this, alive, done](engine::HttpResult result) {
         if (alive.expired()) return;
         PlatformUser user;
         if (!result.HasResponse()) {
@@ -178,6 +200,11 @@ void LocalGamePlatform::Request(const std::string& route, const std::string& bod
         }
         std::string parseError;
         std::optional<base::JsonValue> reply = base::JsonValue::Parse(result.body, "the sign-in reply", &parseError);
+        if (reply && ReportsClosedService(*reply)) {
+            PlatformError closed{kServiceClosed, "the service is closed"};
+            done(PlatformUser{}, &closed);
+            return;
+        }
         std::optional<base::JsonReader> member = reply ? reply->Member("member_id") : std::nullopt;
         std::optional<base::JsonReader> token = reply ? reply->Member("token") : std::nullopt;
         if (!member || !token || !member->Read(user.memberId) || !token->Read(user.token) || user.memberId.empty()) {
@@ -197,6 +224,7 @@ void LocalGamePlatform::SignIn(PlatformLoginType provider) {
     m_signingIn = true;
     Request("sdk/v1/sign-in", body.Dump(), [this, provider](const PlatformUser& signedIn, const PlatformError* error) {
         m_signingIn = false;
+        if (error && error->code == kServiceClosed) return;  // its notice is on its way instead
         if (error) {
             PlatformError failure = *error;
             Post([failure](GamePlatformListener& listener) { listener.onLoginFailure(failure); });

@@ -2,6 +2,7 @@
 // The game platform's local stand-in, which really works: it signs in against the game's own server
 // (`POST sdk/v1/sign-in` with the provider and a secret), keeping one random secret for each provider in
 // the device's encrypted preferences, and shows its sign-in and web pages as plainly labelled test sheets.
+// The server's sign-in reply also carries the maintenance and update notices.
 // Every report is queued and handed to the listener in the results phase of a later frame.
 
 #include <deque>
@@ -12,6 +13,10 @@
 
 #include "engine/core/application.h"
 #include "sdk/platform/game_platform.h"
+
+namespace base {
+class JsonValue;
+}
 
 namespace engine {
 class EncryptedPreferences;
@@ -91,6 +96,9 @@ private:
                  std::function<void(const PlatformUser& user, const PlatformError* error)> done);
     void SignIn(PlatformLoginType provider);
     void SetLinked(std::vector<PlatformLoginType> linked);
+    /// A reply may say that the service is closed for maintenance (`"maintenance": {"message", "start_time",
+    /// "end_time"}`) or that the game must be updated (`"need_update": true`); the notice is reported then.
+    bool ReportsClosedService(const base::JsonValue& reply);
 
     engine::Application& m_app;
     LocalPlatformSetup m_setup;

@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "net/records/endpoint_paths.h"
 #include "server/areas/areas.h"
 #include "server/core/game_server.h"
@@ -10,6 +13,16 @@
 namespace server {
 
 namespace {
+
+/// The address the client reached this server by, from its "Host" header, so a client on another machine is
+/// sent to this one and not to its own loopback; the server's own address when the header is missing or odd.
+std::string ReachedAddress(const RequestContext& context) {
+    const std::string& host = context.request.host;
+    bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
+    return plain ? fmt::format("http://{}/", host) : context.baseUrl;
+}
 
 std::string Success(std::string_view key, std::string_view value) {
     base::JsonValue body;
@@ -29,7 +42,7 @@ void AddAdminArea(RouteTable& routes) {
                 }});
     routes.Add(std::string(Varnholt::EndpointPaths::Admin_Cdn_Address_Get),
                {"POST", Access::Open, [](RequestContext& context, const base::JsonValue&) {
-                    return Success("cdn_address", context.baseUrl + std::string(GameServer::kArchivePath));
+                    return Success("cdn_address", ReachedAddress(context) + std::string(GameServer::kArchivePath));
                 }});
     Route archive{"GET", Access::Open,
                   [](RequestContext& context, const base::JsonValue&) { return context.content.Archive(); }};

@@ -1,5 +1,5 @@
 // The stand-in platform's sign-in: a provider's secret kept on the device becomes a member and a sign-in
-// token, which player-auth then verifies. A second secret may be linked to the same member.
+// token, which player-auth then verifies. Linking maps a second provider's secret to the same member.
 
 #include <boost/describe/class.hpp>
 
@@ -13,9 +13,15 @@ namespace server {
 struct SdkSignInRequest {
     int provider = 0;
     std::string secret;
-    std::string link_token;  ///< a sign-in token of the member to link the secret to; empty signs in
 };
-BOOST_DESCRIBE_STRUCT(SdkSignInRequest, (), (provider, secret, link_token))
+BOOST_DESCRIBE_STRUCT(SdkSignInRequest, (), (provider, secret))
+
+struct SdkLinkRequest {
+    int provider = 0;
+    std::string secret;
+    std::string token;  ///< a sign-in token of the member that the secret joins
+};
+BOOST_DESCRIBE_STRUCT(SdkLinkRequest, (), (provider, secret, token))
 
 struct SdkSignInResponse {
     int error_code = 0;
@@ -31,11 +37,11 @@ namespace {
 /// Secrets are made by the device's own random source; a short one could be guessed.
 constexpr std::size_t kShortestSecret = 16;
 
-SdkSignInResponse SignIn(const SdkSignInRequest& request, RequestContext& context) {
-    if (request.secret.size() < kShortestSecret)
-        throw Refusal(ErrorCode::BadValue, "the secret is too short to be one");
+SdkSignInResponse Answer(int provider, const std::string& secret, const std::string& linkToken,
+                         RequestContext& context) {
+    if (secret.size() < kShortestSecret) throw Refusal(ErrorCode::BadValue, "the secret is too short to be one");
     std::optional<AccountStore::SignInResult> result =
-        context.accounts.SignIn(request.provider, request.secret, request.link_token, context.now);
+        context.accounts.SignIn(provider, secret, linkToken, context.now);
     if (!result) throw Refusal(ErrorCode::SignInRefused, "the account can't be linked");
     SdkSignInResponse reply;
     reply.member_id = result->memberId;
@@ -43,10 +49,21 @@ SdkSignInResponse SignIn(const SdkSignInRequest& request, RequestContext& contex
     return reply;
 }
 
+SdkSignInResponse SignIn(const SdkSignInRequest& request, RequestContext& context) {
+    return Answer(request.provider, request.secret, {}, context);
+}
+
+SdkSignInResponse Link(const SdkLinkRequest& request, RequestContext& context) {
+    // Without a member's token this would sign in afresh, which a link never means.
+    if (request.token.empty()) throw Refusal(ErrorCode::SignInRefused, "the link names no signed-in account");
+    return Answer(request.provider, request.secret, request.token, context);
+}
+
 }  // namespace
 
 void AddSignInArea(RouteTable& routes) {
     routes.Add("sdk/v1/sign-in", TypedRoute<SdkSignInRequest, SdkSignInResponse>(Access::Open, SignIn));
+    routes.Add("sdk/v1/link", TypedRoute<SdkLinkRequest, SdkSignInResponse>(Access::Open, Link));
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 #include "base/log.h"
 #include "server/core/server_error.h"
@@ -47,11 +48,15 @@ std::string BearerToken(std::string_view authorization) {
     return std::string(authorization.substr(kScheme.size()));
 }
 
-std::optional<std::int64_t> IntMember(const base::JsonValue& body, std::string_view key) {
+/// A uid of the body, or none when the body names none; one that is no whole number of a uid's range is a
+/// malformed body, never a number cut down to some other player's.
+std::optional<int> UidMember(const base::JsonValue& body, std::string_view key) {
     std::optional<base::JsonReader> member = body.Member(key);
+    if (!member) return std::nullopt;
     std::int64_t value = 0;
-    if (!member || !member->Read(value)) return std::nullopt;
-    return value;
+    if (!member->Read(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw BadRequest(fmt::format("{} is not a uid", key));
+    return static_cast<int>(value);
 }
 
 std::string TextMember(const base::JsonValue& body, std::string_view key) {
@@ -147,6 +152,8 @@ ServerReply GameServer::Answer(const ServerRequest& request, double now) {
         // Only the path and the reason: never a token or a body.
         base::Log("server: {} refused: {}", path, e.what());
         return Status(401, e.what());
+    } catch (const BadRequest& e) {
+        return Status(400, e.what());
     } catch (const std::exception& e) {
         base::Error("server: {} could not be checked: {}", path, e.what());
         return Status(500, "the server failed");
@@ -194,7 +201,7 @@ Caller GameServer::Admit(const Route& route, const ServerRequest& request, const
     Caller caller;
     if (route.access == Access::Open) return caller;
     std::string token = BearerToken(request.authorization);
-    std::optional<std::int64_t> playerUid = IntMember(body, "player_uid");
+    std::optional<int> playerUid = UidMember(body, "player_uid");
 
     if (!token.empty()) {
         std::optional<int> owner = m_accounts->SessionPlayer(token);
@@ -203,7 +210,7 @@ Caller GameServer::Admit(const Route& route, const ServerRequest& request, const
     } else if (route.access == Access::SignInWindow) {
         // The client sends no bearer before its first login: the member's recent player-auth stands for it.
         std::string member = TextMember(body, "member_id");
-        if (member.empty() && playerUid) member = m_players->MemberOf(static_cast<int>(*playerUid));
+        if (member.empty() && playerUid) member = m_players->MemberOf(*playerUid);
         if (member.empty() || !m_accounts->WindowOpen(member, request.remoteAddress, now))
             throw Unauthorized("no bearer token, and no recent player-auth from this address");
         caller = {m_players->PlayerOfMember(member).value_or(0), false};
@@ -219,12 +226,10 @@ Caller GameServer::Admit(const Route& route, const ServerRequest& request, const
         if (!member.empty() && m_players->MemberOf(caller.playerUid) != member)
             throw Unauthorized("the bearer belongs to another member");
     }
-    if (body.Member("player_uid") && playerUid != caller.playerUid)
-        throw Unauthorized("the bearer does not own player_uid");
-    if (route.access != Access::SignInWindow && !body.Member("player_uid"))
-        throw Unauthorized("the request names no player_uid");
-    std::optional<std::int64_t> charUid = IntMember(body, "char_uid");
-    if (charUid && *charUid != 0 && !m_players->OwnsKnight(caller.playerUid, static_cast<int>(*charUid)))
+    if (playerUid && *playerUid != caller.playerUid) throw Unauthorized("the bearer does not own player_uid");
+    if (route.access != Access::SignInWindow && !playerUid) throw Unauthorized("the request names no player_uid");
+    std::optional<int> charUid = UidMember(body, "char_uid");
+    if (charUid && *charUid != 0 && !m_players->OwnsKnight(caller.playerUid, *charUid))
         throw Unauthorized("the bearer does not own char_uid");
     return caller;
 }

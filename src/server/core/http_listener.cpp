@@ -28,6 +28,7 @@ void Serve(GameServer& server, const httplib::Request& in, httplib::Response& ou
     request.authorization = in.get_header_value("Authorization");
     request.body = in.body;
     request.remoteAddress = in.remote_addr;
+    request.host = in.get_header_value("Host");
     ServerReply reply = server.Handle(request);
     out.status = reply.status;
     for (const auto& [name, value] : reply.headers) out.set_header(name, value);
@@ -100,7 +101,9 @@ HttpListener::~HttpListener() {
 }
 
 std::string HttpListener::Url() const {
-    std::string host = m_host == "0.0.0.0" ? "127.0.0.1" : m_host;
+    std::string host = m_host == "0.0.0.0" ? "127.0.0.1" : m_host == "::" ? "::1" : m_host;
+    // An IPv6 address goes in brackets, or its colons would read as the port's.
+    if (host.find(':') != std::string::npos) host = "[" + host + "]";
     return fmt::format("http://{}:{}/", host, m_port);
 }
 

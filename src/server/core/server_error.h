@@ -15,6 +15,7 @@ enum class ErrorCode {
     NameMarkup = 1102,      ///< holds markup or control characters
     NameProhibited = 1103,  ///< holds a prohibited word
     NameTaken = 1104,       ///< another player has it
+    NameChosen = 1105,      ///< the player has a name already: a new one is paid for
     NotEnoughGoods = 1201,  ///< the wallet cannot pay
     BadValue = 1301,        ///< an id, count or option the rules do not accept
     CheatsOff = 1401,       ///< cheat paths need --cheats

@@ -14,6 +14,7 @@ struct ServerRequest {
     std::string authorization;  ///< the "Authorization" header as sent, or empty
     std::string body;
     std::string remoteAddress;  ///< who sent it; the in-process caller is "127.0.0.1"
+    std::string host;           ///< the "Host" header: the address the client reached, "127.0.0.1:3013"; may be empty
 };
 
 struct ServerReply {

@@ -9,6 +9,7 @@
 
 #include "app/debug/frame_checker.h"
 #include "app/define.h"
+#include "app/login/app_initialize.h"
 #include "app/scenes/scene_manager.h"
 #include "app/settings/game_setting_manager.h"
 #include "app/settings/preference_store.h"
@@ -56,6 +57,7 @@ protected:
         engine::GameObject* intro = manager.Owner().Find("Intro");
         return intro && !intro->DestroyPending() ? intro : nullptr;
     }
+    bool LoginPhaseBegun() const { return app->FindComponent<AppInitialize>() != nullptr; }
     int FirstLogin() { return PreferenceStore::Of(*app)->Plain().GetInt(Define::FirstLoginKey, 0); }
 
     engine::BatchRenderer renderer{nullptr};
@@ -77,15 +79,16 @@ TEST_F(BootSceneTest, TheIntroPlaysToItsEndOnTheFirstStartOnly) {
     EXPECT_EQ(Intro(*manager), nullptr);
     EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
     EXPECT_EQ(FirstLogin(), 1);
-    // No login phase is plugged in, so start-up is done with the intro.
-    EXPECT_TRUE(manager->completeAppInit);
+    // The login phase follows the intro; start-up is done only when the player touches to start.
+    EXPECT_TRUE(LoginPhaseBegun());
+    EXPECT_FALSE(manager->completeAppInit);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 
     Fresh(test::BuiltContent());
     manager = Boot(std::nullopt, error);
     ASSERT_NE(manager, nullptr) << error;
     EXPECT_EQ(Intro(*manager), nullptr);
-    EXPECT_TRUE(manager->completeAppInit);
+    EXPECT_TRUE(LoginPhaseBegun()) << "no intro, so the login phase begins at once";
     EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
 }
 
@@ -110,19 +113,24 @@ TEST_F(BootSceneTest, ASkipByButtonOrBackKeyEndsTheIntroOnTheNextFrame) {
         Frames(1);
         EXPECT_EQ(Intro(*manager), nullptr) << (button ? "button" : "back key");
         EXPECT_EQ(FirstLogin(), 1);
-        EXPECT_TRUE(manager->completeAppInit);
+        EXPECT_TRUE(LoginPhaseBegun());
         // Nothing of the intro is left on the stack for a later back key.
         EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
     }
 }
 
 TEST_F(BootSceneTest, AMissingIntroIsLoggedAndStillCountsAsSeen) {
-    // The shipped tables without the built-in resources.
+    // The shipped tables, the theme and the login phase's resources, without the intro.
     std::filesystem::path built = test::BuiltContent();
     std::filesystem::copy(built / "LocalChart", folder.root / "LocalChart");
-    std::filesystem::create_directories(folder.root / "AssetBundle/tables");
-    std::filesystem::copy(built / "AssetBundle/tables/buildenvironmentselect",
-                          folder.root / "AssetBundle/tables/buildenvironmentselect");
+    for (const char* package : {"tables/buildenvironmentselect", "contentresources/globalcontent"}) {
+        std::filesystem::create_directories((folder.root / "AssetBundle" / package).parent_path());
+        std::filesystem::copy(built / "AssetBundle" / package, folder.root / "AssetBundle" / package);
+    }
+    std::filesystem::create_directories(folder.root / "Resources");
+    for (const char* resource : {"AppInitialize", "ProjectNotice", "Platform"})
+        std::filesystem::copy(built / "Resources" / resource, folder.root / "Resources" / resource,
+                              std::filesystem::copy_options::recursive);
     Fresh(folder.root);
     BootOptions options;
     options.content = folder.root;
@@ -133,7 +141,7 @@ TEST_F(BootSceneTest, AMissingIntroIsLoggedAndStillCountsAsSeen) {
     ASSERT_NE(manager, nullptr) << error;
     EXPECT_EQ(log.errors, std::vector<std::string>{"loaded resource is null. Name: Intro/Intro"});
     EXPECT_EQ(FirstLogin(), 1);
-    EXPECT_TRUE(manager->completeAppInit);
+    EXPECT_TRUE(LoginPhaseBegun());
     EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), 0u);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// The in-game scene: the battle's scene, shown in front of the main scene once its contents are in.
+
+#include <boost/describe.hpp>
+
+#include "app/scenes/i_scene.h"
+
+namespace Varnholt {
+
+class InGameScene : public IScene {
+    BOOST_DESCRIBE_CLASS(InGameScene, (IScene), (), (), ())
+};
+
+}  // namespace Varnholt

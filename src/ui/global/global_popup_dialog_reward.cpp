@@ -28,7 +28,7 @@ namespace Varnholt {
 namespace {
 
 /// The narrowest the reward window gets, so that its title and button keep their room.
-constexpr float kRewardWindowMinWidth = 560;
+constexpr float kRewardWindowMinWidth = 600;
 
 /// A count of copies as a whole number: the fraction a count never has is cut off.
 std::string WholeCount(double count) {

@@ -11,6 +11,7 @@
 #include "data/local_string_manager.h"
 #include "engine/platform/http_client.h"
 #include "engine/templates/component_registry.h"
+#include "live/analytics/third_party_log.h"
 #include "live/game_pot_listener.h"
 #include "live/local_time_text.h"
 #include "live/platform_test_sheet_view.h"
@@ -75,8 +76,10 @@ bool GamePotManager::InitGamePot() {
     gamePotSampleListener = std::make_shared<GamePotListener>();
     m_platform->SetListener(gamePotSampleListener);
     m_platform->SetAutoAgree(false);
-    // The platform's failures and notices are shown by the notice dialogs, so they stand from here on.
+    // The platform's failures and notices are shown by the notice dialogs, so they stand from here on;
+    // the reports start here too, so that the sign-in's events are heard.
     ProjectNoticeContent::Instance();
+    ThirdPartyLog::Instance();
     m_pushBridge = std::make_shared<PushBridge>();
     GameSettingManager::Instance()->SetPushBridge(m_pushBridge);
     OrvServerLinks& links = OrvServerManager::Instance()->links;
@@ -127,7 +130,8 @@ void GamePotManager::SetPushInfo(bool push, bool nightPush, bool adPush) {
 void GamePotManager::SendAuthPlayer() {
     if (!m_needSetPushState || !m_platform) return;
     m_platform->SetPushStatus(m_pushEnable, m_nightPushEnable, m_adPushEnable);
-    base::Log("consent: terms and privacy agreed, push {}, night push {}", m_pushEnable, m_nightPushEnable);
+    // Terms and privacy were both agreed, or the consent screen would not have let the player on.
+    ThirdPartyLog::Instance()->SendLog_AgreeEvent(1, 1, m_pushEnable ? 1 : 0, m_nightPushEnable ? 1 : 0);
 }
 
 std::string GamePotManager::GetMemberID() const { return MyUserinfoData ? MyUserinfoData->memberId : std::string(); }
@@ -259,6 +263,7 @@ void GamePotManager::onLoginFailure(const PlatformError& error) {
         }
     } else {
         base::Warn("the platform sign-in failed: {} ({})", message, error.code);
+        ThirdPartyLog::Instance()->SendLoginFailEvent();
         text = PlatformErrorCode::IsNoNetwork(error.code) ? Text("LogIn_Network_Desc") : message;
     }
     ProjectNoticeContent::Instance()->ShowCheckDialog(text, true);

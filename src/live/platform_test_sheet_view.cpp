@@ -34,7 +34,8 @@ void PlatformTestSheetView::Show(PlatformTestSheet sheet) {
 void PlatformTestSheetView::Fill(PlatformTestSheet sheet) {
     engine::Ref<LocalStringManager> strings = LocalStringManager::Instance();
     if (engine::Label* label = m_title.GetIfAlive()) label->SetText(strings->GetLocalString(sheet.titleKey));
-    if (engine::Label* label = m_body.GetIfAlive()) label->SetText(sheet.body);
+    if (engine::Label* label = m_body.GetIfAlive())
+        label->SetText(sheet.bodyKey.empty() ? sheet.body : strings->GetLocalString(sheet.bodyKey));
     m_buttons = std::move(sheet.buttons);
     const std::array<std::pair<engine::Ref<engine::Button>, engine::Ref<engine::Label>>, 2> slots{
         std::pair{m_firstBtn, m_firstText}, std::pair{m_secondBtn, m_secondText}};

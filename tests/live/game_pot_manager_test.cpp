@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.h"
+#include "live/analytics/third_party_log.h"
 #include "live/live_fixture.h"
 #include "live/project_notice_content.h"
 #include "net/records/server_data.h"
@@ -13,9 +14,27 @@
 namespace Varnholt {
 namespace {
 
+/// Keeps the analytics events by name, with the event's own first parameter as "key=value" (the
+/// common block that follows is another test's matter).
+class EventNames final : public AnalyticsService {
+public:
+    explicit EventNames(std::vector<std::string>& events) : m_events(events) {}
+    void SetUserId(const std::string&) override {}
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override {
+        std::string line(name);
+        if (!parameters.empty()) line += " " + parameters[0].name + "=" + parameters[0].value.value_or("null");
+        m_events.push_back(line);
+    }
+
+private:
+    std::vector<std::string>& m_events;
+};
+
 class GamePotManagerTest : public test::LiveFixture {
 protected:
     GamePotManagerTest() {
+        ThirdPartyLog::SetServiceFactories(
+            *app, [this](engine::Application&) { return std::make_unique<EventNames>(events); }, {});
         bridge = GamePotManager::Instance().GetIfAlive();
         bridge->InitGamePot();
     }
@@ -27,7 +46,16 @@ protected:
         return dialog->Find("Frame/Text")->GetComponent<engine::Label>()->Text();
     }
 
+    /// The analytics events of one kind.
+    std::vector<std::string> Events(std::string_view name) const {
+        std::vector<std::string> found;
+        for (const std::string& event : events)
+            if (event.starts_with(name)) found.push_back(event);
+        return found;
+    }
+
     GamePotManager* bridge = nullptr;
+    std::vector<std::string> events;
 };
 
 TEST_F(GamePotManagerTest, StartsThePlatformOnceWithoutItsOwnConsentDialog) {
@@ -87,6 +115,7 @@ TEST_F(GamePotManagerTest, SignInFailuresShowTheirTextInTheCheckDialog) {
         EXPECT_EQ(CheckDialog(), c.shown);
     }
     EXPECT_EQ(failures, static_cast<int>(cases.size()));
+    EXPECT_EQ(Events("log_login_fail").size(), 2u) << "a barred account is no failure to report";
 }
 
 TEST_F(GamePotManagerTest, ACancelledSignInAsksForTheProvidersAgain) {
@@ -99,7 +128,7 @@ TEST_F(GamePotManagerTest, ACancelledSignInAsksForTheProvidersAgain) {
 
 TEST_F(GamePotManagerTest, MaintenanceShowsItsTimesThroughTheCheckedFormatter) {
     platform->Heard().onMainternance({"Notice_Maintenance_Desc", 0, 3600});
-    EXPECT_EQ(CheckDialog(), Text("Notice_Maintenance_Desc"));
+    EXPECT_EQ(CheckDialog(), "The realm is under maintenance.\nFrom 1970-01-01 00:00:00 to 1970-01-01 01:00:00");
     platform->Heard().onMainternance({"From {0} to {1}", 0, 3600});
     EXPECT_EQ(CheckDialog(), "From 1970-01-01 00:00:00 to 1970-01-01 01:00:00");
     platform->Heard().onMainternance({"Broken {0", 0, 3600});
@@ -109,9 +138,11 @@ TEST_F(GamePotManagerTest, MaintenanceShowsItsTimesThroughTheCheckedFormatter) {
 TEST_F(GamePotManagerTest, ThePushChoicesOfTheConsentReachThePlatformOnlyForANewAccount) {
     server->links.sendAuthPlayer();
     EXPECT_FALSE(platform->known) << "no consent screen, nothing to hand on";
+    EXPECT_TRUE(Events("log_agree").empty());
     bridge->SetPushInfo(false, true, true);
     server->links.sendAuthPlayer();
     EXPECT_EQ(platform->calls.back(), "push status 011");
+    EXPECT_EQ(Events("log_agree"), (std::vector<std::string>{"log_agree result=1,1,0,1"}));
 }
 
 TEST_F(GamePotManagerTest, AdvertisingPushFollowsPushAndNightPush) {

@@ -7,6 +7,7 @@
 #include "app/scenes/start_up_sequence.h"
 #include "data/local_string_manager.h"
 #include "engine/templates/template_loader.h"
+#include "live/analytics/third_party_log.h"
 #include "live/game_pot_manager.h"
 #include "live/project_notice_content.h"
 #include "net/orv_server_manager.h"
@@ -167,6 +168,8 @@ void AppInitialize::API_Player_Set_NameResponse(const PlayerSetNameResponse& rep
         base::Error("{}", reply.error_message);
         return;
     }
+    ThirdPartyLog::Instance()->SendLog_NickeEvent(std::nullopt, prevName, std::nullopt, std::nullopt, std::nullopt,
+                                                  std::nullopt);
     OrvServerManager::Instance()->CompletePlayerNickName(reply);
     if (AppInitializeUI* screen = Screen()) screen->VisibleLoginProcess(false);
 }

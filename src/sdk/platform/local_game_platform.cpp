@@ -157,6 +157,8 @@ void LocalGamePlatform::Login(PlatformLoginType provider) {
     PlatformTestSheet sheet;
     sheet.titleKey = "Platform_Test_SignIn_Title";
     sheet.body = PlatformProviderName(provider);
+    // The brands keep their names in every language; a guest account is the game's own words.
+    if (provider == PlatformLoginType::Guest) sheet.bodyKey = "Platform_Test_GuestAccount";
     sheet.buttons.push_back({"Platform_Test_Continue", [this, alive, provider] {
                                  if (alive.expired()) return;
                                  m_signingIn = false;
@@ -232,11 +234,13 @@ void LocalGamePlatform::SignIn(PlatformLoginType provider) {
         }
         PlatformUser user = signedIn;
         user.name = PlatformProviderName(provider);
+        // The kept list names the providers of one member; another member starts a list of its own.
         std::vector<PlatformLoginType> linked = GetLinkedList();
-        if (!m_user || m_user->memberId != user.memberId) linked = {};
+        if (Read(kLinkedMemberKey) != user.memberId) linked = {};
         if (std::find(linked.begin(), linked.end(), provider) == linked.end()) linked.push_back(provider);
         m_user = user;
         Write(kLastLoginKey, std::to_string(static_cast<int>(provider)));
+        Write(kLinkedMemberKey, user.memberId);
         SetLinked(linked);
         Post([user](GamePlatformListener& listener) { listener.onLoginSuccess(user); });
     });
@@ -260,6 +264,7 @@ void LocalGamePlatform::DeleteMember() {
     for (PlatformLoginType provider : GetLinkedList()) Forget(SecretKey(provider));
     Forget(kLastLoginKey);
     Forget(kLinkedKey);
+    Forget(kLinkedMemberKey);
     m_user.reset();
     Post([](GamePlatformListener& listener) { listener.onDeleteMemberSuccess(); });
 }
@@ -320,23 +325,27 @@ void LocalGamePlatform::CreateLinking(PlatformLoginType provider) {
         Post([error](GamePlatformListener& listener) { listener.onCreateLinkingFailure(error); });
         return;
     }
+    // A secret kept from before may be the only way back into another account: only one made for this
+    // attempt is dropped when the link fails.
+    bool madeNow = Read(SecretKey(provider)).empty();
     base::JsonValue body;
     body.Set("provider", static_cast<int>(provider));
     body.Set("secret", SecretOf(provider));
     body.Set("token", m_user->token);
-    Request("sdk/v1/link", body.Dump(), [this, provider](const PlatformUser& user, const PlatformError* error) {
-        if (error || !m_user || user.memberId != m_user->memberId) {
-            PlatformError failure = error ? *error : PlatformError{PlatformErrorCode::kRefused, "linked elsewhere"};
-            Forget(SecretKey(provider));
-            Post([failure](GamePlatformListener& listener) { listener.onCreateLinkingFailure(failure); });
-            return;
-        }
-        std::vector<PlatformLoginType> linked = GetLinkedList();
-        if (std::find(linked.begin(), linked.end(), provider) == linked.end()) linked.push_back(provider);
-        SetLinked(linked);
-        PlatformUser linkedUser = *m_user;
-        Post([linkedUser](GamePlatformListener& listener) { listener.onCreateLinkingSuccess(linkedUser); });
-    });
+    Request(
+        "sdk/v1/link", body.Dump(), [this, provider, madeNow](const PlatformUser& user, const PlatformError* error) {
+            if (error || !m_user || user.memberId != m_user->memberId) {
+                PlatformError failure = error ? *error : PlatformError{PlatformErrorCode::kRefused, "linked elsewhere"};
+                if (madeNow) Forget(SecretKey(provider));
+                Post([failure](GamePlatformListener& listener) { listener.onCreateLinkingFailure(failure); });
+                return;
+            }
+            std::vector<PlatformLoginType> linked = GetLinkedList();
+            if (std::find(linked.begin(), linked.end(), provider) == linked.end()) linked.push_back(provider);
+            SetLinked(linked);
+            PlatformUser linkedUser = *m_user;
+            Post([linkedUser](GamePlatformListener& listener) { listener.onCreateLinkingSuccess(linkedUser); });
+        });
 }
 
 void LocalGamePlatform::ShowWebView(const std::string& address) {

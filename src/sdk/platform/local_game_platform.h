@@ -1,7 +1,8 @@
 #pragma once
 // The game platform's local stand-in, which really works: it signs in against the game's own server
-// (`POST sdk/v1/sign-in` with the provider and a secret), keeping one random secret for each provider in
-// the device's encrypted preferences, and shows its sign-in and web pages as plainly labelled test sheets.
+// (`POST sdk/v1/sign-in` with the provider and a secret; `sdk/v1/link` with the signed-in member's token
+// besides), keeping one random secret for each provider in the device's encrypted preferences, and shows
+// its sign-in and web pages as plainly labelled test sheets.
 // The server's sign-in reply also carries the maintenance and update notices.
 // Every report is queued and handed to the listener in the results phase of a later frame.
 
@@ -27,7 +28,7 @@ struct HttpResult;
 namespace Varnholt {
 
 /// One test sheet of the stand-in: texts are string keys of the device strings, except `body`, which
-/// shows as it is (an address, a provider name).
+/// shows as it is (an address, a provider's brand name) unless `bodyKey` names a text to show instead.
 struct PlatformTestSheet {
     struct Button {
         std::string labelKey;
@@ -35,6 +36,7 @@ struct PlatformTestSheet {
     };
     std::string titleKey;
     std::string body;
+    std::string bodyKey;
     std::vector<Button> buttons;
 };
 
@@ -78,6 +80,8 @@ public:
     static std::string SecretKey(PlatformLoginType provider);
     static constexpr const char* kLastLoginKey = "Platform_LastLoginType";
     static constexpr const char* kLinkedKey = "Platform_Linked";
+    /// The member whose providers kLinkedKey lists.
+    static constexpr const char* kLinkedMemberKey = "Platform_LinkedMember";
     static constexpr const char* kPushKey = "Platform_Push";
     static constexpr const char* kPushNightKey = "Platform_PushNight";
     static constexpr const char* kPushAdKey = "Platform_PushAd";

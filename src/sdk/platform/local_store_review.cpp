@@ -33,6 +33,7 @@ void LocalStoreReview::LaunchReviewFlow(Done done) {
     if (m_showSheet) {
         PlatformTestSheet sheet;
         sheet.titleKey = "Platform_Test_Review_Title";
+        sheet.bodyKey = "Platform_Test_Review_Desc";
         sheet.buttons.push_back({"Common_UI_Close", {}});
         m_showSheet(std::move(sheet));
     }

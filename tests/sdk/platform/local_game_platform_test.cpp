@@ -32,6 +32,8 @@ struct Heard : GamePlatformListener {
         events.push_back("failure");
     }
     void onDeleteMemberSuccess() override { events.push_back("deleted"); }
+    void onCreateLinkingSuccess(const PlatformUser&) override { events.push_back("linked"); }
+    void onCreateLinkingFailure(const PlatformError&) override { events.push_back("link failed"); }
     void onPushSuccess() override { events.push_back("push"); }
     void onWebviewClose() override { events.push_back("webview closed"); }
     void onMainternance(const PlatformAppStatus& notice) override {
@@ -70,8 +72,17 @@ protected:
         requests.push_back(request);
         std::optional<base::JsonValue> body = base::JsonValue::Parse(request.body);
         std::string secret;
+        std::string linkToken;
         if (body) body->Member("secret")->Read(secret);
+        if (std::optional<base::JsonReader> link = body ? body->Member("token") : std::nullopt) link->Read(linkToken);
         std::string& member = members[secret];
+        if (!linkToken.empty()) {
+            // A link joins a new secret to the token's member; a secret of another member is refused.
+            std::string linked = linkToken.substr(2);
+            if (!member.empty() && member != linked)
+                return engine::HttpResult{engine::HttpOutcome::Response, 403, {}, "{}", {}};
+            member = linked;
+        }
         if (member.empty()) member = "member-" + std::to_string(members.size());
         return ScriptedHttpClient::Ok(R"({"member_id":")" + member + R"(","token":"t-)" + member + R"("})");
     }
@@ -192,6 +203,41 @@ TEST_F(LocalGamePlatformTest, AFirstSignInAsksOnATestSheetAndMayBeCancelled) {
     // Once the device has a secret for the provider, no sheet is shown again.
     platform->Login(PlatformLoginType::Facebook);
     EXPECT_EQ(sheets.size(), 2u);
+}
+
+TEST_F(LocalGamePlatformTest, LinkingJoinsAProviderKeptOverRestartsAndARefusalKeepsAnOlderSecret) {
+    http.responder = [this](const engine::HttpRequest& request) { return Answer(request); };
+    using enum PlatformLoginType;
+    platform->Login(Google);
+    Frames(2);
+    std::string google = secrets.GetString(LocalGamePlatform::SecretKey(Google));
+    platform->Logout({});
+    platform->Login(Guest);
+    Frames(2);
+    ASSERT_EQ(heard->user.memberId, "member-2");
+
+    // Google's secret belongs to the first member: the link is refused, and that secret stays, or the
+    // first account could never be reached again.
+    platform->CreateLinking(Google);
+    Frames(2);
+    EXPECT_EQ(heard->events.back(), "link failed");
+    EXPECT_EQ(requests.back().url, "http://127.0.0.1:3013/sdk/v1/link");
+    EXPECT_EQ(secrets.GetString(LocalGamePlatform::SecretKey(Google)), google);
+
+    platform->CreateLinking(Facebook);
+    Frames(2);
+    EXPECT_EQ(heard->events.back(), "linked");
+    EXPECT_EQ(platform->GetLinkedList(), (std::vector<PlatformLoginType>{Guest, Facebook}));
+
+    // The next start of the same member keeps the list; a sign-in as another member starts afresh.
+    Make();
+    platform->Login(Guest);
+    Frames(2);
+    EXPECT_EQ(platform->GetLinkedList(), (std::vector<PlatformLoginType>{Guest, Facebook}));
+    platform->Login(Google);
+    Frames(2);
+    EXPECT_EQ(heard->user.memberId, "member-1");
+    EXPECT_EQ(platform->GetLinkedList(), (std::vector<PlatformLoginType>{Google}));
 }
 
 TEST_F(LocalGamePlatformTest, PushFlagsAreUnknownUntilSetAndDeletionForgetsTheAccount) {

@@ -23,7 +23,7 @@
 namespace Varnholt::Drive {
 namespace {
 
-/// Registers the tables the page's rewards and wallet read, sharing the whole load.
+/// Registers the tables the page's rewards, the collections and the wallet read, sharing the whole load.
 template <class... T>
 void RegisterCharts(TableManager& registry, const std::shared_ptr<ChartTables>& tables) {
     auto one = [&]<class U>(U*) {
@@ -68,8 +68,9 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
     if (!result.Ok()) return false;  // logged by the load, naming file and row
     TableManager& registry = *TableManager::Instance();
     RegisterCharts<ItemLocalChart, EquipLocalChart, SkillLocalChart, AllyLocalChart, CharStatLocalChart,
-                   CharLvLocalChart, SkillSlotLocalChart, AllySlotLocalChart>(
-        registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
+                   CharLvLocalChart, SkillSlotLocalChart, AllySlotLocalChart, EquipSetLocalChart,
+                   EquipEnhanceLocalChart, SkillEnhanceLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
+                   AllyPartyListLocalChart>(registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
 
     auto strings = std::make_shared<StringLocalChart>();
     strings->SetDeviceLocalString();

@@ -12,14 +12,15 @@
 #include "base/format_pattern.h"
 #include "base/log.h"
 #include "data/chart_atlas_sprite_source.h"
-#include "data/charts/ally_local_chart.h"
-#include "data/charts/equip_local_chart.h"
+#include "data/charts/ally_rows.h"
 #include "data/charts/item_rows.h"
-#include "data/charts/skill_local_chart.h"
-#include "data/table_manager.h"
+#include "data/charts/skill_rows.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/template_loader.h"
+#include "player/ally/ally_data_manager.h"
+#include "player/equipment/equip_data_manager.h"
 #include "player/item_manager.h"
+#include "player/skill/skill_data_manager.h"
 #include "ui/global/global_content.h"
 #include "ui/global/global_popup_dialog.h"
 
@@ -34,13 +35,6 @@ constexpr float kRewardWindowMinWidth = 600;
 std::string WholeCount(double count) {
     double whole = std::isfinite(count) ? std::trunc(count) : 0.0;
     return base::FormatPattern("{0:0}", whole);
-}
-
-template <class T>
-const T* Chart(const char* what, int id) {
-    std::shared_ptr<T> chart = TableManager::isAlive() ? TableManager::Instance()->Shared<T>() : nullptr;
-    if (!chart) base::Warn("the reward panel has no {} chart to show {} with", what, id);
-    return chart.get();
 }
 
 }  // namespace
@@ -104,37 +98,39 @@ void GlobalPopupDialog::OnGlobalReward(const Event::GlobalRewardPopupMsg& messag
         const engine::Sprite* sprite = ChartAtlasSpriteSource::EngineSprite(items->GetItemSprite(item.item_id));
         UIFarmChapterListPopupRewardIcon* icon = PlaceRewardIcon(sprite, amount);
         if (!icon || row->LinkChart != LinkChart::Equip) continue;
-        const EquipLocalChart* equips = Chart<EquipLocalChart>("equipment", row->LinkID);
-        if (const EquipData* equip = equips ? equips->GetEquipData(row->LinkID) : nullptr)
+        engine::Ref<EquipDataManager> equips = EquipDataManager::Instance();
+        if (const EquipData* equip = equips ? equips->GetEquipmentData(row->LinkID) : nullptr)
             icon->SetRarityIcon(GlobalContent::GetGradeColor(equip->EquipRarityEnum), equip->EquipGradeString);
-        else if (equips)
+        else
             base::Warn("the reward item {} names the equipment {}, which the chart lacks", item.item_id, row->LinkID);
     }
 
-    if (!message.pick_skill_reward_list.empty())
-        if (const SkillLocalChart* skills = Chart<SkillLocalChart>("skill", message.pick_skill_reward_list[0].skill_id))
-            for (const SkillResponseInfo_ServerData& skill : message.pick_skill_reward_list) {
-                const SkillData* row = skills->GetSkillData(skill.skill_id);
-                if (!row) {
-                    base::Warn("the reward skill {} has no row in the skill chart and is left out", skill.skill_id);
-                    continue;
-                }
-                UIFarmChapterListPopupRewardIcon* icon = PlaceRewardIcon(
-                    ChartAtlasSpriteSource::EngineSprite(row->SkillSprite), WholeCount(skill.skill_count));
-                const char* rarity = boost::describe::enum_to_string(row->SkillRarityEnum, "");
-                if (icon) icon->SetRarityIcon(GlobalContent::GetGradeColor(row->SkillRarityEnum), rarity);
+    if (!message.pick_skill_reward_list.empty()) {
+        engine::Ref<SkillDataManager> skills = SkillDataManager::Instance();
+        for (const SkillResponseInfo_ServerData& skill : message.pick_skill_reward_list) {
+            const SkillData* row = skills ? skills->GetSkillData(skill.skill_id) : nullptr;
+            if (!row) {
+                base::Warn("the reward skill {} has no row in the skill chart and is left out", skill.skill_id);
+                continue;
             }
+            UIFarmChapterListPopupRewardIcon* icon =
+                PlaceRewardIcon(ChartAtlasSpriteSource::EngineSprite(row->SkillSprite), WholeCount(skill.skill_count));
+            const char* rarity = boost::describe::enum_to_string(row->SkillRarityEnum, "");
+            if (icon) icon->SetRarityIcon(GlobalContent::GetGradeColor(row->SkillRarityEnum), rarity);
+        }
+    }
 
-    if (!message.pick_ally_reward_list.empty())
-        if (const AllyLocalChart* allies = Chart<AllyLocalChart>("ally", message.pick_ally_reward_list[0].ally_id))
-            for (const AllyResponseInfo_ServerData& ally : message.pick_ally_reward_list) {
-                const AllyData* row = allies->GetAllyData(ally.ally_id);
-                if (!row) {
-                    base::Warn("the reward ally {} has no row in the ally chart and is left out", ally.ally_id);
-                    continue;
-                }
-                PlaceRewardIcon(ChartAtlasSpriteSource::EngineSprite(row->AllyIconSprite), WholeCount(ally.ally_count));
+    if (!message.pick_ally_reward_list.empty()) {
+        engine::Ref<AllyDataManager> allies = AllyDataManager::Instance();
+        for (const AllyResponseInfo_ServerData& ally : message.pick_ally_reward_list) {
+            const AllyData* row = allies ? allies->GetAllyData(ally.ally_id) : nullptr;
+            if (!row) {
+                base::Warn("the reward ally {} has no row in the ally chart and is left out", ally.ally_id);
+                continue;
             }
+            PlaceRewardIcon(ChartAtlasSpriteSource::EngineSprite(row->AllyIconSprite), WholeCount(ally.ally_count));
+        }
+    }
 
     LayoutRewardRow(m_usedSweepRewardIcon.size());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The shipped charts, built over the built packages' pictures, in an application's table registry: the
-// item, equipment, skill, ally and player charts that reward icons and the wallet read.
+// item, equipment, skill, ally and player charts that reward icons, the collections and the wallet read.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,12 @@ inline void RegisterShippedCharts(engine::Application& app) {
     one(static_cast<CharLvLocalChart*>(nullptr));
     one(static_cast<SkillSlotLocalChart*>(nullptr));
     one(static_cast<AllySlotLocalChart*>(nullptr));
+    one(static_cast<EquipSetLocalChart*>(nullptr));
+    one(static_cast<EquipEnhanceLocalChart*>(nullptr));
+    one(static_cast<SkillEnhanceLocalChart*>(nullptr));
+    one(static_cast<AllyEnhanceLocalChart*>(nullptr));
+    one(static_cast<AllyFriendshipLocalChart*>(nullptr));
+    one(static_cast<AllyPartyListLocalChart*>(nullptr));
 }
 
 }  // namespace Varnholt::test

@@ -1,5 +1,5 @@
 """Draws the sprites of the global content that the UI theme lacks: the five element signs, the busy
-ring and the notice band. Run it after changing one: python3 content/art/global_icons.py. It rewrites
+ring, the notice band and the reward frame. Run it after changing one: python3 content/art/global_icons.py. It rewrites
 content/packages/ContentResources/GlobalContent/atlas/UI_Global/, whose files are the build's sources.
 Each sign has a dark outline, a body, a shadow tone and a highlight, like the theme's icons.
 """
@@ -65,10 +65,25 @@ def notice_band():
     svg("Notice_Band", 160, 56, b, border="64 12 64 12")
 
 
+def reward_frame():
+    """A reward's slot in light greys, meant to be tinted: the rim takes the tint (a rarity's colour), the
+    well inside a deep shade of it, and the ink outline stays dark whatever the tint."""
+    b = '<defs><linearGradient id="well" x1="0" x2="0" y1="0" y2="1">'
+    b += '<stop offset="0" stop-color="#5a5a5a"/><stop offset="1" stop-color="#303030"/></linearGradient></defs>'
+    b += '<rect x="0" y="0" width="80" height="80" rx="14" fill="#0b1430"/>'
+    b += '<rect x="3" y="3" width="74" height="74" rx="11" fill="#c8c8c8"/>'
+    b += '<rect x="3" y="3" width="74" height="71" rx="11" fill="#ffffff"/>'
+    b += '<rect x="7" y="7" width="66" height="66" rx="8" fill="#0b1430"/>'
+    b += '<rect x="8" y="8" width="64" height="64" rx="7" fill="url(#well)"/>'
+    b += '<path d="M14 10 H66" stroke="#ffffff" stroke-opacity="0.35" stroke-width="2" stroke-linecap="round"/>\n'
+    svg("Reward_Frame", 80, 80, b, border="24 24 24 24")
+
+
 def main():
     elements()
     busy_ring()
     notice_band()
+    reward_frame()
     os.makedirs(OUT, exist_ok=True)
     for old in os.listdir(OUT):
         if old.endswith(".svg") and old[:-4] not in sprites:

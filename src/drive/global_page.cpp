@@ -39,16 +39,19 @@ void BuildGlobalUI(SceneContext& context) {
     engine::Application& app = context.host.App();
     std::filesystem::path root = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
     AssetBundleManager::Install(app, root, renderer);
-    GlobalPage::Build(app, root);
+    engine::Language language =
+        context.host.GetFont() ? context.host.GetFont()->GetLanguage() : engine::Language::English;
+    GlobalPage::Build(app, root, language);
 }
 
 const SceneRegistration kGlobalUI{"global-ui", &BuildGlobalUI};
 
 }  // namespace
 
-bool GlobalPage::Build(engine::Application& app, const std::filesystem::path& /*contentRoot*/) {
+bool GlobalPage::Build(engine::Application& app, const std::filesystem::path& contentRoot, engine::Language language) {
     engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
     if (!loader || !loader->AddSharedPackage(kThemePackage) || !loader->LoadTheme(kThemePackage, "Theme")) return false;
+    if (!LoadTables(app, contentRoot, language)) return false;
     UIManager& manager = BuildUIRoot(app);
     AOSBackBtnManager::Instance()->Initialize();
 
@@ -117,6 +120,10 @@ void GlobalPage::Wire(engine::GameObject& page) {
                                    Binding{"Sheet/Overlays/Frame/Content/Lock", &GlobalPage::OnLock},
                                    Binding{"Sheet/Sound/Frame/Content/Music", &GlobalPage::OnMusic},
                                    Binding{"Sheet/Sound/Frame/Content/Effect", &GlobalPage::OnEffect},
+                                   Binding{"Sheet/Sound/Frame/Content/Wallet", &GlobalPage::OnGainWallet},
+                                   Binding{"Sheet/Overlays/Frame/Content/RewardItems", &GlobalPage::OnRewardItems},
+                                   Binding{"Sheet/Overlays/Frame/Content/RewardKinds", &GlobalPage::OnRewardKinds},
+                                   Binding{"Sheet/Overlays/Frame/Content/RewardMany", &GlobalPage::OnRewardMany},
                                    Binding{"ExitGame/Leave/Frame/Close", &GlobalPage::OnStay}}) {
         engine::GameObject* object = page.Find(binding.path);
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;

@@ -3,7 +3,8 @@
 // global content over the boot scene's UI root, loads the sound table into the sound manager and turns
 // the back key on as the game's entry does, and raises each popup, notice, fade, overlay and sound from a
 // button, telling in lines what the last popup answered and what plays. With nothing open the back key
-// shows the page's leave panel.
+// shows the page's leave panel. Its rewards read the shipped charts and strings, and its currency icons
+// follow the wallet that a button changes.
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/render/font.h"
 
 namespace engine {
 class AssetStore;
@@ -24,11 +26,15 @@ namespace Varnholt::Drive {
 class GlobalPage : public engine::Component {
 public:
     /// Builds the page and starts the content's load; false (with the issues logged) when it can't be built.
-    static bool Build(engine::Application& app, const std::filesystem::path& contentRoot);
+    static bool Build(engine::Application& app, const std::filesystem::path& contentRoot,
+                      engine::Language language = engine::Language::English);
 
     void Update() override;
 
 private:
+    /// The shipped charts and strings in the table registry, the strings in the page's language.
+    static bool LoadTables(engine::Application& app, const std::filesystem::path& contentRoot,
+                           engine::Language language);
     void Wire(engine::GameObject& page);
     void Say(std::string_view path, const std::string& text);
     engine::Routine Enter();
@@ -50,6 +56,10 @@ private:
     void OnMusic();
     void OnEffect();
     void OnStay();
+    void OnRewardItems();
+    void OnRewardKinds();
+    void OnRewardMany();
+    void OnGainWallet();
     void ShowExitGame(bool shown);
     /// Refreshes the sound lines when what plays has changed.
     void ShowSound();

@@ -23,12 +23,14 @@ void GlobalPopupDialog::OnLoad() {
     // One of each at once, so the first popup needs no new object.
     if (auto* popup = MakePopup(m_okCancelObj, m_okCancelPool)) m_okCancelPool.PoolObject(*popup);
     if (auto* popup = MakePopup(m_inputObj, m_inputPool)) m_inputPool.PoolObject(*popup);
+    BindRewardPanel();
 
     if (!m_listening) {
         engine::Bus& bus = App().GetBus();
         bus.AddListener<Event::ShowPopup_OkMsg>(this, &GlobalPopupDialog::OnShowOk);
         bus.AddListener<Event::ShowPopup_OkCancelMsg>(this, &GlobalPopupDialog::OnShowOkCancel);
         bus.AddListener<Event::ShowPopup_InputMsg>(this, &GlobalPopupDialog::OnShowInput);
+        bus.AddListener<Event::GlobalRewardPopupMsg>(this, &GlobalPopupDialog::OnGlobalReward);
         m_listening = true;
     }
 }
@@ -39,6 +41,7 @@ void GlobalPopupDialog::OnUnload() {
     bus.RemoveListener<Event::ShowPopup_OkMsg>(this, &GlobalPopupDialog::OnShowOk);
     bus.RemoveListener<Event::ShowPopup_OkCancelMsg>(this, &GlobalPopupDialog::OnShowOkCancel);
     bus.RemoveListener<Event::ShowPopup_InputMsg>(this, &GlobalPopupDialog::OnShowInput);
+    bus.RemoveListener<Event::GlobalRewardPopupMsg>(this, &GlobalPopupDialog::OnGlobalReward);
     m_listening = false;
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../shared/player/rules/fixed_random.h"
 #include "data/charts/skill_rows.h"
 #include "player_fixture.h"
+#include "shared/player/rules/fixed_random.h"
 
 namespace Varnholt::test {
 namespace {

@@ -5,6 +5,24 @@
 
 namespace Varnholt {
 
+namespace {
+
+/// The fields that every dungeon finish carries; each sender adds its mode's own.
+template <class Request>
+void FillFinish(Request& request, const PlayerInfo_ServerData& player, const OrvServerManager::AllyKillCounts& allies,
+                int battle_finish_type, std::string battle_token, int monster_kill_count, bool cheat) {
+    request.player_uid = player.player_uid;
+    request.char_uid = player.selected_char_uid;
+    request.ally_monster_kill_count_list = allies;
+    request.battle_finish_type = battle_finish_type;
+    request.battle_token = std::move(battle_token);
+    request.monster_kill_count = monster_kill_count;
+    request.retry_count = 0;
+    request.is_cheat = cheat;
+}
+
+}  // namespace
+
 void OrvServerManager::API_Dungeon_Savage_Battle_StartRequest(Callback<DungeonSavageBattleStartResponse> callback) {
     const PlayerInfo_ServerData* player = SenderPlayer(OrvServer_Define::API_Dungeon_Savage_Battle_Start);
     if (!player) return;
@@ -19,14 +37,8 @@ void OrvServerManager::API_Dungeon_Savage_Battle_FinishRequest(const AllyKillCou
     const PlayerInfo_ServerData* player = SenderPlayer(OrvServer_Define::API_Dungeon_Savage_Battle_Finish);
     if (!player) return;
     DungeonSavageBattleFinishRequest& request = dungeonSavageBattleFinishRequest;
-    request.player_uid = player->player_uid;
-    request.char_uid = player->selected_char_uid;
-    request.ally_monster_kill_count_list = allies;
-    request.monster_kill_count = monster_kill_count;
-    request.battle_finish_type = battle_finish_type;
-    request.battle_token = std::move(battle_token);
-    request.retry_count = 0;
-    request.is_cheat = IsCheatState();
+    FillFinish(request, *player, allies, battle_finish_type, std::move(battle_token), monster_kill_count,
+               IsCheatState());
     Post(OrvServer_Define::API_Dungeon_Savage_Battle_Finish, request, std::move(callback));
 }
 
@@ -58,15 +70,9 @@ void OrvServerManager::API_Dungeon_Phantom_Battle_FinishRequest(int phantom_id, 
     const PlayerInfo_ServerData* player = SenderPlayer(OrvServer_Define::API_Dungeon_Phantom_Battle_Finish);
     if (!player) return;
     DungeonPhantomBattleFinishRequest& request = dungeonPhantomBattleFinishRequest;
-    request.player_uid = player->player_uid;
-    request.char_uid = player->selected_char_uid;
+    FillFinish(request, *player, allies, battle_finish_type, std::move(battle_token), monster_kill_count,
+               IsCheatState());
     request.phantom_id = phantom_id;
-    request.ally_monster_kill_count_list = allies;
-    request.battle_finish_type = battle_finish_type;
-    request.battle_token = std::move(battle_token);
-    request.monster_kill_count = monster_kill_count;
-    request.retry_count = 0;
-    request.is_cheat = IsCheatState();
     Post(OrvServer_Define::API_Dungeon_Phantom_Battle_Finish, request, std::move(callback));
 }
 
@@ -102,17 +108,11 @@ void OrvServerManager::API_Dungeon_Bounty_Battle_FinishRequest(int bounty_id, co
     const PlayerInfo_ServerData* player = SenderPlayer(OrvServer_Define::API_Dungeon_Bounty_Battle_Finish);
     if (!player) return;
     DungeonBountyBattleFinishRequest& request = dungeonBountyBattleFinishRequest;
-    request.player_uid = player->player_uid;
-    request.char_uid = player->selected_char_uid;
+    FillFinish(request, *player, allies, battle_finish_type, std::move(battle_token), monster_kill_count,
+               IsCheatState());
     request.bounty_id = bounty_id;
-    request.ally_monster_kill_count_list = allies;
-    request.battle_finish_type = battle_finish_type;
-    request.battle_token = std::move(battle_token);
-    request.monster_kill_count = monster_kill_count;
     request.clear_ms = 0;  // the clear time is not measured
-    request.retry_count = 0;
     request.sleep_seconds = 10;
-    request.is_cheat = IsCheatState();
     Post(OrvServer_Define::API_Dungeon_Bounty_Battle_Finish, request, std::move(callback));
 }
 
@@ -131,15 +131,9 @@ void OrvServerManager::API_Dungeon_Well_Battle_FinishRequest(double clear_damage
     const PlayerInfo_ServerData* player = SenderPlayer(OrvServer_Define::API_Dungeon_Well_Battle_Finish);
     if (!player) return;
     DungeonWellBattleFinishRequest& request = dungeonWellBattleFinishRequest;
-    request.player_uid = player->player_uid;
-    request.char_uid = player->selected_char_uid;
+    FillFinish(request, *player, allies, battle_finish_type, std::move(battle_token), monster_kill_count,
+               IsCheatState());
     request.clear_damage = clear_damage;
-    request.ally_monster_kill_count_list = allies;
-    request.battle_finish_type = battle_finish_type;
-    request.battle_token = std::move(battle_token);
-    request.monster_kill_count = monster_kill_count;
-    request.retry_count = 0;
-    request.is_cheat = IsCheatState();
     Post(OrvServer_Define::API_Dungeon_Well_Battle_Finish, request, std::move(callback));
 }
 

@@ -12,6 +12,8 @@ void AddAreas(RouteTable& routes) {
     AddPlayerArea(routes);
     AddKnightArea(routes);
     AddAdminArea(routes);
+    AddGrowthArea(routes);
+    AddCheatArea(routes);
 }
 
 }  // namespace server

@@ -11,5 +11,7 @@ void AddLoginArea(RouteTable& routes);
 void AddPlayerArea(RouteTable& routes);
 void AddKnightArea(RouteTable& routes);
 void AddAdminArea(RouteTable& routes);
+void AddGrowthArea(RouteTable& routes);
+void AddCheatArea(RouteTable& routes);
 
 }  // namespace server

@@ -85,6 +85,7 @@ void ServerFixture::Open(int utcOffset) {
     clock = ownedClock.get();
     ServerOptions options;
     options.dataDir = folder.path;
+    options.cheats = cheats;
     std::string error;
     server = GameServer::Open(options, BuiltContent(), std::move(ownedClock), std::make_unique<base::SeededRandom>(7),
                               error);

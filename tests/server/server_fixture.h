@@ -61,6 +61,7 @@ protected:
     std::string SignInAndAuth(TestPlayer& player, const std::string& address = "127.0.0.1");
 
     TempFolder folder;
+    bool cheats = false;                 ///< serve the cheat paths from the next Open
     ManualServerClock* clock = nullptr;  // owned by the server
     double now = kStart;
     std::unique_ptr<GameServer> server;

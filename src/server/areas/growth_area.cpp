@@ -47,8 +47,8 @@ void CheckCount(int count, int level, int maxLevel) {
 }
 
 int TrainingLevel(RequestContext& context, int charUid, int trainingId) {
-    std::vector<KnightTrainingInfo_ServerData> found = PlayerStore::Tables().trainings.Select(
-        context.db, charUid, "AND training_id = ?", {std::int64_t{trainingId}});
+    std::vector<KnightTrainingInfo_ServerData> found =
+        PlayerStore::Tables().trainings.Select(context.db, charUid, "AND training_id = ?", {std::int64_t{trainingId}});
     return found.empty() ? 0 : found.front().training_level;
 }
 
@@ -187,7 +187,8 @@ KnightPromoAbilityGachaResponse AbilityGacha(const KnightPromoAbilityGachaReques
     KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     int deck = request.promo_ability_deck_id;
     if (deck < 1 || deck > kAbilityDecks) throw Refusal(ErrorCode::BadValue, "no such ability deck");
-    const std::vector<CharPromoAbilityData>& prices = Need<CharPromoAbilityLocalChart>(context).GetPlayerGradeAbilityData_List();
+    const std::vector<CharPromoAbilityData>& prices =
+        Need<CharPromoAbilityLocalChart>(context).GetPlayerGradeAbilityData_List();
     // A slot is open once the promotion step reaches its id; the two lists must split the open slots.
     std::set<int> open;
     for (const CharPromoAbilityData& row : prices)
@@ -243,10 +244,10 @@ void AddGrowthArea(RouteTable& routes) {
                TypedRoute<KnightPromoRequest, KnightPromoResponse>(Access::Bearer, Promo));
     routes.Add(std::string(EndpointPaths::API_Knight_Promo_Ability_Deck_Choice),
                TypedRoute<KnightPromoAbilityDeckChoiceRequest, KnightPromoAbilityDeckChoiceResponse>(Access::Bearer,
-                                                                                                    DeckChoice));
-    routes.Add(std::string(EndpointPaths::API_Knight_Promo_Ability_Gacha),
-               TypedRoute<KnightPromoAbilityGachaRequest, KnightPromoAbilityGachaResponse>(Access::Bearer,
-                                                                                          AbilityGacha));
+                                                                                                     DeckChoice));
+    routes.Add(
+        std::string(EndpointPaths::API_Knight_Promo_Ability_Gacha),
+        TypedRoute<KnightPromoAbilityGachaRequest, KnightPromoAbilityGachaResponse>(Access::Bearer, AbilityGacha));
 }
 
 }  // namespace server

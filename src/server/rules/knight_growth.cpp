@@ -66,7 +66,8 @@ std::vector<KnightStatInfo_ServerData> RecomputeStats(RequestContext& context, c
     std::vector<KnightStatInfo_ServerData> changed;
     for (const CharStatData* row : stats->GetPlayerStatList()) {
         const std::vector<double>& own = parts[row->CharStatID];
-        double value = SumStat(row->StatDefValue, own, [](double part) { return part; }, row);
+        double value = SumStat(
+            row->StatDefValue, own, [](double part) { return part; }, row);
         if (!std::isfinite(value)) value = row->StatDefValue;
         std::vector<KnightStatInfo_ServerData> before =
             t.stats.Select(context.db, knight.char_uid, "AND stat_id = ?", {std::int64_t{row->CharStatID}});

@@ -1,3 +1,5 @@
+// Hands the login snapshot to the player's managers once every chart is built.
+
 #include "data/login_hand_over.h"
 
 #include "base/log.h"
@@ -64,13 +66,22 @@ void LoginHandOver::Run() {
     SkillDataManager::Instance()->RefreshSkillDataInfo(server->skill_list);
     engine::Ref<TableManager> tables = TableManager::Instance();
     DeckStorage& decks = DeckStorage::Current();
+    // Without a slot chart a deck still takes its open count, its stored page and the snapshot's
+    // pages, so that the slots the server holds are not lost.
     if (const SkillSlotLocalChart* slots = tables->GetTableClass<SkillSlotLocalChart>()) {
         decks.CreateSkillPages(knight.open_skill_slot_id, *slots);
-        decks.RefreshSkillSlot(server->knight_skill_list);
+    } else {
+        base::Error("the skill slot chart is missing; the skill deck has only the pages the snapshot names");
+        decks.SkillDeck().CreatePages(knight.open_skill_slot_id, {});
     }
+    decks.RefreshSkillSlot(server->knight_skill_list);
     engine::Ref<AllyDataManager> allies = AllyDataManager::Instance();
-    if (const AllySlotLocalChart* slots = tables->GetTableClass<AllySlotLocalChart>())
+    if (const AllySlotLocalChart* slots = tables->GetTableClass<AllySlotLocalChart>()) {
         decks.CreateAllyPages(knight.open_ally_slot_id, *slots);
+    } else {
+        base::Error("the ally slot chart is missing; the ally deck has only the pages the snapshot names");
+        decks.AllyDeck().CreatePages(knight.open_ally_slot_id, {});
+    }
     allies->RefreshAllyDataInfo(server->ally_list);
     decks.RefreshAllySlot(server->knight_ally_list);
     allies->RefreshAllyPartyReward(server->ally_party_reward_list);

@@ -1,3 +1,5 @@
+// The ally deck in battle: its cooldowns, the ready queue, the late-step play and its requests.
+
 #include "player/decks/ally_slot_manager.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Joins the decks and the gacha state to the wallet, the collections and the live services.
+
 #include "player/decks/connect_decks.h"
 
 #include "data/charts/ally_local_chart.h"

@@ -1,3 +1,5 @@
+// The stored pages of one deck, its current page and its open slot count.
+
 #include "player/decks/deck_pages.h"
 
 #include "app/settings/preference_store.h"

@@ -1,3 +1,5 @@
+// Both decks' stored pages, filled from the login snapshot and switched by the decks.
+
 #include "player/decks/deck_storage.h"
 
 #include "data/charts/ally_slot_local_chart.h"

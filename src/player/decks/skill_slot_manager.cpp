@@ -1,3 +1,5 @@
+// The skill deck in battle: cooldowns, ready queues, the next skill, buff shares and its requests.
+
 #include "player/decks/skill_slot_manager.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The gacha records, level rewards and rewarded-ad states as the server reports them.
+
 #include "player/gacha/gacha_data_manager.h"
 
 #include <algorithm>

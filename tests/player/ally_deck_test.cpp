@@ -106,6 +106,25 @@ TEST_F(AllyDeckTest, APassiveAllyNeverCountsDownNorPlays) {
     EXPECT_TRUE(deck->ReadyAllies().empty());
 }
 
+TEST_F(AllyDeckTest, ABuffAllyWearsOffAfterItsTimeAlsoWhileItWaitsReady) {
+    // Ally 4's buff lasts 8 s on a 5 s cooldown; in manual mode it is played by a tap only.
+    std::vector<int> releases;
+    deck->links.RemoveStatElementValue = [&](const SkillData& skill) { releases.push_back(skill.SkillID); };
+    Build(1, {At(1, 1, 4)});
+    deck->OnClick_AutoTrigger();
+    AllReady();
+    deck->OnClick_AllySlot(1, true);
+    Frames(1);
+    ASSERT_EQ(played, std::vector<int>{4});
+    releases.clear();
+    Seconds(5.2);
+    EXPECT_EQ(deck->ReadyAllies().size(), 1u);
+    EXPECT_TRUE(releases.empty()) << "still running";
+    Seconds(3);
+    EXPECT_FALSE(releases.empty()) << "worn off while waiting ready";
+    EXPECT_EQ(releases.front(), 53);
+}
+
 TEST_F(AllyDeckTest, AMoveRecountsThePartiesOnceBeforeItsRequests) {
     Build(2, {At(1, 1, 1)});
     const std::size_t first = http->sent.size();

@@ -51,9 +51,11 @@ protected:
         {"TargetDirection": "Self", "SkillTarget": "Range", "CCType": "None", "SkillID": 7, "Actor": "Knight", "SkillTrigger": "Buff", "SkillType": "ATKUp", "Cooltime": 10, "SkillTime": 3},
         {"TargetDirection": "Self", "SkillTarget": "Range", "CCType": "None", "SkillID": 50, "Actor": "Ally", "SkillTrigger": "Active", "SkillType": "Damage", "Cooltime": 20},
         {"TargetDirection": "Self", "SkillTarget": "Range", "CCType": "None", "SkillID": 51, "Actor": "Ally", "SkillTrigger": "Passive", "SkillType": "ATKUp"},
-        {"TargetDirection": "Self", "SkillTarget": "Range", "CCType": "None", "SkillID": 52, "Actor": "Ally", "SkillTrigger": "Active", "SkillType": "Damage", "Cooltime": 10}])";
+        {"TargetDirection": "Self", "SkillTarget": "Range", "CCType": "None", "SkillID": 52, "Actor": "Ally", "SkillTrigger": "Active", "SkillType": "Damage", "Cooltime": 10},
+        {"TargetDirection": "Self", "SkillTarget": "Range", "CCType": "None", "SkillID": 53, "Actor": "Ally", "SkillTrigger": "Buff", "SkillType": "ATKUp", "Cooltime": 5, "SkillTime": 8}])";
     static constexpr const char* kAllies = R"([{"AllyID": 1, "SkillID": 50, "Array": 1},
-        {"AllyID": 2, "SkillID": 52, "Array": 2}, {"AllyID": 3, "SkillID": 51, "Array": 3}])";
+        {"AllyID": 2, "SkillID": 52, "Array": 2}, {"AllyID": 3, "SkillID": 51, "Array": 3},
+        {"AllyID": 4, "SkillID": 53, "Array": 4}])";
     static std::string SlotRows(const char* idKey) {
         std::string rows = "[";
         for (int id = 1; id <= 5; ++id)

@@ -60,21 +60,25 @@ void AllySlotManager::Update() {
     if (!links.CanCoolTime || !links.CanCoolTime()) return;
     const double now = Now();
     for (AllySlotData* slot : m_slotCoolTimeData) {
-        if (!Counting(*slot)) continue;
         const AllyData* ally = slot->AllyData;
+        if (!ally || !ally->SkillData) continue;
         const double elapsed = now - slot->StartTime;
-        const double cool = EffectiveCoolTime(*slot);
-        if (elapsed >= cool) {
-            slot->ForEachElement([](DeckSlotView& view) { view.EndCoolTime(); });
-            m_readyActiveSkillData.push_back(ally);
-            if (!m_nextAllySlot && m_isAutoSkillMode) SetNextActiveSkill();
-            slot->IsUsed = false;
-            slot->IsReadySkill = true;
-        } else {
-            slot->ForEachElement([&](DeckSlotView& view) { view.SetCoolTime(elapsed, cool); });
-            if (slot->IsReadySkill && TriggerOf(*ally) == SkillTrigger::Buff && elapsed >= ally->SkillData->SkillTime)
-                ReleaseBuff(*ally);
+        if (Counting(*slot)) {
+            const double cool = EffectiveCoolTime(*slot);
+            if (elapsed >= cool) {
+                slot->ForEachElement([](DeckSlotView& view) { view.EndCoolTime(); });
+                m_readyActiveSkillData.push_back(ally);
+                if (!m_nextAllySlot && m_isAutoSkillMode) SetNextActiveSkill();
+                slot->IsUsed = false;
+                slot->IsReadySkill = true;
+            } else {
+                slot->ForEachElement([&](DeckSlotView& view) { view.SetCoolTime(elapsed, cool); });
+            }
         }
+        // Watched while waiting ready too: a buff that outlasts its cooldown must still wear off when
+        // the ally is not played again at once.
+        if (slot->IsReadySkill && TriggerOf(*ally) == SkillTrigger::Buff && elapsed >= ally->SkillData->SkillTime)
+            ReleaseBuff(*ally);
     }
 }
 

@@ -283,4 +283,17 @@ double SkillDataManager::BuffValue(const SkillData* skill) const {
     return found == m_skillbuffValue.end() ? 0 : found->second;
 }
 
+// ---- Crowd-control records -----------------------------------------------------------------------------
+
+std::unique_ptr<CCStateData> SkillDataManager::GetCCStateData() {
+    if (m_cCStateDataPool.empty()) return std::make_unique<CCStateData>();
+    std::unique_ptr<CCStateData> state = std::move(m_cCStateDataPool.front());
+    m_cCStateDataPool.pop_front();
+    return state;
+}
+
+void SkillDataManager::PoolCCStateData(std::unique_ptr<CCStateData> state) {
+    if (state) m_cCStateDataPool.push_back(std::move(state));
+}
+
 }  // namespace Varnholt

@@ -3,6 +3,7 @@
 // requests, a skill's effect value and crowd-control time at its owned level, and the stat shares of
 // buff skills while the decks keep them applied.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "player/chart_handle.h"
 #include "player/collection_links.h"
 #include "player/player_stat_records.h"
+#include "player/skill/cc_state_data.h"
 #include "player/skill/skill_data_container.h"
 
 namespace Varnholt {
@@ -60,6 +62,11 @@ public:
     void RemoveStatElementValue(const SkillData* skill) { ReleaseSkillBuff(skill); }
     double BuffValue(const SkillData* skill) const;
 
+    /// The oldest record given back, as it was given back, or a new one when none waits. The taker owns
+    /// it until it returns it with `PoolCCStateData`.
+    std::unique_ptr<CCStateData> GetCCStateData();
+    void PoolCCStateData(std::unique_ptr<CCStateData> state);
+
     template <class Reply>
     using Sender = std::function<void(Reply)>;
     std::function<void(int skill_id, int skill_enhance_id, Sender<SkillEnhanceResponse>)> sendEnhance;
@@ -79,6 +86,7 @@ private:
     SkillDataContainer m_data;
     std::map<StatType, std::shared_ptr<StatElementValue>> m_addStatValue;
     std::map<const SkillData*, double> m_skillbuffValue;
+    std::deque<std::unique_ptr<CCStateData>> m_cCStateDataPool;
     Event::RefreshSkillInfoListMsg m_refreshSkillInfoListMsg;
     Event::ResultSkillPromoMsg m_resultSkillCombineMsg;
     ChartHandle<SkillLocalChart> m_skillLocalChart;

@@ -136,5 +136,24 @@ TEST_F(SkillDataManagerTest, ABuffAppliedAgainReplacesItsShareAndIsReleasedOnce)
     EXPECT_EQ(Stat(StatType::ATK), 1000);
 }
 
+TEST_F(SkillDataManagerTest, CrowdControlRecordsComeBackOldestFirstAsTheyWereReturned) {
+    std::unique_ptr<CCStateData> first = skill->GetCCStateData();
+    std::unique_ptr<CCStateData> second = skill->GetCCStateData();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get()) << "an empty pool makes a new record";
+    first->CCValue = 7;
+    const CCStateData* firstAt = first.get();
+    const CCStateData* secondAt = second.get();
+    skill->PoolCCStateData(std::move(first));
+    skill->PoolCCStateData(std::move(second));
+    skill->PoolCCStateData(nullptr);  // nothing to keep
+
+    std::unique_ptr<CCStateData> again = skill->GetCCStateData();
+    EXPECT_EQ(again.get(), firstAt);
+    EXPECT_EQ(again->CCValue, 7) << "handed out as it was given back";
+    EXPECT_EQ(skill->GetCCStateData().get(), secondAt);
+    EXPECT_NE(skill->GetCCStateData(), nullptr);
+}
+
 }  // namespace
 }  // namespace Varnholt::test

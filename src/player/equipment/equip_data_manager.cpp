@@ -2,6 +2,8 @@
 
 #include "player/equipment/equip_data_manager.h"
 
+#include <map>
+
 #include "app/assets/asset_bundle_manager.h"
 #include "base/log.h"
 #include "data/charts/char_stat_local_chart.h"
@@ -234,25 +236,34 @@ void EquipDataManager::RefreshEquipInfo(const std::vector<EquipDataInfo_ServerDa
 }
 
 void EquipDataManager::RefreshEquipIdList(const std::vector<KnightEquipInfo_ServerData>& knight_equip_list) {
-    std::vector<const EquipData*> worn;
+    // The last piece named for a slot is the one worn there.
+    std::map<EquipTypeName, const EquipData*> worn;
     for (const KnightEquipInfo_ServerData& entry : knight_equip_list) {
         const EquipData* row = GetEquipmentData(entry.equip_id);
         if (!row) {
             base::Error("the worn equipment {} has no chart row", entry.equip_id);
             continue;
         }
-        // A second piece for one slot replaces the first rather than adding its stat as well.
-        auto [slot, added] = m_data.m_equipId.try_emplace(row->EquipTypeNameEnum, row->EquipID);
+        auto [slot, added] = worn.try_emplace(row->EquipTypeNameEnum, row);
         if (!added) {
-            base::Error("the worn list names two pieces for one slot; {} replaces {}", row->EquipID, slot->second);
-            std::erase_if(worn,
-                          [&](const EquipData* other) { return other->EquipTypeNameEnum == row->EquipTypeNameEnum; });
-            slot->second = row->EquipID;
+            base::Error("the worn list names two pieces for one slot; {} replaces {}", row->EquipID,
+                        slot->second->EquipID);
+            slot->second = row;
         }
-        worn.push_back(row);
-        if (row->EquipTypeNameEnum == EquipTypeName::Sword) SetWeapon(*row);
     }
-    for (const EquipData* row : worn) AddStatElementValue(row, true);
+    // A piece worn before this list (a second snapshot) gives up its share first, so that no share is
+    // counted twice and a piece taken off no longer counts.
+    std::vector<const EquipData*> takenOff;
+    for (const auto& [type, row] : worn) {
+        if (const EquipData* before = GetCurrentEquipData(type)) {
+            RemoveStatElementValue(before, false);
+            takenOff.push_back(before);
+        }
+        m_data.m_equipId[type] = row->EquipID;
+        if (type == EquipTypeName::Sword) SetWeapon(*row);
+    }
+    for (const auto& [type, row] : worn) AddStatElementValue(row, true);
+    for (const EquipData* before : takenOff) Recompute(before);
 }
 
 void EquipDataManager::RefreshEquipSetInfo(const std::vector<EquipCollectionInfo_ServerData>& equip_collection_list) {

@@ -66,6 +66,18 @@ TEST_F(EquipDataManagerTest, AWornListWithTwoPiecesForOneSlotCountsOnlyTheLast) 
     EXPECT_EQ(equip->CurrentEquipWeaponName(), "Morvaine_Weapon_1111");
 }
 
+TEST_F(EquipDataManagerTest, ASecondWornListReplacesTheSharesInsteadOfAddingToThem) {
+    Login();
+    ASSERT_EQ(Stat(StatType::ATK), 1020);  // sword 1110 at level 2 (14) and ring 1510 (6)
+    equip->RefreshEquipIdList({Worn(1110), Worn(1510)});
+    EXPECT_EQ(Stat(StatType::ATK), 1020) << "the same list again counts each piece once";
+    // The ring raising HP replaces the one raising ATK: both stats follow.
+    equip->RefreshEquipIdList({Worn(1511)});
+    EXPECT_EQ(equip->GetCurrentEquip(EquipTypeName::Ring), 1511);
+    EXPECT_EQ(Stat(StatType::ATK), 1014);
+    EXPECT_EQ(Stat(StatType::HP), 560);
+}
+
 TEST_F(EquipDataManagerTest, EquipWaitsForItsReplyAndRecomputesTheStatOfThePieceTakenOff) {
     Login();
     EXPECT_FALSE(equip->SetEquipElement(Row(1112)));  // not owned

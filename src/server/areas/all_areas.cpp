@@ -14,6 +14,7 @@ void AddAreas(RouteTable& routes) {
     AddAdminArea(routes);
     AddGrowthArea(routes);
     AddCheatArea(routes);
+    AddGachaArea(routes);
 }
 
 }  // namespace server

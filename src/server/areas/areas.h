@@ -13,5 +13,6 @@ void AddKnightArea(RouteTable& routes);
 void AddAdminArea(RouteTable& routes);
 void AddGrowthArea(RouteTable& routes);
 void AddCheatArea(RouteTable& routes);
+void AddGachaArea(RouteTable& routes);
 
 }  // namespace server

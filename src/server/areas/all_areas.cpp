@@ -15,6 +15,7 @@ void AddAreas(RouteTable& routes) {
     AddGrowthArea(routes);
     AddCheatArea(routes);
     AddGachaArea(routes);
+    AddEquipArea(routes);
 }
 
 }  // namespace server

@@ -14,5 +14,6 @@ void AddAdminArea(RouteTable& routes);
 void AddGrowthArea(RouteTable& routes);
 void AddCheatArea(RouteTable& routes);
 void AddGachaArea(RouteTable& routes);
+void AddEquipArea(RouteTable& routes);
 
 }  // namespace server

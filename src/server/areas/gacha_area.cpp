@@ -77,16 +77,7 @@ void PayForDraw(RequestContext& context, int playerUid, const GachaCostData& cos
         record.gacha_ad_init_timestamp = context.clock.NextDayStart(context.now);
         return;
     }
-    int item = cost.CostItemSortTypeEnum;
-    double price = cost.CostItemCount;
-    if (item == kFreeGem || item == kPaidGem) {
-        SpendGems(context, playerUid, price, currencies);
-        return;
-    }
-    double have = context.players.Amount(playerUid, item);
-    if (have < price) throw Refusal(ErrorCode::NotEnoughGoods, fmt::format("not enough of item {}", item));
-    context.players.SetAmount(playerUid, item, have - price);
-    currencies.push_back({playerUid, item, have - price});
+    SpendItem(context, playerUid, cost.CostItemSortTypeEnum, cost.CostItemCount, currencies);
 }
 
 /// One draw's cards: whole chart rows of the type at the level reached, weighted by AcquiredRate. The

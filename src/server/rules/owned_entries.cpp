@@ -2,11 +2,16 @@
 
 #include "server/rules/owned_entries.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "data/charts/chart_tables.h"
 #include "data/charts/equip_local_chart.h"
+#include "server/core/server_error.h"
+#include "server/rules/account_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -84,6 +89,19 @@ AllyInfo_ServerData GainAlly(RequestContext& context, int playerUid, int allyId,
     entry.ally_count = Added(entry.ally_count, count);
     PlayerStore::Tables().allies.Put(context.db, playerUid, entry);
     return entry;
+}
+
+void SpendItem(RequestContext& context, int playerUid, int itemId, double amount,
+               std::vector<PlayerCurrencyInfo_ServerData>& changed) {
+    if (itemId == kFreeGem || itemId == kPaidGem) {
+        SpendGems(context, playerUid, amount, changed);
+        return;
+    }
+    if (!std::isfinite(amount) || amount < 0) throw Refusal(ErrorCode::BadValue, "the price is not valid");
+    double have = context.players.Amount(playerUid, itemId);
+    if (have < amount) throw Refusal(ErrorCode::NotEnoughGoods, fmt::format("not enough of item {}", itemId));
+    context.players.SetAmount(playerUid, itemId, have - amount);
+    changed.push_back({playerUid, itemId, have - amount});
 }
 
 double GainItem(RequestContext& context, int playerUid, int itemId, double amount) {

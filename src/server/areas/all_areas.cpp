@@ -16,6 +16,7 @@ void AddAreas(RouteTable& routes) {
     AddCheatArea(routes);
     AddGachaArea(routes);
     AddEquipArea(routes);
+    AddSkillArea(routes);
 }
 
 }  // namespace server

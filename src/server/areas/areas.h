@@ -15,5 +15,6 @@ void AddGrowthArea(RouteTable& routes);
 void AddCheatArea(RouteTable& routes);
 void AddGachaArea(RouteTable& routes);
 void AddEquipArea(RouteTable& routes);
+void AddSkillArea(RouteTable& routes);
 
 }  // namespace server

@@ -44,10 +44,7 @@ EquipDataInfo_ServerData Owned(RequestContext& context, int playerUid, int equip
     return *owned;
 }
 
-void CheckKnight(RequestContext& context, int playerUid, int charUid) {
-    if (!context.players.OwnsKnight(playerUid, charUid))
-        throw Refusal(ErrorCode::NoKnight, fmt::format("the player has no knight {}", charUid));
-}
+void CheckKnight(RequestContext& context, int playerUid, int charUid) { OwnedKnight(context, playerUid, charUid); }
 
 KnightEquipGetAllResponse Worn(RequestContext& context, int charUid) {
     KnightEquipGetAllResponse reply;

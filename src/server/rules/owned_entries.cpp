@@ -35,6 +35,12 @@ std::optional<T> One(RequestContext& context, const Table& table, const char* ke
 
 }  // namespace
 
+KnightInfo_ServerData OwnedKnight(RequestContext& context, int playerUid, int charUid) {
+    if (context.players.OwnsKnight(playerUid, charUid))
+        if (std::optional<KnightInfo_ServerData> knight = context.players.Knight(charUid)) return *knight;
+    throw Refusal(ErrorCode::NoKnight, fmt::format("the player has no knight {}", charUid));
+}
+
 std::optional<EquipDataInfo_ServerData> OwnedEquip(RequestContext& context, int playerUid, int equipId) {
     return One<EquipDataInfo_ServerData>(context, PlayerStore::Tables().equips, "equip_id", equipId, playerUid);
 }

@@ -17,6 +17,7 @@ void AddAreas(RouteTable& routes) {
     AddGachaArea(routes);
     AddEquipArea(routes);
     AddSkillArea(routes);
+    AddAllyArea(routes);
 }
 
 }  // namespace server

@@ -16,5 +16,6 @@ void AddCheatArea(RouteTable& routes);
 void AddGachaArea(RouteTable& routes);
 void AddEquipArea(RouteTable& routes);
 void AddSkillArea(RouteTable& routes);
+void AddAllyArea(RouteTable& routes);
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include "data/charts/chart_tables.h"
 #include "data/charts/equip_enhance_local_chart.h"
 #include "data/charts/equip_local_chart.h"
+#include "data/charts/equip_set_local_chart.h"
 #include "net/records/growth_records.h"
 #include "player/rules/collection_rules.h"
 #include "server/rules/account_rules.h"
@@ -176,6 +177,40 @@ TEST_F(EquipPaths, FirstRewardPaysOnce) {
     ExpectRefused("api/v1/equip-reward-first",
                   {claim, fmt::format(R"("char_uid":{},"equip_id_list":[{}])", player.charUid, kArmor),
                    fmt::format(R"("char_uid":{},"equip_id_list":[])", player.charUid)});
+}
+
+TEST_F(EquipPaths, SetLevelNeedsItsMembersPaysOnceAndMovesTheStat) {
+    const EquipSetLocalChart& sets = *BuiltContent()->Tables().Get<EquipSetLocalChart>();
+    const EquipSetData& set = *sets.GetEquipmentSetDataList().at(0);
+    ASSERT_GE(set.SetRewardIDs.size(), 2u);
+    ASSERT_GE(set.EquipSetEquipLvs.size(), 2u);
+    int need = set.EquipSetEquipLvs[0];
+    for (int id : set.EquipSetEquipIDs) Own(id, 0, need);
+    Own(set.EquipSetEquipIDs.at(0), 1, need - 1);  // one member a level short
+    std::string first = fmt::format(R"("char_uid":{},"equip_set_id":{})", player.charUid, set.SetRewardIDs[0]);
+    std::string second = fmt::format(R"("char_uid":{},"equip_set_id":{})", player.charUid, set.SetRewardIDs[1]);
+    ExpectRefused("api/v1/equip-collection-set",
+                  {first, second, fmt::format(R"("char_uid":{},"equip_set_id":0)", player.charUid),
+                   fmt::format(R"("char_uid":{},"equip_set_id":-4)", player.charUid),
+                   fmt::format(R"("char_uid":0,"equip_set_id":{})", set.SetRewardIDs[0])});
+
+    Own(set.EquipSetEquipIDs.at(0), 1, need);
+    double gems = Amount(kFreeGem);
+    auto reply = Send<EquipCollectionSetResponse>("api/v1/equip-collection-set", first);
+    ASSERT_EQ(reply.error_code, 0) << reply.error_message;
+    ASSERT_EQ(reply.equip_collection_list.size(), 1u);
+    EXPECT_EQ(reply.equip_collection_list[0].equip_set_type, set.EquipSetID);
+    EXPECT_EQ(reply.equip_collection_list[0].equip_set_level, 1);
+    bool moved = false;
+    for (const KnightStatInfo_ServerData& stat : reply.knight_stat_list) moved |= stat.stat_id == set.EquipSetStatID;
+    EXPECT_TRUE(moved) << "the set's stat is answered";
+    ASSERT_EQ(reply.currency_list.size(), 1u);
+    EXPECT_GT(Amount(reply.currency_list[0].currency_id), reply.currency_list[0].currency_id == kFreeGem ? gems : 0);
+    auto listed = Send<EquipCollectionGetResponse>("api/v1/equip-collection-get", R"("is_cheat":false)");
+    ASSERT_EQ(listed.equip_collection_list.size(), 1u);
+    EXPECT_EQ(listed.equip_collection_list[0].equip_set_level, 1);
+    // The same step never pays twice.
+    ExpectRefused("api/v1/equip-collection-set", {first});
 }
 
 }  // namespace

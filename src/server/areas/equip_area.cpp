@@ -1,5 +1,5 @@
 // Equipment: wearing and taking off, first-get rewards, combining copies into the next grade, enhancing
-// levels, and the list of equipment set levels.
+// levels, and the equipment set levels.
 
 #include <fmt/format.h>
 
@@ -11,12 +11,14 @@
 #include "data/charts/chart_tables.h"
 #include "data/charts/equip_enhance_local_chart.h"
 #include "data/charts/equip_local_chart.h"
+#include "data/charts/equip_set_local_chart.h"
 #include "net/records/endpoint_paths.h"
 #include "net/records/growth_records.h"
 #include "player/rules/collection_rules.h"
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
+#include "server/rules/knight_growth.h"
 #include "server/rules/owned_entries.h"
 #include "server/storage/player_store.h"
 
@@ -175,6 +177,47 @@ EquipCollectionGetResponse CollectionGet(const EquipCollectionGetRequest& reques
     return reply;
 }
 
+/// Raises a set one level: `equip_set_id` names the reward step, which must be the set's next, and every
+/// member must be owned at that step's level. Pays the step's reward once and answers the stats it moved.
+EquipCollectionSetResponse CollectionSet(const EquipCollectionSetRequest& request, RequestContext& context) {
+    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    const EquipSetLocalChart* chart = context.content.Tables().Get<EquipSetLocalChart>();
+    const EquipSetData* set = chart ? chart->GetEquipmentSetData_KeyRewardId(request.equip_set_id) : nullptr;
+    if (!set) throw Refusal(ErrorCode::BadValue, fmt::format("there is no set reward {}", request.equip_set_id));
+    auto found = std::find(set->SetRewardIDs.begin(), set->SetRewardIDs.end(), request.equip_set_id);
+    std::size_t step = static_cast<std::size_t>(found - set->SetRewardIDs.begin());
+    const PlayerTables& t = PlayerStore::Tables();
+    std::vector<EquipCollectionInfo_ServerData> known = t.equipSets.Select(
+        context.db, request.player_uid, "AND equip_set_type = ?", {static_cast<std::int64_t>(set->EquipSetID)});
+    EquipCollectionInfo_ServerData record{request.player_uid, set->EquipSetID, 0};
+    if (!known.empty()) record = known.front();
+    if (found == set->SetRewardIDs.end() || static_cast<std::size_t>(std::max(record.equip_set_level, 0)) != step)
+        throw Refusal(ErrorCode::BadValue, fmt::format("set {} is not at the level before reward {}", set->EquipSetID,
+                                                       request.equip_set_id));
+    auto memberLevel = [&](int equipId) -> std::optional<int> {
+        std::optional<EquipDataInfo_ServerData> owned = OwnedEquip(context, request.player_uid, equipId);
+        return owned ? std::optional<int>(owned->equip_level) : std::nullopt;
+    };
+    if (!EquipSetCanLevelUp(*set, record.equip_set_level, memberLevel))
+        throw Refusal(ErrorCode::BadValue, fmt::format("set {} cannot level up yet", set->EquipSetID));
+
+    EquipCollectionSetResponse reply;
+    for (const EquipSetRewardData& reward : chart->GetEquipmentSetRewardList()) {
+        if (reward.EquipSetRewardID != request.equip_set_id) continue;
+        int count = step < set->EquipSetRewardItemCounts.size() ? set->EquipSetRewardItemCounts[step]
+                                                                 : reward.RewardItemCount;
+        if (reward.RewardItemID != 0 && count > 0)
+            reply.currency_list.push_back({request.player_uid, reward.RewardItemID,
+                                           GainItem(context, request.player_uid, reward.RewardItemID, count)});
+        break;
+    }
+    record.equip_set_level = static_cast<int>(step) + 1;
+    t.equipSets.Put(context.db, request.player_uid, record);
+    reply.equip_collection_list.push_back(record);
+    reply.knight_stat_list = RecomputeStats(context, knight);
+    return reply;
+}
+
 }  // namespace
 
 void AddEquipArea(RouteTable& routes) {
@@ -192,6 +235,8 @@ void AddEquipArea(RouteTable& routes) {
                TypedRoute<EquipEnhanceRequest, EquipEnhanceResponse>(Access::Bearer, Enhance));
     routes.Add(std::string(EndpointPaths::API_Equip_Collection_Get),
                TypedRoute<EquipCollectionGetRequest, EquipCollectionGetResponse>(Access::Bearer, CollectionGet));
+    routes.Add(std::string(EndpointPaths::API_Equip_Collection_Set),
+               TypedRoute<EquipCollectionSetRequest, EquipCollectionSetResponse>(Access::Bearer, CollectionSet));
 }
 
 }  // namespace server

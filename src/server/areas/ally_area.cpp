@@ -17,6 +17,7 @@
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
+#include "server/rules/knight_growth.h"
 #include "server/rules/owned_entries.h"
 #include "server/storage/player_store.h"
 
@@ -43,7 +44,7 @@ void CheckSlot(RequestContext& context, const KnightInfo_ServerData& knight, int
 
 /// Buys the next slot, on every page, at its chart price; any level may buy it.
 KnightAllySlotOpenResponse OpenSlot(const KnightAllySlotOpenRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     if (request.ally_slot_id != knight.open_ally_slot_id + 1)
         throw Refusal(ErrorCode::BadValue, fmt::format("ally slot {} is not the next to open", request.ally_slot_id));
     const AllySlotLocalData* row = Need<AllySlotLocalChart>(context, "ally slot").GetAllySlotData_SlotId(request.ally_slot_id);
@@ -59,7 +60,7 @@ KnightAllySlotOpenResponse OpenSlot(const KnightAllySlotOpenRequest& request, Re
 
 /// Puts an owned ally in a slot; it may still sit in another slot, whose unset follows.
 KnightAllySlotSetResponse SetSlot(const KnightAllySlotSetRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     CheckSlot(context, knight, request.ally_deck_id, request.ally_slot_id);
     if (!Need<AllyLocalChart>(context, "ally").GetAllyData(request.ally_id))
         throw Refusal(ErrorCode::BadValue, fmt::format("there is no ally {}", request.ally_id));
@@ -73,7 +74,7 @@ KnightAllySlotSetResponse SetSlot(const KnightAllySlotSetRequest& request, Reque
 }
 
 KnightAllySlotUnSetResponse UnsetSlot(const KnightAllySlotUnSetRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     CheckSlot(context, knight, request.ally_deck_id, request.ally_slot_id);
     context.db.Execute("DELETE FROM ally_slots WHERE char_uid = ? AND ally_deck_id = ? AND ally_slot_id = ?",
                        {static_cast<std::int64_t>(request.char_uid), static_cast<std::int64_t>(request.ally_deck_id),

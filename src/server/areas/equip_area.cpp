@@ -46,7 +46,6 @@ EquipDataInfo_ServerData Owned(RequestContext& context, int playerUid, int equip
     return *owned;
 }
 
-void CheckKnight(RequestContext& context, int playerUid, int charUid) { OwnedKnight(context, playerUid, charUid); }
 
 KnightEquipGetAllResponse Worn(RequestContext& context, int charUid) {
     KnightEquipGetAllResponse reply;
@@ -56,7 +55,7 @@ KnightEquipGetAllResponse Worn(RequestContext& context, int charUid) {
 
 /// Wears an owned piece in its own slot; a piece owned at count 0 still counts as owned.
 KnightEquipGetAllResponse SetEquip(const KnightEquipSetRequest& request, RequestContext& context) {
-    CheckKnight(context, request.player_uid, request.char_uid);
+    OwnKnight(context, request.char_uid);
     const EquipData& row = Row(context, request.equip_id);
     if (row.EquipTypeEnum != request.equip_type)
         throw Refusal(ErrorCode::BadValue, fmt::format("equipment {} does not go in slot {}", row.EquipID,
@@ -69,7 +68,7 @@ KnightEquipGetAllResponse SetEquip(const KnightEquipSetRequest& request, Request
 
 /// Empties a slot; an empty slot stays empty, so a repeat is harmless.
 KnightEquipGetAllResponse UnsetEquip(const KnightEquipUnSetRequest& request, RequestContext& context) {
-    CheckKnight(context, request.player_uid, request.char_uid);
+    OwnKnight(context, request.char_uid);
     context.db.Execute("DELETE FROM knight_equips WHERE char_uid = ? AND equip_type = ?",
                        {static_cast<std::int64_t>(request.char_uid), static_cast<std::int64_t>(request.equip_type)});
     return Worn(context, request.char_uid);
@@ -77,7 +76,7 @@ KnightEquipGetAllResponse UnsetEquip(const KnightEquipUnSetRequest& request, Req
 
 /// Pays each listed piece's first-get reward once; a piece already rewarded refuses the whole request.
 EquipRewardFirstResponse RewardFirst(const EquipRewardFirstRequest& request, RequestContext& context) {
-    CheckKnight(context, request.player_uid, request.char_uid);
+    OwnKnight(context, request.char_uid);
     if (request.equip_id_list.empty()) throw Refusal(ErrorCode::BadValue, "no equipment named");
     std::set<int> ids(request.equip_id_list.begin(), request.equip_id_list.end());
     EquipRewardFirstResponse reply;
@@ -180,7 +179,7 @@ EquipCollectionGetResponse CollectionGet(const EquipCollectionGetRequest& reques
 /// Raises a set one level: `equip_set_id` names the reward step, which must be the set's next, and every
 /// member must be owned at that step's level. Pays the step's reward once and answers the stats it moved.
 EquipCollectionSetResponse CollectionSet(const EquipCollectionSetRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     const EquipSetLocalChart* chart = context.content.Tables().Get<EquipSetLocalChart>();
     const EquipSetData* set = chart ? chart->GetEquipmentSetData_KeyRewardId(request.equip_set_id) : nullptr;
     if (!set) throw Refusal(ErrorCode::BadValue, fmt::format("there is no set reward {}", request.equip_set_id));

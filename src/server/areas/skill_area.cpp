@@ -15,6 +15,7 @@
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
+#include "server/rules/knight_growth.h"
 #include "server/rules/owned_entries.h"
 #include "server/storage/player_store.h"
 
@@ -51,7 +52,7 @@ void CheckSlot(RequestContext& context, const KnightInfo_ServerData& knight, int
 
 /// Buys the next slot, on every page, at its chart price; any level may buy it.
 KnightSkillSlotOpenResponse OpenSlot(const KnightSkillSlotOpenRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     if (request.skill_slot_id != knight.open_skill_slot_id + 1)
         throw Refusal(ErrorCode::BadValue, fmt::format("skill slot {} is not the next to open", request.skill_slot_id));
     const SkillSlotLocalData* row =
@@ -68,7 +69,7 @@ KnightSkillSlotOpenResponse OpenSlot(const KnightSkillSlotOpenRequest& request, 
 
 /// Puts an owned skill in a slot; it may still sit in another slot, whose unset follows.
 KnightSkillSlotSetResponse SetSlot(const KnightSkillSlotSetRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     CheckSlot(context, knight, request.skill_deck_id, request.skill_slot_id);
     SkillRow(context, request.skill_id);
     if (!OwnedSkill(context, request.player_uid, request.skill_id))
@@ -81,7 +82,7 @@ KnightSkillSlotSetResponse SetSlot(const KnightSkillSlotSetRequest& request, Req
 }
 
 KnightSkillSlotUnSetResponse UnsetSlot(const KnightSkillSlotUnSetRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnedKnight(context, request.player_uid, request.char_uid);
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     CheckSlot(context, knight, request.skill_deck_id, request.skill_slot_id);
     context.db.Execute("DELETE FROM skill_slots WHERE char_uid = ? AND skill_deck_id = ? AND skill_slot_id = ?",
                        {static_cast<std::int64_t>(request.char_uid), static_cast<std::int64_t>(request.skill_deck_id),

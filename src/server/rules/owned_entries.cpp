@@ -12,6 +12,7 @@
 #include "data/charts/equip_local_chart.h"
 #include "server/core/server_error.h"
 #include "server/rules/account_rules.h"
+#include "server/rules/knight_growth.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -34,12 +35,6 @@ std::optional<T> One(RequestContext& context, const Table& table, const char* ke
 }
 
 }  // namespace
-
-KnightInfo_ServerData OwnedKnight(RequestContext& context, int playerUid, int charUid) {
-    if (context.players.OwnsKnight(playerUid, charUid))
-        if (std::optional<KnightInfo_ServerData> knight = context.players.Knight(charUid)) return *knight;
-    throw Refusal(ErrorCode::NoKnight, fmt::format("the player has no knight {}", charUid));
-}
 
 std::optional<EquipDataInfo_ServerData> OwnedEquip(RequestContext& context, int playerUid, int equipId) {
     return One<EquipDataInfo_ServerData>(context, PlayerStore::Tables().equips, "equip_id", equipId, playerUid);
@@ -103,11 +98,7 @@ void SpendItem(RequestContext& context, int playerUid, int itemId, double amount
         SpendGems(context, playerUid, amount, changed);
         return;
     }
-    if (!std::isfinite(amount) || amount < 0) throw Refusal(ErrorCode::BadValue, "the price is not valid");
-    double have = context.players.Amount(playerUid, itemId);
-    if (have < amount) throw Refusal(ErrorCode::NotEnoughGoods, fmt::format("not enough of item {}", itemId));
-    context.players.SetAmount(playerUid, itemId, have - amount);
-    changed.push_back({playerUid, itemId, have - amount});
+    changed.push_back({playerUid, itemId, Pay(context, playerUid, itemId, amount)});
 }
 
 double GainItem(RequestContext& context, int playerUid, int itemId, double amount) {

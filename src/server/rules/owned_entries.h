@@ -13,9 +13,6 @@ namespace server {
 /// The largest count of one entry; gains beyond it saturate.
 inline constexpr int kMaxOwnedCount = 1'000'000'000;
 
-/// The player's knight; refused with NoKnight when the player owns no knight of that uid.
-Varnholt::KnightInfo_ServerData OwnedKnight(RequestContext& context, int playerUid, int charUid);
-
 std::optional<Varnholt::EquipDataInfo_ServerData> OwnedEquip(RequestContext& context, int playerUid, int equipId);
 std::optional<Varnholt::SkillInfo_ServerData> OwnedSkill(RequestContext& context, int playerUid, int skillId);
 std::optional<Varnholt::AllyInfo_ServerData> OwnedAlly(RequestContext& context, int playerUid, int allyId);

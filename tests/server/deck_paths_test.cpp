@@ -62,7 +62,8 @@ protected:
     }
     template <class Response>
     Response Send(std::string_view path, const std::string& fields) {
-        ServerReply reply = Post(path, fmt::format(R"({{"player_uid":{},{}}})", player.playerUid, fields), player.bearer);
+        ServerReply reply =
+            Post(path, fmt::format(R"({{"player_uid":{},{}}})", player.playerUid, fields), player.bearer);
         std::string error;
         std::optional<Response> parsed = base::FromJson<Response>(reply.body, "reply", &error);
         EXPECT_TRUE(parsed) << error;
@@ -90,21 +91,24 @@ TEST_F(DeckPaths, NextSlotIsBoughtAtItsPriceAtAnyLevel) {
     const SkillSlotLocalData& second = skillSlots[1];
     ASSERT_EQ(second.SkillSlotID, 2);
     SetAmount(second.CostItemSortTypeEnum, second.CostItemCount);
-    auto opened = Send<KnightSkillSlotOpenResponse>("api/v1/knight-skill-slot-open", Knight() + R"(,"skill_slot_id":2)");
+    auto opened =
+        Send<KnightSkillSlotOpenResponse>("api/v1/knight-skill-slot-open", Knight() + R"(,"skill_slot_id":2)");
     ASSERT_EQ(opened.error_code, 0) << opened.error_message;
     EXPECT_EQ(opened.knight->open_skill_slot_id, 2);
     EXPECT_EQ(Amount(second.CostItemSortTypeEnum), 0);
 
     const AllySlotLocalData& allySecond = allySlots[1];
     SetAmount(allySecond.CostItemSortTypeEnum, allySecond.CostItemCount);
-    auto allyOpened = Send<KnightAllySlotOpenResponse>("api/v1/knight-ally-slot-open", Knight() + R"(,"ally_slot_id":2)");
+    auto allyOpened =
+        Send<KnightAllySlotOpenResponse>("api/v1/knight-ally-slot-open", Knight() + R"(,"ally_slot_id":2)");
     ASSERT_EQ(allyOpened.error_code, 0) << allyOpened.error_message;
     EXPECT_EQ(allyOpened.knight->open_ally_slot_id, 2);
 
     // Already open, skipping one, zero, negative, huge, another's knight, and unaffordable.
     SetAmount(second.CostItemSortTypeEnum, 0);
     for (const char* path : {"api/v1/knight-skill-slot-open", "api/v1/knight-ally-slot-open"}) {
-        std::string key = std::string_view(path).find("skill") != std::string_view::npos ? "skill_slot_id" : "ally_slot_id";
+        std::string key =
+            std::string_view(path).find("skill") != std::string_view::npos ? "skill_slot_id" : "ally_slot_id";
         ExpectRefused(path, {fmt::format(R"({},"{}":2)", Knight(), key), fmt::format(R"({},"{}":4)", Knight(), key),
                              fmt::format(R"({},"{}":0)", Knight(), key), fmt::format(R"({},"{}":-1)", Knight(), key),
                              fmt::format(R"({},"{}":2147483647)", Knight(), key),
@@ -117,7 +121,8 @@ TEST_F(DeckPaths, SlotSetAndUnsetAreHarmlessAndMayNameASlottedEntry) {
     const AllyData* ally = Charts().Get<AllyLocalChart>()->AllyDatas_List().at(0);
     OwnSkill(skill->SkillID, 1);
     OwnAlly(ally->AllyID, 1);
-    std::string setSkill = fmt::format(R"({},"skill_deck_id":1,"skill_slot_id":1,"skill_id":{})", Knight(), skill->SkillID);
+    std::string setSkill =
+        fmt::format(R"({},"skill_deck_id":1,"skill_slot_id":1,"skill_id":{})", Knight(), skill->SkillID);
     std::string setAlly = fmt::format(R"({},"ally_deck_id":2,"ally_slot_id":1,"ally_id":{})", Knight(), ally->AllyID);
     for (int n = 0; n < 2; ++n) {
         auto s = Send<KnightSkillSlotSetResponse>("api/v1/knight-skill-slot-set", setSkill);
@@ -196,8 +201,10 @@ TEST_F(DeckPaths, SkillCombineTurnsEachBatchIntoOneSkillOfTheNextRarity) {
         EXPECT_EQ(Charts().Get<SkillLocalChart>()->GetSkillData(pick.skill_id)->SkillRarityEnum, RarityType::B);
     int made = 0;
     for (const SkillInfo_ServerData& entry : reply.skill_list) {
-        if (entry.skill_id == a || entry.skill_id == b) EXPECT_EQ(entry.skill_count, 0);
-        else made += entry.skill_count;
+        if (entry.skill_id == a || entry.skill_id == b)
+            EXPECT_EQ(entry.skill_count, 0);
+        else
+            made += entry.skill_count;
     }
     EXPECT_EQ(made, 2);
 
@@ -221,8 +228,8 @@ TEST_F(DeckPaths, AllyEnhanceAndPartyRewardPayOnce) {
     int first = party->AllyIDs[0];
     for (int id : party->AllyIDs) OwnAlly(id, 0, std::max(1, party->AllyLvs.at(0)));
     OwnAlly(first, step->AllyCount, 1);
-    auto enhanced = Send<AllyEnhanceResponse>("api/v1/ally-enhance",
-                                              fmt::format(R"("ally_id":{},"ally_enhance_id":{})", first, step->AllyEnhanceID));
+    auto enhanced = Send<AllyEnhanceResponse>(
+        "api/v1/ally-enhance", fmt::format(R"("ally_id":{},"ally_enhance_id":{})", first, step->AllyEnhanceID));
     ASSERT_EQ(enhanced.error_code, 0) << enhanced.error_message;
     EXPECT_EQ(enhanced.ally_list.at(0).ally_level, 2);
     EXPECT_EQ(enhanced.ally_list.at(0).ally_count, 0);
@@ -233,7 +240,8 @@ TEST_F(DeckPaths, AllyEnhanceAndPartyRewardPayOnce) {
     int reward = party->AllyPartyRewardID[0];
     int item = party->RewardItemIDs.at(0);
     double before = Amount(item);
-    auto paid = Send<AllyPartyRewardResponse>("api/v1/ally-party-reward", fmt::format(R"("ally_party_reward_id":{})", reward));
+    auto paid =
+        Send<AllyPartyRewardResponse>("api/v1/ally-party-reward", fmt::format(R"("ally_party_reward_id":{})", reward));
     ASSERT_EQ(paid.error_code, 0) << paid.error_message;
     EXPECT_EQ(paid.ally_party_reward_list.at(0).ally_party_level, 1);
     EXPECT_EQ(Amount(item), before + party->RewardItemCounts.at(0));

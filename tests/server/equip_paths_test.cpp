@@ -46,7 +46,8 @@ protected:
     }
     template <class Response>
     Response Send(std::string_view path, const std::string& fields) {
-        ServerReply reply = Post(path, fmt::format(R"({{"player_uid":{},{}}})", player.playerUid, fields), player.bearer);
+        ServerReply reply =
+            Post(path, fmt::format(R"({{"player_uid":{},{}}})", player.playerUid, fields), player.bearer);
         std::string error;
         std::optional<Response> parsed = base::FromJson<Response>(reply.body, "reply", &error);
         EXPECT_TRUE(parsed) << error;
@@ -104,7 +105,8 @@ TEST_F(EquipPaths, CombineTurnsCopiesIntoTheNextGrade) {
     ASSERT_TRUE(sword && sword->CombineEquipCount > 0);
     int per = sword->CombineEquipCount;
     Own(kSword, 2 * per + 1);
-    auto reply = Send<EquipCombineResponse>("api/v1/equip-combine", fmt::format(R"("equip_id":{},"combine_count":2)", kSword));
+    auto reply =
+        Send<EquipCombineResponse>("api/v1/equip-combine", fmt::format(R"("equip_id":{},"combine_count":2)", kSword));
     ASSERT_EQ(reply.error_code, 0) << reply.error_message;
     auto now = Collection();
     EXPECT_EQ(now[kSword].equip_count, 1);
@@ -112,7 +114,8 @@ TEST_F(EquipPaths, CombineTurnsCopiesIntoTheNextGrade) {
     EXPECT_EQ(reply.equip_list.size(), 2u);
 
     const EquipData* top = nullptr;
-    for (const EquipData* row : *BuiltContent()->Tables().Get<EquipLocalChart>()->GetEquipDataList(EquipTypeName::Sword))
+    for (const EquipData* row :
+         *BuiltContent()->Tables().Get<EquipLocalChart>()->GetEquipDataList(EquipTypeName::Sword))
         top = row;
     ASSERT_TRUE(top);
     Own(top->EquipID, 100);
@@ -145,8 +148,8 @@ TEST_F(EquipPaths, EnhancePaysEachLevelAndStopsAtTheTop) {
     std::optional<EquipEnhanceCost> cost = EquipEnhanceTotalCost(*tables.Get<EquipEnhanceLocalChart>(), sword, 1, 3);
     ASSERT_TRUE(cost);
     SetAmount(cost->itemId, cost->amount + 7);
-    auto reply =
-        Send<EquipEnhanceResponse>("api/v1/equip-enhance", fmt::format(R"("equip_id":{},"equip_ehance_count":3)", kSword));
+    auto reply = Send<EquipEnhanceResponse>("api/v1/equip-enhance",
+                                            fmt::format(R"("equip_id":{},"equip_ehance_count":3)", kSword));
     ASSERT_EQ(reply.error_code, 0) << reply.error_message;
     ASSERT_EQ(reply.equip_list.size(), 1u);
     EXPECT_EQ(reply.equip_list[0].equip_level, 4);

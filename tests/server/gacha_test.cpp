@@ -27,8 +27,8 @@ protected:
 
     template <class Response>
     Response Draw(std::string_view path, int costId) {
-        ServerReply reply =
-            Post(path, fmt::format(R"({{"player_uid":{},"gacha_cost_id":{}}})", player.playerUid, costId), player.bearer);
+        ServerReply reply = Post(
+            path, fmt::format(R"({{"player_uid":{},"gacha_cost_id":{}}})", player.playerUid, costId), player.bearer);
         std::string error;
         std::optional<Response> parsed = base::FromJson<Response>(reply.body, "reply", &error);
         EXPECT_TRUE(parsed) << error;

@@ -47,7 +47,8 @@ KnightAllySlotOpenResponse OpenSlot(const KnightAllySlotOpenRequest& request, Re
     KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
     if (request.ally_slot_id != knight.open_ally_slot_id + 1)
         throw Refusal(ErrorCode::BadValue, fmt::format("ally slot {} is not the next to open", request.ally_slot_id));
-    const AllySlotLocalData* row = Need<AllySlotLocalChart>(context, "ally slot").GetAllySlotData_SlotId(request.ally_slot_id);
+    const AllySlotLocalData* row =
+        Need<AllySlotLocalChart>(context, "ally slot").GetAllySlotData_SlotId(request.ally_slot_id);
     if (!row) throw Refusal(ErrorCode::BadValue, fmt::format("there is no ally slot {}", request.ally_slot_id));
     KnightAllySlotOpenResponse reply;
     if (row->CostItemCount > 0)
@@ -95,7 +96,8 @@ AllyEnhanceResponse Enhance(const AllyEnhanceRequest& request, RequestContext& c
         Need<AllyEnhanceLocalChart>(context, "ally enhance").GetAllyNextEnhanceData(owned->ally_level);
     if (!step) throw Refusal(ErrorCode::BadValue, fmt::format("ally {} is at its top level", request.ally_id));
     if (step->AllyEnhanceID != request.ally_enhance_id)
-        throw Refusal(ErrorCode::BadValue, fmt::format("enhance step {} is not the ally's next", request.ally_enhance_id));
+        throw Refusal(ErrorCode::BadValue,
+                      fmt::format("enhance step {} is not the ally's next", request.ally_enhance_id));
     if (step->AllyCount < 1 || owned->ally_count < step->AllyCount)
         throw Refusal(ErrorCode::NotEnoughGoods, fmt::format("too few copies of ally {}", request.ally_id));
     owned->ally_count -= step->AllyCount;
@@ -113,13 +115,15 @@ AllyPartyRewardResponse PartyReward(const AllyPartyRewardRequest& request, Reque
     std::size_t step = 0;
     for (const AllyPartyListData* row : Need<AllyPartyListLocalChart>(context, "ally party").GetAllyPartyDataList()) {
         if (!row) continue;
-        auto found = std::find(row->AllyPartyRewardID.begin(), row->AllyPartyRewardID.end(), request.ally_party_reward_id);
+        auto found =
+            std::find(row->AllyPartyRewardID.begin(), row->AllyPartyRewardID.end(), request.ally_party_reward_id);
         if (found == row->AllyPartyRewardID.end()) continue;
         party = row;
         step = static_cast<std::size_t>(found - row->AllyPartyRewardID.begin());
         break;
     }
-    if (!party) throw Refusal(ErrorCode::BadValue, fmt::format("there is no party reward {}", request.ally_party_reward_id));
+    if (!party)
+        throw Refusal(ErrorCode::BadValue, fmt::format("there is no party reward {}", request.ally_party_reward_id));
     const PlayerTables& t = PlayerStore::Tables();
     std::vector<AllyPartyReward_ServerData> known = t.allyParties.Select(
         context.db, request.player_uid, "AND ally_party_type = ?", {static_cast<std::int64_t>(party->AllyPartyID)});

@@ -46,7 +46,6 @@ EquipDataInfo_ServerData Owned(RequestContext& context, int playerUid, int equip
     return *owned;
 }
 
-
 KnightEquipGetAllResponse Worn(RequestContext& context, int charUid) {
     KnightEquipGetAllResponse reply;
     reply.knight_equip_list = PlayerStore::Tables().knightEquips.Select(context.db, charUid);
@@ -58,8 +57,8 @@ KnightEquipGetAllResponse SetEquip(const KnightEquipSetRequest& request, Request
     OwnKnight(context, request.char_uid);
     const EquipData& row = Row(context, request.equip_id);
     if (row.EquipTypeEnum != request.equip_type)
-        throw Refusal(ErrorCode::BadValue, fmt::format("equipment {} does not go in slot {}", row.EquipID,
-                                                       request.equip_type));
+        throw Refusal(ErrorCode::BadValue,
+                      fmt::format("equipment {} does not go in slot {}", row.EquipID, request.equip_type));
     Owned(context, request.player_uid, request.equip_id);
     PlayerStore::Tables().knightEquips.Put(context.db, request.char_uid,
                                            {request.char_uid, row.EquipTypeEnum, row.EquipID});
@@ -133,10 +132,10 @@ EquipCombineBatchResponse CombineAll(const EquipCombineBatchRequest& request, Re
         if (const std::vector<const EquipData*>* list = Chart(context).GetEquipDataList(type))
             for (const EquipData* row : *list)
                 if (row && row->EquipTypeEnum == request.equip_type) rows.push_back(row);
-    if (rows.empty()) throw Refusal(ErrorCode::BadValue, fmt::format("there is no equipment type {}", request.equip_type));
-    std::stable_sort(rows.begin(), rows.end(), [](const EquipData* a, const EquipData* b) {
-        return a->EquipGrade < b->EquipGrade;
-    });
+    if (rows.empty())
+        throw Refusal(ErrorCode::BadValue, fmt::format("there is no equipment type {}", request.equip_type));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const EquipData* a, const EquipData* b) { return a->EquipGrade < b->EquipGrade; });
     EquipCombineBatchResponse reply;
     for (const EquipData* row : rows) {
         const EquipData* next = row->NextData ? row->NextData : Chart(context).GetNextEquipData(row->EquipID);
@@ -203,8 +202,8 @@ EquipCollectionSetResponse CollectionSet(const EquipCollectionSetRequest& reques
     EquipCollectionSetResponse reply;
     for (const EquipSetRewardData& reward : chart->GetEquipmentSetRewardList()) {
         if (reward.EquipSetRewardID != request.equip_set_id) continue;
-        int count = step < set->EquipSetRewardItemCounts.size() ? set->EquipSetRewardItemCounts[step]
-                                                                 : reward.RewardItemCount;
+        int count =
+            step < set->EquipSetRewardItemCounts.size() ? set->EquipSetRewardItemCounts[step] : reward.RewardItemCount;
         if (reward.RewardItemID != 0 && count > 0)
             reply.currency_list.push_back({request.player_uid, reward.RewardItemID,
                                            GainItem(context, request.player_uid, reward.RewardItemID, count)});

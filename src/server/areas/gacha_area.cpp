@@ -119,8 +119,8 @@ std::vector<Row> Draw(RequestContext& context, int playerUid, const std::vector<
 
 /// What the three draws share: the cost row, payment, the picks and the stored gacha records.
 template <class Row, class Response>
-std::vector<Row> RunDraw(RequestContext& context, int playerUid, const GachaCostData& cost, const std::vector<Row>& rows,
-                         Response& reply) {
+std::vector<Row> RunDraw(RequestContext& context, int playerUid, const GachaCostData& cost,
+                         const std::vector<Row>& rows, Response& reply) {
     PlayerGachaInfo_ServerData record = GachaRecord(context, playerUid, cost.GachaTypeEnum);
     PayForDraw(context, playerUid, cost, record, reply.currency_list);
     std::vector<PlayerGachaRewardInfo_ServerData> reached;
@@ -129,10 +129,9 @@ std::vector<Row> RunDraw(RequestContext& context, int playerUid, const GachaCost
     t.gachas.Put(context.db, playerUid, record);
     for (const PlayerGachaRewardInfo_ServerData& reward : reached) {
         // A level reached again after the chart changed keeps its claim.
-        std::vector<PlayerGachaRewardInfo_ServerData> known =
-            t.gachaRewards.Select(context.db, playerUid, "AND gacha_type = ? AND gacha_level = ?",
-                                  {static_cast<std::int64_t>(reward.gacha_type),
-                                   static_cast<std::int64_t>(reward.gacha_level)});
+        std::vector<PlayerGachaRewardInfo_ServerData> known = t.gachaRewards.Select(
+            context.db, playerUid, "AND gacha_type = ? AND gacha_level = ?",
+            {static_cast<std::int64_t>(reward.gacha_type), static_cast<std::int64_t>(reward.gacha_level)});
         if (!known.empty()) continue;
         t.gachaRewards.Put(context.db, playerUid, reward);
         reply.player_gacha_reward_list.push_back(reward);
@@ -148,7 +147,8 @@ GachaEquipResponse DrawEquip(const GachaEquipRequest& request, RequestContext& c
     reply.pick_equip_list = RunDraw(context, request.player_uid, cost, Chart(context).GetGachaEquipDatas(), reply);
     std::map<int, int> gained;
     for (const GachaEquipData& pick : reply.pick_equip_list) ++gained[pick.EquipID];
-    for (const auto& [id, count] : gained) reply.equip_list.push_back(GainEquip(context, request.player_uid, id, count));
+    for (const auto& [id, count] : gained)
+        reply.equip_list.push_back(GainEquip(context, request.player_uid, id, count));
     return reply;
 }
 
@@ -158,7 +158,8 @@ GachaSkillResponse DrawSkill(const GachaSkillRequest& request, RequestContext& c
     reply.pick_skill_list = RunDraw(context, request.player_uid, cost, Chart(context).GetGachaSkillDatas(), reply);
     std::map<int, int> gained;
     for (const GachaSkillData& pick : reply.pick_skill_list) ++gained[pick.SkillID];
-    for (const auto& [id, count] : gained) reply.skill_list.push_back(GainSkill(context, request.player_uid, id, count));
+    for (const auto& [id, count] : gained)
+        reply.skill_list.push_back(GainSkill(context, request.player_uid, id, count));
     return reply;
 }
 
@@ -179,8 +180,8 @@ GachaRewardLevelUpResponse ClaimLevel(const GachaRewardLevelUpRequest& request, 
         context.db, request.player_uid, "AND gacha_type = ? AND gacha_level = ?",
         {static_cast<std::int64_t>(request.gacha_type), static_cast<std::int64_t>(request.gacha_level)});
     if (known.empty())
-        throw Refusal(ErrorCode::BadValue,
-                      fmt::format("level {} of gacha {} has not been reached", request.gacha_level, request.gacha_type));
+        throw Refusal(ErrorCode::BadValue, fmt::format("level {} of gacha {} has not been reached", request.gacha_level,
+                                                       request.gacha_type));
     PlayerGachaRewardInfo_ServerData record = known.front();
     if (record.rewarded_timestamp != 0) throw Refusal(ErrorCode::BadValue, "that level's reward was claimed already");
     const GachaLvData* level = LevelRow(Chart(context).GetGachaTypeDataGroup(request.gacha_type), request.gacha_level);

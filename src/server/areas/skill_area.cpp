@@ -49,7 +49,6 @@ void CheckSlot(RequestContext& context, const KnightInfo_ServerData& knight, int
         throw Refusal(ErrorCode::BadValue, fmt::format("skill slot {} is not open", slotId));
 }
 
-
 /// Buys the next slot, on every page, at its chart price; any level may buy it.
 KnightSkillSlotOpenResponse OpenSlot(const KnightSkillSlotOpenRequest& request, RequestContext& context) {
     KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
@@ -102,7 +101,8 @@ SkillEnhanceResponse Enhance(const SkillEnhanceRequest& request, RequestContext&
                                        .GetSkillNextEnhanceData(row.SkillRarityEnum, owned->skill_level);
     if (!step) throw Refusal(ErrorCode::BadValue, fmt::format("skill {} is at its top level", row.SkillID));
     if (step->SkillEnhanceID != request.skill_enhance_id)
-        throw Refusal(ErrorCode::BadValue, fmt::format("enhance step {} is not the skill's next", request.skill_enhance_id));
+        throw Refusal(ErrorCode::BadValue,
+                      fmt::format("enhance step {} is not the skill's next", request.skill_enhance_id));
     if (step->CostSameSkillCount < 1 || owned->skill_count < step->CostSameSkillCount)
         throw Refusal(ErrorCode::NotEnoughGoods, fmt::format("too few copies of skill {}", row.SkillID));
     SkillEnhanceResponse reply;
@@ -124,7 +124,8 @@ SkillCombineResponse Combine(const SkillCombineRequest& request, RequestContext&
     std::size_t copies = request.skill_id_list.size();
     if (copies == 0 || copies % static_cast<std::size_t>(per) != 0 || copies > kMaxCombineCopies)
         throw Refusal(ErrorCode::BadValue, fmt::format("a combine takes a multiple of {} copies", per));
-    if (request.skill_rarity < static_cast<int>(RarityType::C) || request.skill_rarity >= static_cast<int>(RarityType::U))
+    if (request.skill_rarity < static_cast<int>(RarityType::C) ||
+        request.skill_rarity >= static_cast<int>(RarityType::U))
         throw Refusal(ErrorCode::BadValue, fmt::format("skills of rarity {} cannot be combined", request.skill_rarity));
     const std::vector<const SkillData*>* next = chart.GetRaritySkill(static_cast<RarityType>(request.skill_rarity + 1));
     if (!next || next->empty())
@@ -147,7 +148,8 @@ SkillCombineResponse Combine(const SkillCombineRequest& request, RequestContext&
     }
     std::size_t made = copies / static_cast<std::size_t>(per);
     for (std::size_t n = 0; n < made; ++n) {
-        const SkillData* pick = (*next)[static_cast<std::size_t>(context.random.Range(0, static_cast<int>(next->size())))];
+        const SkillData* pick =
+            (*next)[static_cast<std::size_t>(context.random.Range(0, static_cast<int>(next->size())))];
         SkillInfo_ServerData entry = GainSkill(context, request.player_uid, pick->SkillID, 1);
         touched[pick->SkillID] = entry;
         reply.pick_skill_list.push_back({request.player_uid, pick->SkillID, 1, entry.skill_level});

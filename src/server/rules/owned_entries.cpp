@@ -2,15 +2,11 @@
 
 #include "server/rules/owned_entries.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "data/charts/chart_tables.h"
 #include "data/charts/equip_local_chart.h"
-#include "server/core/server_error.h"
 #include "server/rules/account_rules.h"
 #include "server/rules/knight_growth.h"
 #include "server/storage/player_store.h"

@@ -195,8 +195,8 @@ GachaRewardLevelUpResponse ClaimLevel(const GachaRewardLevelUpRequest& request, 
     else
         reply.item_list.push_back(
             {level->RewardItemID, GainItem(context, request.player_uid, level->RewardItemID, count)});
-    record.rewarded_timestamp = static_cast<int>(std::min(context.now, 2147483647.0));
-    if (record.rewarded_timestamp == 0) record.rewarded_timestamp = 1;
+    // Never 0, which means unclaimed, and never past the field's range.
+    record.rewarded_timestamp = static_cast<int>(std::clamp(context.now, 1.0, 2147483647.0));
     t.gachaRewards.Put(context.db, request.player_uid, record);
     reply.player_gacha_reward_list.push_back(record);
     reply.player = context.players.Player(request.player_uid);

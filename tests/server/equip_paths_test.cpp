@@ -98,6 +98,9 @@ TEST_F(EquipPaths, WearingAndTakingOffAreHarmlessWhenRepeated) {
                    fmt::format(R"("char_uid":{},"equip_type":0,"equip_id":-1110)", player.charUid),
                    fmt::format(R"("char_uid":{},"equip_type":0,"equip_id":2147483647)", player.charUid),
                    fmt::format(R"("char_uid":0,"equip_type":0,"equip_id":{})", kSword)});
+    ExpectRefused("api/v1/knight-equip-unset",
+                  {fmt::format(R"("char_uid":{},"equip_type":77)", player.charUid),
+                   fmt::format(R"("char_uid":{},"equip_type":-1)", player.charUid), R"("char_uid":0,"equip_type":0)"});
 }
 
 TEST_F(EquipPaths, CombineTurnsCopiesIntoTheNextGrade) {

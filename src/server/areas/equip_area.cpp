@@ -46,6 +46,17 @@ EquipDataInfo_ServerData Owned(RequestContext& context, int playerUid, int equip
     return *owned;
 }
 
+/// A slot type's rows by the number requests carry (`EquipTypeEnum`); empty for an unknown type.
+std::vector<const EquipData*> RowsOfType(RequestContext& context, int equipType) {
+    std::vector<const EquipData*> rows;
+    for (EquipTypeName type : {EquipTypeName::Sword, EquipTypeName::Gloves, EquipTypeName::Shoes, EquipTypeName::Armor,
+                               EquipTypeName::Helmet, EquipTypeName::Ring})
+        if (const std::vector<const EquipData*>* list = Chart(context).GetEquipDataList(type))
+            for (const EquipData* row : *list)
+                if (row && row->EquipTypeEnum == equipType) rows.push_back(row);
+    return rows;
+}
+
 KnightEquipGetAllResponse Worn(RequestContext& context, int charUid) {
     KnightEquipGetAllResponse reply;
     reply.knight_equip_list = PlayerStore::Tables().knightEquips.Select(context.db, charUid);
@@ -68,6 +79,8 @@ KnightEquipGetAllResponse SetEquip(const KnightEquipSetRequest& request, Request
 /// Empties a slot; an empty slot stays empty, so a repeat is harmless.
 KnightEquipGetAllResponse UnsetEquip(const KnightEquipUnSetRequest& request, RequestContext& context) {
     OwnKnight(context, request.char_uid);
+    if (RowsOfType(context, request.equip_type).empty())
+        throw Refusal(ErrorCode::BadValue, fmt::format("there is no equipment type {}", request.equip_type));
     context.db.Execute("DELETE FROM knight_equips WHERE char_uid = ? AND equip_type = ?",
                        {static_cast<std::int64_t>(request.char_uid), static_cast<std::int64_t>(request.equip_type)});
     return Worn(context, request.char_uid);
@@ -126,12 +139,7 @@ EquipCombineResponse CombineOne(const EquipCombineRequest& request, RequestConte
 
 /// Combines everything of one slot type, lowest grade first, so copies made can combine again above.
 EquipCombineBatchResponse CombineAll(const EquipCombineBatchRequest& request, RequestContext& context) {
-    std::vector<const EquipData*> rows;
-    for (EquipTypeName type : {EquipTypeName::Sword, EquipTypeName::Gloves, EquipTypeName::Shoes, EquipTypeName::Armor,
-                               EquipTypeName::Helmet, EquipTypeName::Ring})
-        if (const std::vector<const EquipData*>* list = Chart(context).GetEquipDataList(type))
-            for (const EquipData* row : *list)
-                if (row && row->EquipTypeEnum == request.equip_type) rows.push_back(row);
+    std::vector<const EquipData*> rows = RowsOfType(context, request.equip_type);
     if (rows.empty())
         throw Refusal(ErrorCode::BadValue, fmt::format("there is no equipment type {}", request.equip_type));
     std::stable_sort(rows.begin(), rows.end(),

@@ -12,9 +12,12 @@ bool HoldRepeatUpgrade::Pay(PlayerDataManager& wallet, int costItemId, double pr
     if (m_inFlight) return false;
     // Written so that an unknown item (-1) or a price that is no number never pays.
     if (!(wallet.GetGoodsAmount(costItemId) >= price) || !(price >= 0)) return false;
+    double before = wallet.GetGoodsAmount(costItemId);
     wallet.UseGoodsAmount(costItemId, price);
     wallet.SetBanItem(costItemId);
-    m_paid[costItemId] += price;
+    // What left the wallet, not the price asked: stones go in whole pieces and some kinds are not
+    // spent locally at all, and an error must give back no more than was taken.
+    m_paid[costItemId] += before - wallet.GetGoodsAmount(costItemId);
     return true;
 }
 

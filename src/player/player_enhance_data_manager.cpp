@@ -12,6 +12,7 @@
 #include "net/records/growth_records.h"
 #include "player/item_manager.h"
 #include "player/player_data_manager.h"
+#include "player/rules/growth_math.h"
 #include "player/rules/growth_prices.h"
 
 namespace Varnholt {
@@ -85,7 +86,7 @@ bool PlayerEnhanceDataManager::InCreaseEnhanceStatLevel_Push(StatType type) {
     if (!row || !Pay(*row, type)) return false;
     int level = GetCurrentEnhanceStatLevel(type);
     m_upgrade.NoteRaise(static_cast<int>(type), level);
-    m_data.m_EnhanceLevel[type] = level + 1;
+    m_data.m_EnhanceLevel[type] = SaturatingAdd(level, 1);
     m_upgrade.Count();
     return true;
 }
@@ -151,7 +152,8 @@ void PlayerEnhanceDataManager::API_Knight_Enhance_Response(const KnightEnhanceRe
 }
 
 void PlayerEnhanceDataManager::API_Knight_Enhance_InitRequest() {
-    if (InFlight()) return;
+    // Levels held but not yet sent would be lost under the reset's answer, so they go first.
+    if (InFlight() || m_upgrade.PushCount() > 0) return;
     int highest = 0;
     for (const auto& [type, level] : m_data.m_EnhanceLevel) highest = std::max(highest, level);
     if (highest < 1 || !sendEnhanceReset) return;
@@ -163,6 +165,11 @@ void PlayerEnhanceDataManager::API_Knight_Enhance_InitRequest() {
 }
 
 void PlayerEnhanceDataManager::API_Knight_Enhance_InitRequest(const KnightEnhanceInitResponse& knightEnhanceResponse) {
+    // A reset answer that no request is waiting for (a second delivery) would refund the points twice.
+    if (!m_resetInFlight) {
+        base::Warn("an enhance reset answer came with no reset asked for; it is dropped");
+        return;
+    }
     m_resetInFlight = false;
     if (knightEnhanceResponse.error_code != 0) {
         base::Error("{}", knightEnhanceResponse.error_message);

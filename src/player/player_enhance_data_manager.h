@@ -47,8 +47,9 @@ public:
     bool InCreaseEnhanceStatLevel_Click(StatType type);
     void API_Knight_Enhance_Response(const KnightEnhanceResponse& knightEnhanceResponse);
 
-    /// Asks for the reset when some level is 1 or more and nothing is in flight; it is in flight itself
-    /// until its reply, so its refund can't be asked for twice.
+    /// Asks for the reset when some level is 1 or more, nothing is in flight and no held levels wait
+    /// to be sent; it is in flight itself until its reply, so its refund can't be asked for twice, and an
+    /// answer that comes with no reset asked for is dropped.
     void API_Knight_Enhance_InitRequest();
     void API_Knight_Enhance_InitRequest(const KnightEnhanceInitResponse& knightEnhanceResponse);
 

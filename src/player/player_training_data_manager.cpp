@@ -9,6 +9,7 @@
 #include "net/records/growth_records.h"
 #include "player/player_data_manager.h"
 #include "player/player_promo_data_manager.h"
+#include "player/rules/growth_math.h"
 #include "player/rules/growth_prices.h"
 
 namespace Varnholt {
@@ -96,7 +97,7 @@ bool PlayerTrainingDataManager::InCreaseTrainingStatLevel_Push(StatType type) {
     if (!m_upgrade.Pay(*PlayerDataManager::Instance(), row->CostItemID, GetTrainingStatPrice(type))) return false;
     int level = GetCurrentTrainingStatLevel(type);
     m_upgrade.NoteRaise(static_cast<int>(type), level);
-    m_data.m_trainingLevel[type] = level + 1;
+    m_data.m_trainingLevel[type] = SaturatingAdd(level, 1);
     m_upgrade.Count();
     return true;
 }

@@ -128,5 +128,28 @@ TEST_F(PlayerEnhanceTest, TheResetIsInFlightUntilItsReplySoItsRefundComesOnce) {
     EXPECT_FALSE(enhance->InFlight());
 }
 
+TEST_F(PlayerEnhanceTest, AResetWaitsForHeldLevelsAndADoubledAnswerRefundsOnce) {
+    enhance->AddEnhanceStatLevel(StatType::ATK, 3);
+    player->SetGoodsAmount(Items::LP, 4);
+    ASSERT_TRUE(enhance->InCreaseEnhanceStatLevel_Push(StatType::ATKSpeed));
+    enhance->API_Knight_Enhance_InitRequest();
+    EXPECT_TRUE(sent.empty()) << "a held level is still to be sent";
+    enhance->InCreaseEnhanceStatLevel_PushEnd(StatType::ATKSpeed);
+    enhanceReply(Reply(11, 9, 1, 2, 2));
+    sent.clear();
+
+    enhance->API_Knight_Enhance_InitRequest();
+    ASSERT_EQ(sent.size(), 1u);
+    KnightEnhanceInitResponse reply;
+    reply.refund_level_point = 30;
+    reply.knight_enhance_list = {{1, 11, 0}, {1, 13, 0}};
+    std::function<void(KnightEnhanceInitResponse)> answer = resetReply;
+    answer(reply);
+    EXPECT_EQ(player->GetLP(), 32);
+    answer(reply);
+    EXPECT_EQ(player->GetLP(), 32) << "the second delivery is dropped";
+    EXPECT_FALSE(enhance->InFlight());
+}
+
 }  // namespace
 }  // namespace Varnholt::test

@@ -163,5 +163,20 @@ TEST_F(PlayerTrainingTest, TheLoginPutsEachLevelUnderItsTrainingsStatAndSkipsUnk
     EXPECT_EQ(enhance->Container().m_EnhanceLevel.size(), 1u);
 }
 
+TEST_F(PlayerTrainingTest, AFailedRunGivesBackOnlyWhatLeftTheWallet) {
+    // Stones are spent in whole pieces and experience is never spent locally.
+    player->SetGoodsAmount(Items::StoneEquip, 10);
+    player->SetGoodsAmount(Items::Exp, 50);
+    HoldRepeatUpgrade run;
+    ASSERT_TRUE(run.Pay(*player, Items::StoneEquip, 2.7));
+    ASSERT_TRUE(run.Pay(*player, Items::Exp, 20));
+    EXPECT_EQ(player->GetEquipmentSton(), 8);
+    run.Send();
+    run.Finish(*player, true, {});
+    EXPECT_EQ(player->GetEquipmentSton(), 10);
+    EXPECT_EQ(player->GetExp(), 50);
+    EXPECT_FALSE(player->IsBanItem(Items::StoneEquip));
+}
+
 }  // namespace
 }  // namespace Varnholt::test

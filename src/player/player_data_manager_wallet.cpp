@@ -177,6 +177,7 @@ void PlayerDataManager::RefreshItemAmountUI(ItemSortTypeName type, double amount
 }
 
 // ---- Typed accessors -----------------------------------------------------------------------------
+// The guarded spends are written so that an amount that is no number is refused, never subtracted.
 
 void PlayerDataManager::SetExp(double exp) {
     m_data.PlayerExp = exp;
@@ -190,14 +191,14 @@ void PlayerDataManager::SetLP(double lp) {
 }
 
 double PlayerDataManager::AddLP(double lp) {
-    std::int32_t added = SaturateToInt32(lp);
-    m_data.PlayerLP = SaturatingAdd(m_data.PlayerLP, added);
+    std::int32_t before = m_data.PlayerLP;
+    m_data.PlayerLP = SaturatingAdd(before, SaturateToInt32(lp));
     Send(m_refreshLPMsg);
-    return added;
+    return static_cast<double>(m_data.PlayerLP) - before;
 }
 
 bool PlayerDataManager::UseLP(double lp) {
-    if (m_data.PlayerLP < lp) return false;
+    if (!(m_data.PlayerLP >= lp)) return false;
     m_data.PlayerLP = SaturatingSub(m_data.PlayerLP, SaturateToInt32(lp));
     Send(m_refreshLPMsg);
     return true;
@@ -209,14 +210,14 @@ void PlayerDataManager::SetAFP(double afp) {
 }
 
 double PlayerDataManager::AddAFP(double afp) {
-    std::int32_t added = SaturateToInt32(afp);
-    m_data.PlayerAFP = SaturatingAdd(m_data.PlayerAFP, added);
+    std::int32_t before = m_data.PlayerAFP;
+    m_data.PlayerAFP = SaturatingAdd(before, SaturateToInt32(afp));
     Send(m_refreshAFPMsg);
-    return added;
+    return static_cast<double>(m_data.PlayerAFP) - before;
 }
 
 bool PlayerDataManager::UseAFP(double afp) {
-    if (m_data.PlayerAFP < afp) return false;
+    if (!(m_data.PlayerAFP >= afp)) return false;
     m_data.PlayerAFP = SaturatingSub(m_data.PlayerAFP, SaturateToInt32(afp));
     Send(m_refreshAFPMsg);
     return true;
@@ -260,7 +261,7 @@ double PlayerDataManager::AddGold(double gold) {
 }
 
 bool PlayerDataManager::UseGold(double gold) {
-    if (m_data.PlayerGold < gold) return false;
+    if (!(m_data.PlayerGold >= gold)) return false;
     m_data.PlayerGold -= gold;
     Send(m_refreshGoldMsg);
     return true;
@@ -334,7 +335,7 @@ void PlayerDataManager::AddEquipmentSton(double amount) {
     Send(m_refreshEquipmentStonMsg);
 }
 bool PlayerDataManager::UseEquipmentSton(double amount) {
-    if (m_data.PlayerStoneEquip < amount) return false;
+    if (!(m_data.PlayerStoneEquip >= amount)) return false;
     m_data.PlayerStoneEquip -= amount;
     Send(m_refreshEquipmentStonMsg);
     return true;
@@ -347,7 +348,7 @@ void PlayerDataManager::AddSkillSton(double amount) {
     Send(m_refreshSkillStonMsg);
 }
 bool PlayerDataManager::UseSkillSton(double amount) {
-    if (m_data.PlayerStoneSkill < amount) return false;
+    if (!(m_data.PlayerStoneSkill >= amount)) return false;
     m_data.PlayerStoneSkill -= amount;
     Send(m_refreshSkillStonMsg);
     return true;
@@ -359,7 +360,7 @@ void PlayerDataManager::AddPromoSton(double amount) {
     Send(m_refreshPromoStonMsg);
 }
 bool PlayerDataManager::UsePromoSton(double amount) {
-    if (m_data.PlayerStoneChar < amount) return false;
+    if (!(m_data.PlayerStoneChar >= amount)) return false;
     m_data.PlayerStoneChar -= amount;
     Send(m_refreshPromoStonMsg);
     return true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/settings/preference_store.h"
 #include "engine/platform/temp_folder.h"
 #include "live/red_dot/red_dot_manager.h"
@@ -69,6 +71,7 @@ TEST_F(PlayerWalletTest, ABannedItemDropsServerAmountsUntilOneReleaseLiftsIt) {
 }
 
 TEST_F(PlayerWalletTest, GuardedSpendsMayUseEverythingButNeverMore) {
+    constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
         int item;
@@ -86,6 +89,9 @@ TEST_F(PlayerWalletTest, GuardedSpendsMayUseEverythingButNeverMore) {
         {"equipment stones in whole pieces", Items::StoneEquip, 10, 2.7, 8},
         {"promotion stones to exactly 0", Items::StoneChar, 3, 3.9, 0},
         {"skill stones beyond the owned", Items::StoneSkill, 3, 4, 3},
+        {"gold by no number", Items::Gold, 30, kNoNumber, 30},
+        {"LP by no number", Items::LP, 4, kNoNumber, 4},
+        {"equipment stones by no number", Items::StoneEquip, 10, kNoNumber, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +142,7 @@ TEST_F(PlayerWalletTest, LocalGainsAddToTheirKindAndGoldCarriesItsBoost) {
     player->SetGoodsAmount(Items::LP, 1e12);
     player->AddGoodsAmount(Items::LP, 1e12);
     EXPECT_EQ(player->GetLP(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(player->AddLP(5), 0) << "a full field reports what it really took";
 }
 
 TEST_F(PlayerWalletTest, BadgesFollowLevelPointsAndRisingTicketCounts) {

@@ -195,6 +195,9 @@ void PlayerEnhanceDataManager::API_Knight_Enhance_InitRequest(const KnightEnhanc
     // The refund is the one relative amount: added as it stands, with no boost.
     if (const ItemData* lp = ItemManager::Instance()->GetItemData(ItemSortTypeName::LP))
         player.AddGoodsAmount(lp->ItemID, knightEnhanceResponse.refund_level_point);
+    else
+        base::Error("the enhance reset refunds {} level points, but the item chart has no level point item",
+                    knightEnhanceResponse.refund_level_point);
     App().GetBus().Send(m_refreshEnhanceMsg);
 }
 

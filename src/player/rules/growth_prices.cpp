@@ -9,8 +9,10 @@
 namespace Varnholt {
 
 double TrainingLevelPrice(const CharTrainingData* row, int level, double upgradeCostFactor) {
+    // Without a row nothing may be bought, whatever the factor (a factor of 0 would make it free).
+    if (!row) return std::numeric_limits<double>::max();
     // The next level's number in double, so that the largest level does not overflow.
-    double base = row ? row->CostItemCountPerLv * (static_cast<double>(level) + 1) : std::numeric_limits<double>::max();
+    double base = row->CostItemCountPerLv * (static_cast<double>(level) + 1);
     return RoundHalfEven(base * upgradeCostFactor);
 }
 

@@ -10,8 +10,8 @@
 namespace Varnholt {
 
 /// The price of training from `level` to the next: CostItemCountPerLv x (level + 1) x the upgrade cost
-/// factor (UpgradeCost x 0.01 through float), rounded half to even. Without a row the largest double,
-/// so it is never payable.
+/// factor (UpgradeCost x 0.01 through float), rounded half to even. Without a row the largest double
+/// whatever the factor, so it is never payable.
 double TrainingLevelPrice(const CharTrainingData* row, int level, double upgradeCostFactor);
 
 /// The sum of `count` level prices from `level` on, each rounded on its own. A count of 0 or less costs 0.

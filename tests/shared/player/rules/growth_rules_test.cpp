@@ -73,7 +73,8 @@ TEST(GrowthPrices, TrainingPricesLevelByLevelRoundEachLevelHalfToEven) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(TrainingLevelPrice(&row, c.level, c.factor), c.price);
     }
-    EXPECT_EQ(TrainingLevelPrice(nullptr, 0, 1), std::numeric_limits<double>::max());
+    for (double factor : {1.0, 0.0, 2.0})
+        EXPECT_EQ(TrainingLevelPrice(nullptr, 0, factor), std::numeric_limits<double>::max()) << factor;
     // The last level still prices in double rather than overflowing its number.
     EXPECT_EQ(TrainingLevelPrice(&row, std::numeric_limits<int>::max(), 1), 5 * 2147483648.0);
 }

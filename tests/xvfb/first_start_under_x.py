@@ -88,6 +88,11 @@ class Game:
         with self.cond:
             return any(text in line for line in self.lines[since:])
 
+    def exit_ok(self, program):
+        """Stops the game and tells whether it ended cleanly."""
+        code = self.stop(graceful=True)
+        return code == 0 or only_system_leaks(self.lines, program), code
+
     def stop(self, graceful):
         if self.proc.poll() is None and graceful:
             try:
@@ -174,6 +179,23 @@ class Screen:
             except subprocess.TimeoutExpired:
                 os.killpg(self.proc.pid, signal.SIGKILL)
                 self.proc.wait(timeout=10)
+
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def only_system_leaks(lines, program):
+    """Whether a failed exit is a leak report of the X and GL libraries alone. Under the X server the
+    window system's libraries (D-Bus, fontconfig, a GL driver that is unloaded before the report) keep
+    memory to the end; a leak with any frame in the game's own code, or any other sanitizer report, is
+    the game's fault."""
+    report = [i for i, line in enumerate(lines) if "ERROR: LeakSanitizer: detected memory leaks" in line]
+    if not report or any("ERROR: AddressSanitizer" in line or "runtime error:" in line for line in lines):
+        return False
+    for line in lines[report[0]:]:
+        if line.lstrip().startswith("#") and (SOURCE_ROOT in line or program in line):
+            return False
+    return True
 
 
 def shows(name):
@@ -265,16 +287,16 @@ def main():
         step = "first start"
         game = Game(program, data, screen.display, log_path)
         first_start(screen, game)
-        code = game.stop(graceful=True)
+        clean, code = game.exit_ok(program)
         game = None
-        if code != 0:
+        if not clean:
             raise Failure(f"quit after the first start: the game exited {code}")
         step = "second start"
         game = Game(program, data, screen.display, log_path)
         second_start(screen, game)
-        code = game.stop(graceful=True)
+        clean, code = game.exit_ok(program)
         game = None
-        if code != 0:
+        if not clean:
             raise Failure(f"quit after the second start: the game exited {code}")
         print("passed: a first start and a second start under X")
         passed = True

@@ -88,10 +88,14 @@ class Game:
         with self.cond:
             return any(text in line for line in self.lines[since:])
 
-    def exit_ok(self, program):
-        """Stops the game and tells whether it ended cleanly."""
+    def exit_fault(self, program):
+        """Stops the game; None when it ended cleanly, else what went wrong."""
         code = self.stop(graceful=True)
-        return code == 0 or only_system_leaks(self.lines, program), code
+        if code == 0:
+            return None
+        with self.cond:
+            why = system_leaks_only(list(self.lines), program)
+        return None if why is None else f"the game exited {code}: {why}"
 
     def stop(self, graceful):
         if self.proc.poll() is None and graceful:
@@ -184,18 +188,21 @@ class Screen:
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
-def only_system_leaks(lines, program):
-    """Whether a failed exit is a leak report of the X and GL libraries alone. Under the X server the
-    window system's libraries (D-Bus, fontconfig, a GL driver that is unloaded before the report) keep
-    memory to the end; a leak with any frame in the game's own code, or any other sanitizer report, is
-    the game's fault."""
+def system_leaks_only(lines, program):
+    """Why a failed exit is the game's fault, or None when it is a leak report of the X and GL libraries
+    alone. Under the X server the window system's libraries (D-Bus, fontconfig, a GL driver that is
+    unloaded before the report) keep memory to the end; a leak with any frame in the game's own code, or
+    any other sanitizer report, is the game's fault."""
     report = [i for i, line in enumerate(lines) if "ERROR: LeakSanitizer: detected memory leaks" in line]
-    if not report or any("ERROR: AddressSanitizer" in line or "runtime error:" in line for line in lines):
-        return False
+    if not report:
+        return "no leak report explains it"
+    for line in lines:
+        if "ERROR: AddressSanitizer" in line or "runtime error:" in line:
+            return f"a sanitizer spoke: {line.strip()}"
     for line in lines[report[0]:]:
         if line.lstrip().startswith("#") and (SOURCE_ROOT in line or program in line):
-            return False
-    return True
+            return f"a leak in the game's own code: {line.strip()}"
+    return None
 
 
 def shows(name):
@@ -287,17 +294,17 @@ def main():
         step = "first start"
         game = Game(program, data, screen.display, log_path)
         first_start(screen, game)
-        clean, code = game.exit_ok(program)
+        fault = game.exit_fault(program)
         game = None
-        if not clean:
-            raise Failure(f"quit after the first start: the game exited {code}")
+        if fault:
+            raise Failure(f"quit after the first start: {fault}")
         step = "second start"
         game = Game(program, data, screen.display, log_path)
         second_start(screen, game)
-        clean, code = game.exit_ok(program)
+        fault = game.exit_fault(program)
         game = None
-        if not clean:
-            raise Failure(f"quit after the second start: the game exited {code}")
+        if fault:
+            raise Failure(f"quit after the second start: {fault}")
         print("passed: a first start and a second start under X")
         passed = True
         return 0

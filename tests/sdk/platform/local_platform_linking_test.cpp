@@ -93,6 +93,36 @@ TEST(LocalPlatformLinking, ASecondProviderJoinsTheSignedInMemberOnTheServer) {
     frames();
     ASSERT_EQ(heard->events.back(), "login") << heard->error.message;
     EXPECT_EQ(heard->user.memberId, member);
+
+    // A second device's member can't take this device's Google secret: the server refuses the link, and
+    // the secret still reaches its own member.
+    engine::test::TempFolder otherFolder;
+    engine::Preferences otherStore{otherFolder / "preferences.db"};
+    engine::EncryptedPreferences otherSecrets{otherStore, otherFolder / "secret.key"};
+    otherSecrets.SetString(LocalGamePlatform::SecretKey(PlatformLoginType::Google),
+                           secrets.GetString(LocalGamePlatform::SecretKey(PlatformLoginType::Google)));
+    platform.reset();
+    {
+        LocalPlatformSetup setup;
+        setup.http = &http;
+        setup.store = &otherSecrets;
+        setup.serverAddress = [] { return std::string("http://127.0.0.1:3013/"); };
+        platform = std::make_unique<LocalGamePlatform>(app, std::move(setup));
+        platform->Initialize();
+        platform->SetListener(heard);
+    }
+    platform->Login(PlatformLoginType::Guest);
+    frames();
+    ASSERT_EQ(heard->events.back(), "login") << heard->error.message;
+    EXPECT_NE(heard->user.memberId, member);
+    platform->CreateLinking(PlatformLoginType::Google);
+    frames();
+    EXPECT_EQ(heard->events.back(), "link failure");
+    EXPECT_EQ(platform->GetLinkedList(), (std::vector<PlatformLoginType>{PlatformLoginType::Guest}));
+    platform->Login(PlatformLoginType::Google);
+    frames();
+    ASSERT_EQ(heard->events.back(), "login") << heard->error.message;
+    EXPECT_EQ(heard->user.memberId, member);
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ def main():
             screen.stop()
         if not passed and os.path.exists(log_path):
             with open(log_path, encoding="utf-8", errors="replace") as log:
-                tail = log.readlines()[-40:]
+                tail = log.readlines()[-120:]
             if tail:
                 print("the game's log ends:\n" + "".join(tail), file=sys.stderr)
         shutil.rmtree(folder, ignore_errors=True)

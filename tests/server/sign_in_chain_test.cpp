@@ -158,5 +158,42 @@ TEST_F(SignInChain, LinkedSecretsReachTheSameMember) {
               static_cast<int>(ErrorCode::BadValue));
 }
 
+// Beyond the main paths above: what the link's reply is good for, repeats, and tokens of the wrong kind.
+TEST_F(SignInChain, ALinkAnswersAUsableTokenAndRefusalsLeaveNoTrace) {
+    TestPlayer player = NewPlayer();
+    auto link = [&](const std::string& secret, const std::string& token) {
+        return Body(Post("sdk/v1/link", fmt::format(R"({{"provider":2,"secret":"{}","token":"{}"}})", secret, token)));
+    };
+    base::JsonValue linked = link("linked-provider-secret-01", player.signInToken);
+    ASSERT_EQ(Int(linked, "error_code"), 0);
+    // The reply's token is a sign-in token of that member, which player-auth takes.
+    base::JsonValue auth = Body(Post("api/v1/player-auth", fmt::format(R"({{"member_id":"{}","token":"{}"}})",
+                                                                       player.memberId, Text(linked, "token"))));
+    EXPECT_EQ(Int(auth, "error_code"), 0);
+    // Linking the same secret again is harmless.
+    EXPECT_EQ(Text(link("linked-provider-secret-01", player.signInToken), "member_id"), player.memberId);
+
+    struct Case {
+        const char* what;
+        std::string secret;
+        std::string token;
+        ErrorCode code;
+    };
+    const Case refused[] = {
+        {"a bearer in place of a sign-in token", "unlinked-provider-secret-01", player.bearer,
+         ErrorCode::SignInRefused},
+        {"a secret too short to be one", "1234", player.signInToken, ErrorCode::BadValue},
+    };
+    for (const Case& c : refused) {
+        base::JsonValue reply = link(c.secret, c.token);
+        EXPECT_EQ(Int(reply, "error_code"), static_cast<int>(c.code)) << c.what;
+        EXPECT_EQ(Text(reply, "member_id"), "") << c.what;
+    }
+    // The refused secret joined no one: on its own it signs in as a new member.
+    base::JsonValue fresh = Body(Post("sdk/v1/sign-in", R"({"provider":2,"secret":"unlinked-provider-secret-01"})"));
+    EXPECT_EQ(Int(fresh, "error_code"), 0);
+    EXPECT_NE(Text(fresh, "member_id"), player.memberId);
+}
+
 }  // namespace
 }  // namespace server::test

@@ -8,6 +8,7 @@
 #include "app/scenes/scene_manager.h"
 #include "app/singletons/project.h"
 #include "base/format_pattern.h"
+#include "base/log.h"
 #include "base/utf8.h"
 #include "data/local_string_manager.h"
 #include "data/prohibited_word_checker.h"
@@ -30,7 +31,11 @@ namespace {
 std::string Text(std::string_view key) { return LocalStringManager::Instance()->GetLocalString(key); }
 
 void SetVisible(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (engine::GameObject* live = object.GetIfAlive()) live->SetActive(visible);
+    engine::GameObject* live = object.GetIfAlive();
+    if (!live) return;
+    // Which step of the first start a player reached, for bug reports.
+    if (visible && !live->ActiveSelf()) base::Log("the login screen shows {}", live->Name());
+    live->SetActive(visible);
 }
 
 template <class T>

@@ -62,6 +62,7 @@ void IContent::Enter(const EnterContentMsg& /*message*/) {
         return;
     }
     m_isActive = true;
+    base::Log("entering {}", m_contentName);
     OnEnter();
 }
 

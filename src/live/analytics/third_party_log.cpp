@@ -5,6 +5,8 @@
 #include "live/analytics/fire_base_event_sender.h"
 #include "live/game_pot_manager.h"
 #include "net/orv_server_manager.h"
+#include "player/player_data_manager.h"
+#include "player/player_promo_data_manager.h"
 #include "sdk/platform/local_game_platform.h"
 #include "sdk/reporting/local_analytics_service.h"
 #include "sdk/reporting/local_attribution_service.h"
@@ -20,11 +22,14 @@ struct ReportingFactories {
 };
 
 /// What the game's managers hold today: the platform member and its providers, the player's uid and
-/// creation time. Nothing while neither manager exists.
+/// creation time, the player level and the hero's promotion step. Nothing while no such manager exists;
+/// the highest farm stage stays absent until the battle side holds it.
 std::optional<ReportingContext> ReadGameContext() {
     bool platform = GamePotManager::isAlive();
     bool server = OrvServerManager::isAlive();
-    if (!platform && !server) return std::nullopt;
+    bool player = PlayerDataManager::isAlive();
+    bool promotion = PlayerPromoDataManager::isAlive();
+    if (!platform && !server && !player && !promotion) return std::nullopt;
     ReportingContext context;
     if (platform) {
         engine::Ref<GamePotManager> bridge = GamePotManager::Instance();
@@ -39,6 +44,8 @@ std::optional<ReportingContext> ReadGameContext() {
             context.accountCreatedAt = client->playerInfoData->create_at_timestamp;
         }
     }
+    if (player) context.playerLevel = PlayerDataManager::Instance()->GetLevel();
+    if (promotion) context.promotionStep = PlayerPromoDataManager::Instance()->GetCurrentPromoStep();
     return context;
 }
 

@@ -17,6 +17,8 @@
 #include "live/game_pot_manager.h"
 #include "net/orv_server_manager.h"
 #include "net/records/server_data.h"
+#include "player/player_data_manager.h"
+#include "player/player_promo_data_manager.h"
 #include "sdk/reporting/report_log.h"
 
 namespace Varnholt::third_party_log_test {
@@ -171,6 +173,14 @@ TEST_F(ThirdPartyLogTest, ByDefaultTheEventsReadThePlatformBridgeAndTheServerCli
     EXPECT_EQ(sent.userIds, Texts{"member-9"});
     EXPECT_EQ(sent.attribution.back().second, (Values{{"af_login", "af_success"}, {"login_type", "none"}}));
     EXPECT_EQ(Last(), Texts{"type=-1"});
+
+    // The player level and the promotion step come from their managers once those exist; the highest
+    // farm stage stays absent while nothing holds it.
+    PlayerDataManager::Instance()->SetLoginPlayerData("Knight", 1, 14, 0);
+    PlayerPromoDataManager::Instance()->SetLoginPromoData(2, 1);
+    Log().SendLog_Game_Connect();
+    std::vector<std::string> common = Common(sent.analytics.size() - 1);
+    EXPECT_EQ(Texts(common.begin() + 3, common.end()), (Texts{"map_lv~", "user_lv=14", "char_lv=2"}));
 }
 
 TEST_F(ThirdPartyLogTest, LoginProvidersGoByTheirCodes) {

@@ -70,13 +70,13 @@ void FireBaseEventSender::Send(std::string_view name, AnalyticsParameters parame
 
 void FireBaseEventSender::AppendCommonBlock(AnalyticsParameters& parameters, std::optional<int> mapLevel) const {
     // Without a source no manager holds the player yet, so every value is absent; with one, a player
-    // who has not signed in yet has an empty date and uid.
+    // who has not signed in yet has an empty date and uid, and without the server client both are absent.
     std::optional<ReportingContext> context = Context();
     auto number = [](const std::optional<int>& value) -> std::optional<std::string> {
         if (!value) return std::nullopt;
         return fmt::format("{}", *value);
     };
-    if (context) {
+    if (context && context->hasServerClient) {
         parameters.Text("in_date", context->accountCreatedAt ? DateText(*context->accountCreatedAt) : std::string());
         parameters.Text("player_uid", number(context->playerUid).value_or(std::string()));
     } else {

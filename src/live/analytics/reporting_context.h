@@ -14,6 +14,8 @@ struct ReportingContext {
     /// The player record's creation time, UTC Unix seconds.
     std::optional<double> accountCreatedAt;
     std::optional<int> playerUid;
+    /// False while no server client exists: the date and the uid are then absent rather than empty.
+    bool hasServerClient = true;
     /// The highest farm stage reached.
     std::optional<int> farmReachMaxStage;
     std::optional<int> playerLevel;

@@ -31,6 +31,7 @@ std::optional<ReportingContext> ReadGameContext() {
     bool promotion = PlayerPromoDataManager::isAlive();
     if (!platform && !server && !player && !promotion) return std::nullopt;
     ReportingContext context;
+    context.hasServerClient = server;
     if (platform) {
         engine::Ref<GamePotManager> bridge = GamePotManager::Instance();
         if (bridge->MyUserinfoData) context.memberId = bridge->MyUserinfoData->memberId;

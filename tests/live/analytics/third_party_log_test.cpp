@@ -150,6 +150,17 @@ TEST_F(ThirdPartyLogTest, TheCommonBlockFollowsThePlayer) {
     });
     Log().SendLog_Game_Connect();
     EXPECT_EQ(Common(5)[0], "in_date=") << "a time that is no date";
+
+    Log().SetContextSource([] {
+        ReportingContext context;
+        context.hasServerClient = false;
+        context.playerLevel = 5;
+        return context;
+    });
+    Log().SendLog_Game_Connect();
+    EXPECT_EQ(Common(sent.analytics.size() - 1),
+              (Texts{"in_date~", "player_uid~", "dv_id~", "map_lv~", "user_lv=5", "char_lv~"}))
+        << "no server client holds the player record";
 }
 
 TEST_F(ThirdPartyLogTest, ByDefaultTheEventsReadThePlatformBridgeAndTheServerClient) {

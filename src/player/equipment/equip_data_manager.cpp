@@ -28,7 +28,10 @@ ContentDetailList SlotBadge(EquipTypeName type) {
         case EquipTypeName::Shoes: return ContentDetailList::EquipmentViewShoes;
         case EquipTypeName::Armor: return ContentDetailList::EquipmentViewArmor;
         case EquipTypeName::Helmet: return ContentDetailList::EquipmentViewHelmet;
-        default: return ContentDetailList::EquipmentViewRing;
+        case EquipTypeName::Ring: return ContentDetailList::EquipmentViewRing;
+        default:
+            base::Warn("equipment of type {} has no badge", static_cast<int>(type));
+            return ContentDetailList::None;  // the badge service ignores it
     }
 }
 

@@ -14,6 +14,7 @@
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
 #include "server/rules/knight_growth.h"
+#include "server/rules/owned_entries.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -138,13 +139,14 @@ KnightPromoResponse Promo(const KnightPromoRequest& request, RequestContext& con
     if (!row) throw Refusal(ErrorCode::BadValue, "no such promotion step");
     if (knight.char_promo_id == INT_MAX || request.char_promo_id != knight.char_promo_id + 1)
         throw Refusal(ErrorCode::BadValue, "promotion goes one step at a time");
-    double left = Pay(context, knight.player_uid, row->CostItemID, row->CostItemCount);
+    std::vector<PlayerCurrencyInfo_ServerData> paid;
+    SpendItem(context, knight.player_uid, row->CostItemID, row->CostItemCount, paid);
     knight.char_promo_id = row->CharPromoID;
     context.players.PutKnight(knight);
     KnightPromoResponse reply;
     reply.knight_stat_list = RecomputeStats(context, knight);
     reply.knight = knight;
-    reply.item_list.push_back({row->CostItemID, left});
+    for (const PlayerCurrencyInfo_ServerData& c : paid) reply.item_list.push_back({c.currency_id, c.currency_amount});
     return reply;
 }
 
@@ -189,10 +191,13 @@ KnightPromoAbilityGachaResponse AbilityGacha(const KnightPromoAbilityGachaReques
     if (deck < 1 || deck > kAbilityDecks) throw Refusal(ErrorCode::BadValue, "no such ability deck");
     const std::vector<CharPromoAbilityData>& prices =
         Need<CharPromoAbilityLocalChart>(context).GetPlayerGradeAbilityData_List();
-    // A slot is open once the promotion step reaches its id; the two lists must split the open slots.
+    // A slot is open once the promotion step reaches its id. The slots are those of the price rows and one
+    // for each promotion step, as the client lays them out; the two lists must split the open slots.
     std::set<int> open;
     for (const CharPromoAbilityData& row : prices)
         if (knight.char_promo_id >= row.CharPromoAbilityID) open.insert(row.CharPromoAbilityID);
+    for (const CharPromoData* row : Need<CharPromoLocalChart>(context).GetPromoDataList())
+        if (row && knight.char_promo_id >= row->CharPromoID) open.insert(row->CharPromoID);
     std::set<int> rolled(request.promo_ability_slot_id_list.begin(), request.promo_ability_slot_id_list.end());
     std::set<int> locked(request.lock_slot_id_list.begin(), request.lock_slot_id_list.end());
     if (rolled.size() != request.promo_ability_slot_id_list.size() || locked.size() != request.lock_slot_id_list.size())
@@ -204,7 +209,8 @@ KnightPromoAbilityGachaResponse AbilityGacha(const KnightPromoAbilityGachaReques
         throw Refusal(ErrorCode::BadValue, "the slots must be the open slots, each rolled or locked");
     const CharPromoAbilityData* price = PromoAbilityRerollPrice(prices, static_cast<int>(locked.size()));
     if (!price) throw Refusal(ErrorCode::BadValue, "every slot is locked");
-    double left = Pay(context, knight.player_uid, price->CostItemID, price->CostItemCount);
+    std::vector<PlayerCurrencyInfo_ServerData> paid;
+    SpendItem(context, knight.player_uid, price->CostItemID, price->CostItemCount, paid);
 
     const std::vector<CharPromoAbilityStatData>& rows =
         Need<CharPromoAbilityStatLocalChart>(context).GetCharPromoAbilityStatData_List();
@@ -227,7 +233,7 @@ KnightPromoAbilityGachaResponse AbilityGacha(const KnightPromoAbilityGachaReques
         t.promoAbilities.Put(context.db, knight.char_uid, entry);
         reply.knight_promo_ability_list.push_back(entry);
     }
-    reply.item_list.push_back({price->CostItemID, left});
+    for (const PlayerCurrencyInfo_ServerData& c : paid) reply.item_list.push_back({c.currency_id, c.currency_amount});
     return reply;
 }
 

@@ -8,6 +8,8 @@
 #include "net/records/account_records.h"
 #include "net/records/growth_records.h"
 #include "player/rules/growth_prices.h"
+#include "player/rules/stat_rules.h"
+#include "server/core/sql_database.h"
 #include "server_fixture.h"
 
 namespace server::test {
@@ -85,6 +87,26 @@ TEST_F(GrowthPaths, TrainingAThousandLevelsCostsTheirSumAndRaisesTheStat) {
     EXPECT_EQ(StatOf(knight.knight_stat_list, atk->StatID), stat->StatDefValue + 3500 * atk->StatValue);
     ASSERT_EQ(knight.knight_training_list.size(), 1u);
     EXPECT_EQ(knight.knight_training_list[0].training_level, 3500);
+}
+
+TEST_F(GrowthPaths, AnUnrecordedUpgradeCostStandsAtItsDefaultNotAtZero) {
+    // A knight made before the chart knew the stat has no record of it; its training must not be free.
+    const CharStatData* cost = Charts().Get<CharStatLocalChart>()->GetPlayerStatData(StatType::UpgradeCost);
+    ASSERT_TRUE(cost);
+    {
+        SqlDatabase db(folder.path / "server.db");
+        db.Execute("DELETE FROM knight_stats WHERE char_uid = ? AND stat_id = ?",
+                   {std::int64_t{player.charUid}, std::int64_t{cost->CharStatID}});
+    }
+    const CharTrainingData* atk = Charts().Get<CharTrainingLocalChart>()->GetPlayerTrainingData(1);
+    double price = TrainingTotalPrice(
+        atk, 0, 10, StatOutputs::Factor([&](StatType) { return cost->StatDefValue; }, StatType::UpgradeCost));
+    ASSERT_GT(price, 0);
+    SetAmount(kGold, price);
+    auto trained =
+        Read<KnightTrainingResponse>(Ask("api/v1/knight-training", R"("training_id":1,"training_count":10)"));
+    ASSERT_EQ(trained.error_code, 0) << trained.error_message;
+    EXPECT_EQ(trained.currency->currency_amount, 0);
 }
 
 TEST_F(GrowthPaths, BadRequestsAreRefusedAndChangeNothing) {

@@ -74,7 +74,7 @@ KnightTrainingResponse Training(const KnightTrainingRequest& request, RequestCon
     const CharStatLocalChart& stats = Need<CharStatLocalChart>(context);
     StatReader stored = [&](StatType type) {
         const CharStatData* statRow = stats.GetPlayerStatData(type);
-        return statRow ? StoredStat(context, knight.char_uid, statRow->CharStatID) : 0.0;
+        return statRow ? StoredStat(context, knight.char_uid, *statRow) : 0.0;
     };
     double factor = StatOutputs::Factor(stored, StatType::UpgradeCost);
     double price = TrainingTotalPrice(row, level, request.training_count, factor);

@@ -34,10 +34,10 @@ KnightInfo_ServerData OwnKnight(RequestContext& context, int charUid) {
     return *knight;
 }
 
-double StoredStat(RequestContext& context, int charUid, int statId) {
+double StoredStat(RequestContext& context, int charUid, const CharStatData& row) {
     std::vector<KnightStatInfo_ServerData> found =
-        PlayerStore::Tables().stats.Select(context.db, charUid, "AND stat_id = ?", {std::int64_t{statId}});
-    return found.empty() ? 0 : found.front().stat_value;
+        PlayerStore::Tables().stats.Select(context.db, charUid, "AND stat_id = ?", {std::int64_t{row.CharStatID}});
+    return found.empty() ? row.StatDefValue : found.front().stat_value;
 }
 
 std::vector<KnightStatInfo_ServerData> RecomputeStats(RequestContext& context, const KnightInfo_ServerData& knight) {

@@ -7,6 +7,10 @@
 #include "net/records/server_data.h"
 #include "server/core/request_context.h"
 
+namespace Varnholt {
+struct CharStatData;
+}
+
 namespace server {
 
 /// The knight's row, refused with NoKnight when the caller owns no such knight.
@@ -18,8 +22,9 @@ Varnholt::KnightInfo_ServerData OwnKnight(RequestContext& context, int charUid);
 std::vector<Varnholt::KnightStatInfo_ServerData> RecomputeStats(RequestContext& context,
                                                                 const Varnholt::KnightInfo_ServerData& knight);
 
-/// The stored value of one stat (0 when none).
-double StoredStat(RequestContext& context, int charUid, int statId);
+/// The stored value of one stat; a stat the knight has no record of yet stands at the row's default, as
+/// the client takes it.
+double StoredStat(RequestContext& context, int charUid, const Varnholt::CharStatData& row);
 
 /// Takes `price` of the item from the wallet; refused with NotEnoughGoods when it holds less, and with
 /// BadValue for a price that is not a finite amount of zero or more. Returns the new amount.

@@ -18,6 +18,7 @@
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
 #include "server/rules/knight_growth.h"
+#include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
 #include "server/storage/player_store.h"
 
@@ -26,13 +27,6 @@ namespace server {
 namespace {
 
 using namespace Varnholt;
-
-template <class Chart>
-const Chart& Need(RequestContext& context, const char* what) {
-    const Chart* chart = context.content.Tables().Get<Chart>();
-    if (!chart) throw Refusal(ErrorCode::BadValue, fmt::format("the {} chart is missing", what));
-    return *chart;
-}
 
 /// A deck page is a row of the slot chart, and a slot is one of the knight's open ones.
 void CheckSlot(RequestContext& context, const KnightInfo_ServerData& knight, int deckId, int slotId) {

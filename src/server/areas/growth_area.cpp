@@ -14,6 +14,7 @@
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
 #include "server/rules/knight_growth.h"
+#include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
 #include "server/storage/player_store.h"
 
@@ -25,13 +26,6 @@ using namespace Varnholt;
 
 /// The promotion abilities come in this many decks.
 constexpr int kAbilityDecks = 3;
-
-template <class Chart>
-const Chart& Need(RequestContext& context) {
-    const Chart* chart = context.content.Tables().Get<Chart>();
-    if (!chart) throw Refusal(ErrorCode::BadValue, "the charts lack a table this path needs");
-    return *chart;
-}
 
 std::optional<KnightStatInfo_ServerData> StatIn(RequestContext& context, int charUid, int statId) {
     std::vector<KnightStatInfo_ServerData> found =

@@ -16,6 +16,7 @@
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
 #include "server/rules/knight_growth.h"
+#include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
 #include "server/storage/player_store.h"
 
@@ -27,13 +28,6 @@ using namespace Varnholt;
 
 /// The most copies one combine takes; a longer list is refused rather than walked.
 constexpr std::size_t kMaxCombineCopies = 100'000;
-
-template <class Chart>
-const Chart& Need(RequestContext& context, const char* what) {
-    const Chart* chart = context.content.Tables().Get<Chart>();
-    if (!chart) throw Refusal(ErrorCode::BadValue, fmt::format("the {} chart is missing", what));
-    return *chart;
-}
 
 const SkillData& SkillRow(RequestContext& context, int skillId) {
     const SkillData* row = Need<SkillLocalChart>(context, "skill").GetSkillData(skillId);

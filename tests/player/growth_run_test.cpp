@@ -1,0 +1,349 @@
+// A long seeded run of the hero's growth: random taps, holds, resets, promotions and ability rolls go
+// through the client's own managers to the in-process server, and afterwards a fresh client that logs in
+// over the same store must hold what the first one holds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "base/json_record.h"
+#include "base/zip_archive.h"
+#include "data/charts/chart_tables.h"
+#include "data/login_hand_over.h"
+#include "data/table_manager.h"
+#include "engine/core/application.h"
+#include "net/orv_server_manager.h"
+#include "net/records/account_records.h"
+#include "net/records/growth_records.h"
+#include "player/player_data_manager.h"
+#include "player/player_enhance_data_manager.h"
+#include "player/player_promo_data_manager.h"
+#include "player/player_training_data_manager.h"
+#include "server/in_process_server.h"
+
+namespace Varnholt::test {
+namespace {
+
+std::filesystem::path BuiltContent() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+ChartTexts BuiltTexts() {
+    std::ifstream file(BuiltContent() / "chart.zip", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::byte> bytes(text.size());
+    std::transform(text.begin(), text.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
+    std::string error;
+    std::optional<base::ZipArchive> zip = base::ZipArchive::FromBytes(std::move(bytes), "chart.zip", &error);
+    EXPECT_TRUE(zip) << error;
+    ChartTexts texts;
+    if (!zip) return texts;
+    for (std::string_view name : ChartFiles())
+        if (zip->Contains(name))
+            if (std::optional<std::string> text = zip->ReadText(name, &error)) texts.emplace(std::string(name), *text);
+    return texts;
+}
+
+struct SignInReply {
+    std::string member_id;
+    std::string token;
+};
+BOOST_DESCRIBE_STRUCT(SignInReply, (), (member_id, token))
+
+template <class T>
+T Read(const server::ServerReply& reply) {
+    std::string error;
+    std::optional<T> record = base::FromJson<T>(reply.body, "reply", &error);
+    EXPECT_TRUE(record) << error << " " << reply.body;
+    return record ? *record : T{};
+}
+
+/// What one client holds of the hero's growth, to compare two clients by.
+struct Held {
+    std::map<int, double> wallet;
+    std::map<int, int> training;
+    std::map<int, int> enhance;
+    int promoStep = 0;
+    int abilityDeck = 0;
+    std::map<std::pair<int, int>, std::tuple<int, double, int>> abilities;  // (deck, slot) -> stat, value, rarity
+    std::map<int, double> stats;
+};
+
+class GrowthRun : public ::testing::Test {
+protected:
+    GrowthRun() {
+        SignIn();
+        MakeClient();
+        // Plenty of every cost item, set on the server before the login that hands it over.
+        std::set<int> costs;
+        for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList()) costs.insert(row->CostItemID);
+        for (const CharEnhanceData* row : enhances->GetPlayerIntensionDataList()) costs.insert(row->CostItemID);
+        for (const CharPromoData* row : promos->GetPromoDataList()) costs.insert(row->CostItemID);
+        if (const CharPromoAbilityData* price = promo->GetPromoAbilityGaChaPriceData()) costs.insert(price->CostItemID);
+        for (int id : costs)
+            Ask("cheat/v1/cheat-currency-set", fmt::format(R"("currency_id":{},"currency_amount":1000000000)", id));
+        costItems.assign(costs.begin(), costs.end());
+        LogInAndHandOver();
+    }
+
+    template <class T, class Fill>
+    std::shared_ptr<T> Make(Fill fill) {
+        auto chart = std::make_shared<T>();
+        fill(*chart);
+        TableManager::Instance()->Register(chart);
+        return chart;
+    }
+
+    /// A client application over the built hero charts, its managers sending to the server with the
+    /// replies held back until `Deliver`, as they would come from the network.
+    void MakeClient() {
+        pending.clear();
+        app.reset();
+        app = std::make_unique<engine::Application>();
+        ChartSource source(texts);
+        auto stats = Make<CharStatLocalChart>([&](auto& chart) { chart.InitData(source, nullptr); });
+        Make<ItemLocalChart>([&](auto& chart) { chart.InitData(source); });
+        trainings = Make<CharTrainingLocalChart>([&](auto& chart) { chart.InitData(source, *stats); });
+        enhances = Make<CharEnhanceLocalChart>([&](auto& chart) { chart.InitData(source, *stats); });
+        Make<CharLvLocalChart>([&](auto& chart) { chart.InitData(source); });
+        promos = Make<CharPromoLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<CharPromoStatLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<CharPromoAbilityLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<CharPromoAbilityStatLocalChart>([&](auto& chart) { chart.InitData(source); });
+
+        player = PlayerDataManager::Instance().GetIfAlive();
+        training = PlayerTrainingDataManager::Instance().GetIfAlive();
+        enhance = PlayerEnhanceDataManager::Instance().GetIfAlive();
+        promo = PlayerPromoDataManager::Instance().GetIfAlive();
+        training->sendTraining = [this](int id, int count, std::function<void(KnightTrainingResponse)> reply) {
+            Later<KnightTrainingResponse>("api/v1/knight-training",
+                                          fmt::format(R"("training_id":{},"training_count":{})", id, count), reply);
+        };
+        enhance->sendEnhance = [this](int id, int count, std::function<void(KnightEnhanceResponse)> reply) {
+            Later<KnightEnhanceResponse>("api/v1/knight-enhance",
+                                         fmt::format(R"("enhance_id":{},"enhance_count":{})", id, count), reply);
+        };
+        enhance->sendEnhanceReset = [this](std::function<void(KnightEnhanceInitResponse)> reply) {
+            Later<KnightEnhanceInitResponse>("api/v1/knight-enhance-init", "", reply);
+        };
+        promo->sendPromo = [this](int step, std::function<void(KnightPromoResponse)> reply) {
+            Later<KnightPromoResponse>("api/v1/knight-promo", fmt::format(R"("char_promo_id":{})", step), reply);
+        };
+        promo->sendDeckChoice = [this](int deck, std::function<void(KnightPromoAbilityDeckChoiceResponse)> reply) {
+            Later<KnightPromoAbilityDeckChoiceResponse>("api/v1/knight-promo-ability-deck-choice",
+                                                        fmt::format(R"("promo_ability_deck_id":{})", deck), reply);
+        };
+        promo->sendAbilityGacha = [this](int deck, const std::vector<int>& slots, const std::vector<int>& locks,
+                                         std::function<void(KnightPromoAbilityGachaResponse)> reply) {
+            Later<KnightPromoAbilityGachaResponse>(
+                "api/v1/knight-promo-ability-gacha",
+                fmt::format(R"("promo_ability_deck_id":{},"promo_ability_slot_id_list":[{}],"lock_slot_id_list":[{}])",
+                            deck, fmt::join(slots, ","), fmt::join(locks, ",")),
+                reply);
+        };
+    }
+
+    server::ServerReply Post(std::string_view path, const std::string& body, const std::string& token = "") {
+        return game.Answer("POST", fmt::format("http://127.0.0.1:3013/{}", path),
+                           token.empty() ? "" : "Bearer " + token, body);
+    }
+    server::ServerReply Ask(std::string_view path, std::string_view fields) {
+        return Post(path,
+                    fmt::format(R"({{"player_uid":{},"char_uid":{}{}{}}})", playerUid, charUid,
+                                fields.empty() ? "" : ",", fields),
+                    bearer);
+    }
+
+    void SignIn() {
+        auto signIn =
+            Read<SignInReply>(Post("sdk/v1/sign-in", R"({"provider":9,"secret":"growth-run-device-secret"})"));
+        Post("api/v1/player-auth", fmt::format(R"({{"member_id":"{}","token":"{}"}})", signIn.member_id, signIn.token));
+        auto created = Read<PlayerKnightCreateResponse>(
+            Post("api/v1/player-knight-create", fmt::format(R"({{"member_id":"{}"}})", signIn.member_id)));
+        ASSERT_TRUE(created.player && created.knight);
+        playerUid = created.player->player_uid;
+        charUid = created.knight->char_uid;
+        bearer = created.session_token;
+    }
+
+    /// Logs in as the client does and hands the snapshot to the managers.
+    void LogInAndHandOver() {
+        LoginResponse login = Read<LoginResponse>(Ask("api/v1/login", R"("refresh_token":"")"));
+        engine::Ref<OrvServerManager> client = OrvServerManager::Instance();
+        static_cast<LoginSnapshot&>(*client) = login;
+        client->playerInfoData = login.player;
+        client->knight = login.knight;
+        if (!login.session_token.empty()) bearer = login.session_token;
+        LoginHandOver::Run();
+    }
+
+    template <class Reply>
+    void Later(std::string_view path, std::string fields, std::function<void(Reply)> reply) {
+        Reply answer = Read<Reply>(Ask(path, fields));
+        pending.push_back([reply, answer] { reply(answer); });
+    }
+    void Deliver() {
+        std::vector<std::function<void()>> now = std::move(pending);
+        pending.clear();
+        for (auto& each : now) each();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->Frame(1.0 / 60.0);
+    }
+
+    Held Hold() {
+        Held held;
+        for (int id : costItems) held.wallet[id] = player->GetGoodsAmount(id);
+        for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList())
+            held.training[row->CharTrainingID] = training->GetCurrentTrainingStatLevel(row->StatType);
+        for (const CharEnhanceData* row : enhances->GetPlayerIntensionDataList())
+            held.enhance[row->CharEnhanceID] = enhance->GetCurrentEnhanceStatLevel(row->StatType);
+        held.promoStep = promo->GetCurrentPromoStep();
+        held.abilityDeck = promo->GetCurrentPromoAbilitySlotPage();
+        // Locks are the client's own choice until the next roll, so only what was rolled is compared.
+        for (const auto& [deck, slots] : promo->Container().PromoAbilitySlot_Dic)
+            for (const auto& [id, slot] : slots)
+                held.abilities[{deck, id}] = {slot.StatId, slot.StatValue, slot.Rarity};
+        for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList())
+            held.stats[static_cast<int>(row->StatType)] = player->GetOutPutStatValue(row->StatType);
+        for (const CharEnhanceData* row : enhances->GetPlayerIntensionDataList())
+            held.stats[static_cast<int>(row->StatType)] = player->GetOutPutStatValue(row->StatType);
+        return held;
+    }
+
+    ChartTexts texts = BuiltTexts();
+    double now = 1767225600.0 + 10 * 3600;
+    server::InProcessServer game{BuiltContent(), {[this] { return now; }, [](double) { return 0; }}, 11, true};
+    std::unique_ptr<engine::Application> app;
+    std::shared_ptr<CharTrainingLocalChart> trainings;
+    std::shared_ptr<CharEnhanceLocalChart> enhances;
+    std::shared_ptr<CharPromoLocalChart> promos;
+    std::vector<int> costItems;
+    int playerUid = 0;
+    int charUid = 0;
+    std::string bearer;
+    std::vector<std::function<void()>> pending;
+    PlayerDataManager* player = nullptr;
+    PlayerTrainingDataManager* training = nullptr;
+    PlayerEnhanceDataManager* enhance = nullptr;
+    PlayerPromoDataManager* promo = nullptr;
+};
+
+TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
+    std::mt19937 rng(20261229);
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); };
+    const auto& trainingRows = trainings->GetPlayerTrainingDataList();
+    const auto& enhanceRows = enhances->GetPlayerIntensionDataList();
+    ASSERT_FALSE(trainingRows.empty());
+    ASSERT_FALSE(enhanceRows.empty());
+    std::map<std::string, int> done;
+    // The growth screens offer only lines that are open and below their maximum.
+    auto trainable = [&] {
+        std::vector<StatType> open;
+        for (const CharTrainingData* row : trainingRows)
+            if (!training->CheckLockTraining(row->StatType) && !training->IsMaxTrainingStat(row->StatType))
+                open.push_back(row->StatType);
+        return open;
+    };
+    auto enhanceable = [&] {
+        std::vector<StatType> open;
+        for (const CharEnhanceData* row : enhanceRows)
+            if (!enhance->IsMaxEnhanceStat(row->StatType)) open.push_back(row->StatType);
+        return open;
+    };
+
+    for (int action = 0; action < 3000; ++action) {
+        switch (pick(10)) {
+            case 0:
+            case 1:
+                if (auto open = trainable(); !open.empty())
+                    if (training->InCreaseTrainingStatLevel_Click(open[pick(open.size())])) ++done["training tap"];
+                break;
+            case 2: {
+                auto open = trainable();
+                if (open.empty()) break;
+                StatType type = open[pick(open.size())];
+                int pushes = 1 + pick(6);
+                bool any = false;
+                for (int i = 0; i < pushes && !training->IsMaxTrainingStat(type); ++i) {
+                    any = training->InCreaseTrainingStatLevel_Push(type) || any;
+                    Frames(2);
+                }
+                training->InCreaseTrainingStatLevel_PushEnd(type);
+                if (any) ++done["training hold"];
+                break;
+            }
+            case 3:
+                if (auto open = enhanceable(); !open.empty())
+                    if (enhance->InCreaseEnhanceStatLevel_Click(open[pick(open.size())])) ++done["enhance tap"];
+                break;
+            case 4: {
+                auto open = enhanceable();
+                if (open.empty()) break;
+                StatType type = open[pick(open.size())];
+                int pushes = 1 + pick(6);
+                bool any = false;
+                for (int i = 0; i < pushes && !enhance->IsMaxEnhanceStat(type); ++i) {
+                    any = enhance->InCreaseEnhanceStatLevel_Push(type) || any;
+                    Frames(2);
+                }
+                enhance->InCreaseEnhanceStatLevel_PushEnd(type);
+                if (any) ++done["enhance hold"];
+                break;
+            }
+            case 5:
+                if (pick(8) == 0 && !enhance->InFlight()) {
+                    enhance->API_Knight_Enhance_InitRequest();
+                    ++done["enhance reset"];
+                }
+                break;
+            case 6: promo->OpenPlayerPromo(promo->GetCurrentPromoStep() + 1); break;
+            case 7: promo->API_Skill_Promo_Ability_Deck_ChoiceRequest(1 + pick(3)); break;
+            case 8:
+                if (PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos();
+                    slots && !slots->empty()) {
+                    auto slot = slots->begin();
+                    std::advance(slot, pick(static_cast<int>(slots->size())));
+                    promo->SetToggleLockPromoAbilitySlot(slot->second);
+                }
+                break;
+            default: promo->PlayPromoAbilityGacha(); break;
+        }
+        // Replies come sometimes at once and sometimes after a few more actions.
+        if (pick(3) != 0) Deliver();
+        Frames(pick(20));
+    }
+    Deliver();
+    Frames(120);
+    Deliver();
+
+    EXPECT_GT(done["training tap"], 0);
+    EXPECT_GT(done["enhance hold"], 0);
+    EXPECT_GT(promo->GetCurrentPromoStep(), 0);
+    Held first = Hold();
+    MakeClient();
+    LogInAndHandOver();
+    Held fresh = Hold();
+
+    EXPECT_EQ(first.wallet, fresh.wallet);
+    EXPECT_EQ(first.training, fresh.training);
+    EXPECT_EQ(first.enhance, fresh.enhance);
+    EXPECT_EQ(first.promoStep, fresh.promoStep);
+    EXPECT_EQ(first.abilityDeck, fresh.abilityDeck);
+    EXPECT_EQ(first.abilities, fresh.abilities);
+    ASSERT_EQ(first.stats.size(), fresh.stats.size());
+    for (const auto& [stat, value] : first.stats)
+        EXPECT_NEAR(value, fresh.stats[stat], 1e-6 * std::max(1.0, std::abs(value))) << "stat " << stat;
+}
+
+}  // namespace
+}  // namespace Varnholt::test

@@ -17,13 +17,17 @@
 
 #include "base/json_record.h"
 #include "base/zip_archive.h"
+#include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/chart_tables.h"
+#include "data/charts/equip_local_chart.h"
+#include "data/charts/skill_slot_local_chart.h"
 #include "data/login_hand_over.h"
 #include "data/table_manager.h"
 #include "engine/core/application.h"
 #include "net/orv_server_manager.h"
 #include "net/records/account_records.h"
 #include "net/records/growth_records.h"
+#include "player/decks/deck_storage.h"
 #include "player/player_data_manager.h"
 #include "player/player_enhance_data_manager.h"
 #include "player/player_promo_data_manager.h"
@@ -76,6 +80,8 @@ struct Held {
     int abilityDeck = 0;
     std::map<std::pair<int, int>, std::tuple<int, double, int>> abilities;  // (deck, slot) -> stat, value, rarity
     std::map<int, double> stats;
+    std::map<int, DeckPages::SlotMap> skillPages;
+    std::map<int, DeckPages::SlotMap> allyPages;
 };
 
 class GrowthRun : public ::testing::Test {
@@ -119,6 +125,10 @@ protected:
         Make<CharPromoStatLocalChart>([&](auto& chart) { chart.InitData(source); });
         Make<CharPromoAbilityLocalChart>([&](auto& chart) { chart.InitData(source); });
         Make<CharPromoAbilityStatLocalChart>([&](auto& chart) { chart.InitData(source); });
+        // The rest of the login hand-over: the worn starting sword and both decks' pages.
+        Make<EquipLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<SkillSlotLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<AllySlotLocalChart>([&](auto& chart) { chart.InitData(source); });
 
         player = PlayerDataManager::Instance().GetIfAlive();
         training = PlayerTrainingDataManager::Instance().GetIfAlive();
@@ -213,6 +223,8 @@ protected:
         for (const auto& [deck, slots] : promo->Container().PromoAbilitySlot_Dic)
             for (const auto& [id, slot] : slots)
                 held.abilities[{deck, id}] = {slot.StatId, slot.StatValue, slot.Rarity};
+        held.skillPages = DeckStorage::Current().SkillDeck().Pages();
+        held.allyPages = DeckStorage::Current().AllyDeck().Pages();
         for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList())
             held.stats[static_cast<int>(row->StatType)] = player->GetOutPutStatValue(row->StatType);
         for (const CharEnhanceData* row : enhances->GetPlayerIntensionDataList())
@@ -340,6 +352,8 @@ TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
     EXPECT_EQ(first.promoStep, fresh.promoStep);
     EXPECT_EQ(first.abilityDeck, fresh.abilityDeck);
     EXPECT_EQ(first.abilities, fresh.abilities);
+    EXPECT_EQ(first.skillPages, fresh.skillPages);
+    EXPECT_EQ(first.allyPages, fresh.allyPages);
     ASSERT_EQ(first.stats.size(), fresh.stats.size());
     for (const auto& [stat, value] : first.stats)
         EXPECT_NEAR(value, fresh.stats[stat], 1e-6 * std::max(1.0, std::abs(value))) << "stat " << stat;

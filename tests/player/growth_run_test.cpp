@@ -17,21 +17,29 @@
 
 #include "base/json_record.h"
 #include "base/zip_archive.h"
+#include "data/charts/ally_local_chart.h"
 #include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/chart_tables.h"
 #include "data/charts/equip_local_chart.h"
+#include "data/charts/gacha_local_chart.h"
+#include "data/charts/skill_local_chart.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/login_hand_over.h"
 #include "data/table_manager.h"
 #include "engine/core/application.h"
+#include "engine/platform/in_process_http_client.h"
 #include "net/orv_server_manager.h"
 #include "net/records/account_records.h"
 #include "net/records/growth_records.h"
+#include "player/ally/ally_data_manager.h"
 #include "player/decks/deck_storage.h"
+#include "player/equipment/equip_data_manager.h"
+#include "player/gacha/gacha_data_manager.h"
 #include "player/player_data_manager.h"
 #include "player/player_enhance_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "player/player_training_data_manager.h"
+#include "player/skill/skill_data_manager.h"
 #include "server/in_process_server.h"
 
 namespace Varnholt::test {
@@ -80,6 +88,10 @@ struct Held {
     int abilityDeck = 0;
     std::map<std::pair<int, int>, std::tuple<int, double, int>> abilities;  // (deck, slot) -> stat, value, rarity
     std::map<int, double> stats;
+    std::map<int, std::tuple<int, int>> equipment;  // id -> count, level
+    std::map<int, int> worn;                        // slot type -> piece
+    std::map<int, std::tuple<int, int>> skills;     // id -> count, level
+    std::map<int, std::tuple<int, int>> allies;     // id -> count, level
     std::map<int, DeckPages::SlotMap> skillPages;
     std::map<int, DeckPages::SlotMap> allyPages;
 };
@@ -94,6 +106,8 @@ protected:
         for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList()) costs.insert(row->CostItemID);
         for (const CharEnhanceData* row : enhances->GetPlayerIntensionDataList()) costs.insert(row->CostItemID);
         for (const CharPromoData* row : promos->GetPromoDataList()) costs.insert(row->CostItemID);
+        for (const GachaCostData& row : gachas->GetGachaCostDatas())
+            if (row.CostTypeNameEnum == CostTypeName::Item) costs.insert(row.CostItemSortTypeEnum);
         if (const CharPromoAbilityData* price = promo->GetPromoAbilityGaChaPriceData()) costs.insert(price->CostItemID);
         for (int id : costs)
             Ask("cheat/v1/cheat-currency-set", fmt::format(R"("currency_id":{},"currency_amount":1000000000)", id));
@@ -115,6 +129,20 @@ protected:
         pending.clear();
         app.reset();
         app = std::make_unique<engine::Application>();
+        // Requests sent through the server client reach the same server and are answered on a later frame.
+        auto http = std::make_shared<engine::InProcessHttpClient>([this](const engine::HttpRequest& request) {
+            server::ServerReply reply =
+                game.Answer(request.method, request.url, request.headers.Get("Authorization"), request.body);
+            engine::HttpResult result;
+            result.outcome = engine::HttpOutcome::Response;
+            result.status = reply.status;
+            result.body = std::move(reply.body);
+            result.headers.Set("Content-Type", reply.contentType);
+            for (auto& [name, value] : reply.headers) result.headers.Add(name, value);
+            return result;
+        });
+        app->ProvideService<engine::HttpClient>(http);
+        app->AddSystem(engine::Phase::Results, [http] { http->Poll(); });
         ChartSource source(texts);
         auto stats = Make<CharStatLocalChart>([&](auto& chart) { chart.InitData(source, nullptr); });
         Make<ItemLocalChart>([&](auto& chart) { chart.InitData(source); });
@@ -129,6 +157,9 @@ protected:
         Make<EquipLocalChart>([&](auto& chart) { chart.InitData(source); });
         Make<SkillSlotLocalChart>([&](auto& chart) { chart.InitData(source); });
         Make<AllySlotLocalChart>([&](auto& chart) { chart.InitData(source); });
+        gachas = Make<GachaLocalChart>([&](auto& chart) { chart.InitData(source); });
+        auto skills = Make<SkillLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<AllyLocalChart>([&](auto& chart) { chart.InitData(source, *skills); });
 
         player = PlayerDataManager::Instance().GetIfAlive();
         training = PlayerTrainingDataManager::Instance().GetIfAlive();
@@ -193,6 +224,7 @@ protected:
         client->playerInfoData = login.player;
         client->knight = login.knight;
         if (!login.session_token.empty()) bearer = login.session_token;
+        client->SetAuthorizationToken(bearer);
         LoginHandOver::Run();
     }
 
@@ -205,6 +237,7 @@ protected:
         std::vector<std::function<void()>> now = std::move(pending);
         pending.clear();
         for (auto& each : now) each();
+        Frames(1);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app->Frame(1.0 / 60.0);
@@ -223,6 +256,14 @@ protected:
         for (const auto& [deck, slots] : promo->Container().PromoAbilitySlot_Dic)
             for (const auto& [id, slot] : slots)
                 held.abilities[{deck, id}] = {slot.StatId, slot.StatValue, slot.Rarity};
+        const EquipDataContainer& equip = EquipDataManager::Instance()->Container();
+        for (const auto& [type, pieces] : equip.m_equipmentInfo)
+            for (const auto& [id, info] : pieces) held.equipment[id] = {info.Count, info.Level};
+        for (const auto& [type, id] : equip.m_equipId) held.worn[static_cast<int>(type)] = id;
+        for (const auto& [id, info] : SkillDataManager::Instance()->Container().m_skillInfo)
+            held.skills[id] = {info.Count, info.Level};
+        for (const auto& [id, info] : AllyDataManager::Instance()->Container().m_allyInfo)
+            held.allies[id] = {info.AllyCount, info.AllyLv};
         held.skillPages = DeckStorage::Current().SkillDeck().Pages();
         held.allyPages = DeckStorage::Current().AllyDeck().Pages();
         for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList())
@@ -239,6 +280,7 @@ protected:
     std::shared_ptr<CharTrainingLocalChart> trainings;
     std::shared_ptr<CharEnhanceLocalChart> enhances;
     std::shared_ptr<CharPromoLocalChart> promos;
+    std::shared_ptr<GachaLocalChart> gachas;
     std::vector<int> costItems;
     int playerUid = 0;
     int charUid = 0;
@@ -274,7 +316,19 @@ TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
     };
 
     for (int action = 0; action < 3000; ++action) {
-        switch (pick(10)) {
+        switch (pick(12)) {
+            case 11:
+                if (EquipDataManager::Instance()->SetBestPickEquip()) ++done["best pick"];
+                break;
+            case 10:
+                if (auto& rows = gachas->GetGachaCostDatas(); !rows.empty()) {
+                    const GachaCostData& row = rows[pick(rows.size())];
+                    if (row.CostTypeNameEnum == CostTypeName::Item) {
+                        GachaDataManager::Instance()->PlayGacha(row);
+                        ++done["draw"];
+                    }
+                }
+                break;
             case 0:
             case 1:
                 if (auto open = trainable(); !open.empty())
@@ -352,6 +406,10 @@ TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
     EXPECT_EQ(first.promoStep, fresh.promoStep);
     EXPECT_EQ(first.abilityDeck, fresh.abilityDeck);
     EXPECT_EQ(first.abilities, fresh.abilities);
+    EXPECT_EQ(first.equipment, fresh.equipment);
+    EXPECT_EQ(first.worn, fresh.worn);
+    EXPECT_EQ(first.skills, fresh.skills);
+    EXPECT_EQ(first.allies, fresh.allies);
     EXPECT_EQ(first.skillPages, fresh.skillPages);
     EXPECT_EQ(first.allyPages, fresh.allyPages);
     ASSERT_EQ(first.stats.size(), fresh.stats.size());

@@ -17,11 +17,19 @@
 
 #include "base/json_record.h"
 #include "base/zip_archive.h"
+#include "data/charts/ally_enhance_local_chart.h"
+#include "data/charts/ally_friendship_local_chart.h"
 #include "data/charts/ally_local_chart.h"
+#include "data/charts/ally_party_list_local_chart.h"
+#include "data/charts/ally_party_reward_local_chart.h"
 #include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/chart_tables.h"
+#include "data/charts/equip_enhance_local_chart.h"
 #include "data/charts/equip_local_chart.h"
+#include "data/charts/equip_set_local_chart.h"
 #include "data/charts/gacha_local_chart.h"
+#include "data/charts/item_local_chart.h"
+#include "data/charts/skill_enhance_local_chart.h"
 #include "data/charts/skill_local_chart.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/login_hand_over.h"
@@ -108,6 +116,11 @@ protected:
         for (const CharPromoData* row : promos->GetPromoDataList()) costs.insert(row->CostItemID);
         for (const GachaCostData& row : gachas->GetGachaCostDatas())
             if (row.CostTypeNameEnum == CostTypeName::Item) costs.insert(row.CostItemSortTypeEnum);
+        // The stones and the rest of the wallet kinds pay the collections' upgrades.
+        for (int kind = static_cast<int>(ItemSortTypeName::LP); kind <= static_cast<int>(ItemSortTypeName::TicketWell);
+             ++kind)
+            if (const ItemData* item = items->GetItemData(static_cast<ItemSortTypeName>(kind)))
+                costs.insert(item->ItemID);
         if (const CharPromoAbilityData* price = promo->GetPromoAbilityGaChaPriceData()) costs.insert(price->CostItemID);
         for (int id : costs)
             Ask("cheat/v1/cheat-currency-set", fmt::format(R"("currency_id":{},"currency_amount":1000000000)", id));
@@ -144,8 +157,8 @@ protected:
         app->ProvideService<engine::HttpClient>(http);
         app->AddSystem(engine::Phase::Results, [http] { http->Poll(); });
         ChartSource source(texts);
-        auto stats = Make<CharStatLocalChart>([&](auto& chart) { chart.InitData(source, nullptr); });
-        Make<ItemLocalChart>([&](auto& chart) { chart.InitData(source); });
+        stats = Make<CharStatLocalChart>([&](auto& chart) { chart.InitData(source, nullptr); });
+        items = Make<ItemLocalChart>([&](auto& chart) { chart.InitData(source); });
         trainings = Make<CharTrainingLocalChart>([&](auto& chart) { chart.InitData(source, *stats); });
         enhances = Make<CharEnhanceLocalChart>([&](auto& chart) { chart.InitData(source, *stats); });
         Make<CharLvLocalChart>([&](auto& chart) { chart.InitData(source); });
@@ -160,6 +173,13 @@ protected:
         gachas = Make<GachaLocalChart>([&](auto& chart) { chart.InitData(source); });
         auto skills = Make<SkillLocalChart>([&](auto& chart) { chart.InitData(source); });
         Make<AllyLocalChart>([&](auto& chart) { chart.InitData(source, *skills); });
+        Make<EquipEnhanceLocalChart>([&](auto& chart) { chart.InitData(source); });
+        sets = Make<EquipSetLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<SkillEnhanceLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<AllyEnhanceLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<AllyFriendshipLocalChart>([&](auto& chart) { chart.InitData(source); });
+        parties = Make<AllyPartyListLocalChart>([&](auto& chart) { chart.InitData(source); });
+        Make<AllyPartyRewardLocalChart>([&](auto& chart) { chart.InitData(source, *parties); });
 
         player = PlayerDataManager::Instance().GetIfAlive();
         training = PlayerTrainingDataManager::Instance().GetIfAlive();
@@ -243,6 +263,16 @@ protected:
         for (int i = 0; i < count; ++i) app->Frame(1.0 / 60.0);
     }
 
+    /// One of the pieces the player owns, or none yet.
+    template <class Pick>
+    const EquipData* OwnedPiece(Pick& pick) {
+        EquipDataManager& equip = *EquipDataManager::Instance();
+        std::vector<int> owned;
+        for (const auto& [type, pieces] : equip.Container().m_equipmentInfo)
+            for (const auto& [id, info] : pieces) owned.push_back(id);
+        return owned.empty() ? nullptr : equip.GetEquipmentData(owned[pick(static_cast<int>(owned.size()))]);
+    }
+
     Held Hold() {
         Held held;
         for (int id : costItems) held.wallet[id] = player->GetGoodsAmount(id);
@@ -266,9 +296,7 @@ protected:
             held.allies[id] = {info.AllyCount, info.AllyLv};
         held.skillPages = DeckStorage::Current().SkillDeck().Pages();
         held.allyPages = DeckStorage::Current().AllyDeck().Pages();
-        for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList())
-            held.stats[static_cast<int>(row->StatType)] = player->GetOutPutStatValue(row->StatType);
-        for (const CharEnhanceData* row : enhances->GetPlayerIntensionDataList())
+        for (const CharStatData* row : stats->GetPlayerStatList())
             held.stats[static_cast<int>(row->StatType)] = player->GetOutPutStatValue(row->StatType);
         return held;
     }
@@ -281,6 +309,10 @@ protected:
     std::shared_ptr<CharEnhanceLocalChart> enhances;
     std::shared_ptr<CharPromoLocalChart> promos;
     std::shared_ptr<GachaLocalChart> gachas;
+    std::shared_ptr<CharStatLocalChart> stats;
+    std::shared_ptr<ItemLocalChart> items;
+    std::shared_ptr<EquipSetLocalChart> sets;
+    std::shared_ptr<AllyPartyListLocalChart> parties;
     std::vector<int> costItems;
     int playerUid = 0;
     int charUid = 0;
@@ -316,7 +348,53 @@ TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
     };
 
     for (int action = 0; action < 3000; ++action) {
-        switch (pick(12)) {
+        switch (pick(18)) {
+            case 12:
+                if (const EquipData* piece = OwnedPiece(pick)) {
+                    int amount = 1 + pick(3);
+                    if (EquipDataManager::Instance()->CombineEquipment(piece, amount)) ++done["combine"];
+                }
+                break;
+            case 13:
+                if (const EquipData* piece = OwnedPiece(pick)) {
+                    EquipDataManager& equip = *EquipDataManager::Instance();
+                    bool any = false;
+                    for (int i = 1 + pick(5); i > 0 && !equip.IsMaxLevel(*piece); --i) {
+                        any = equip.SetEnhanceUpEquipment_Push(piece) || any;
+                        Frames(2);
+                    }
+                    equip.SetEnhanceUpEquipment_PushEnd(piece);
+                    if (any) ++done["equipment enhance"];
+                }
+                break;
+            case 14:
+                if (auto& list = sets->GetEquipmentSetDataList(); !list.empty()) {
+                    const EquipSetData& set = *list[pick(list.size())];
+                    EquipDataManager& equip = *EquipDataManager::Instance();
+                    if (equip.CheckEquipmentSetLevelUp(set) && equip.DoEquipmentSetLevelUp(set)) ++done["set level-up"];
+                }
+                break;
+            case 15:
+                if (auto& owned = SkillDataManager::Instance()->Container().m_skillInfo; !owned.empty()) {
+                    auto entry = owned.begin();
+                    std::advance(entry, pick(static_cast<int>(owned.size())));
+                    SkillDataManager& skill = *SkillDataManager::Instance();
+                    if (skill.SetSkillEnhance(skill.GetSkillData(entry->first))) ++done["skill enhance"];
+                }
+                break;
+            case 16:
+                if (auto& owned = AllyDataManager::Instance()->Container().m_allyInfo; !owned.empty()) {
+                    auto entry = owned.begin();
+                    std::advance(entry, pick(static_cast<int>(owned.size())));
+                    AllyDataManager& ally = *AllyDataManager::Instance();
+                    if (ally.SetAllyEnhance(ally.GetAllyData(entry->first))) ++done["ally enhance"];
+                }
+                break;
+            case 17:
+                if (auto& list = parties->GetAllyPartyDataList(); !list.empty())
+                    if (AllyDataManager::Instance()->DoAllyPartyLevelUp(*list[pick(list.size())]))
+                        ++done["party level-up"];
+                break;
             case 11:
                 if (EquipDataManager::Instance()->SetBestPickEquip()) ++done["best pick"];
                 break;
@@ -392,8 +470,11 @@ TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
     Frames(120);
     Deliver();
 
-    EXPECT_GT(done["training tap"], 0);
-    EXPECT_GT(done["enhance hold"], 0);
+    // The run reached every kind of action at least once.
+    for (const char* kind :
+         {"training tap", "training hold", "enhance tap", "enhance hold", "enhance reset", "draw", "best pick",
+          "combine", "equipment enhance", "set level-up", "skill enhance", "ally enhance", "party level-up"})
+        EXPECT_GT(done[kind], 0) << kind;
     EXPECT_GT(promo->GetCurrentPromoStep(), 0);
     Held first = Hold();
     MakeClient();

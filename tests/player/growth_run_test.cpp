@@ -40,7 +40,9 @@
 #include "net/records/account_records.h"
 #include "net/records/growth_records.h"
 #include "player/ally/ally_data_manager.h"
+#include "player/decks/ally_slot_manager.h"
 #include "player/decks/deck_storage.h"
+#include "player/decks/skill_slot_manager.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/gacha/gacha_data_manager.h"
 #include "player/player_data_manager.h"
@@ -109,6 +111,8 @@ protected:
     GrowthRun() {
         SignIn();
         MakeClient();
+        // A high level opens the decks' slots; its rewards land in the wallet before the amounts below.
+        Ask("cheat/v1/cheat-knight-exp-add", R"("add_exp":10000000)");
         // Plenty of every cost item, set on the server before the login that hands it over.
         std::set<int> costs;
         for (const CharTrainingData* row : trainings->GetPlayerTrainingDataList()) costs.insert(row->CostItemID);
@@ -246,6 +250,9 @@ protected:
         if (!login.session_token.empty()) bearer = login.session_token;
         client->SetAuthorizationToken(bearer);
         LoginHandOver::Run();
+        // The battle scene builds the decks' runtime slots from the pages once it starts.
+        SkillSlotManager::Instance()->InitializeSkillSlot();
+        AllySlotManager::Instance()->InitializeAllySlot();
     }
 
     template <class Reply>
@@ -348,7 +355,18 @@ TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
     };
 
     for (int action = 0; action < 3000; ++action) {
-        switch (pick(18)) {
+        switch (pick(19)) {
+            case 18:
+                if (auto& rows = gachas->GetGachaCostDatas(); !rows.empty()) {
+                    GachaDataManager& gacha = *GachaDataManager::Instance();
+                    if (const PlayerGachaRewardInfo_ServerData* reward =
+                            gacha.GetPlayerFirstGachaRewardInfo(rows[pick(rows.size())].GachaTypeEnum);
+                        reward && !gacha.IsClaimWaiting()) {
+                        gacha.GetLvGachaReward(reward);
+                        ++done["level reward"];
+                    }
+                }
+                break;
             case 12:
                 if (const EquipData* piece = OwnedPiece(pick)) {
                     int amount = 1 + pick(3);
@@ -471,9 +489,9 @@ TEST_F(GrowthRun, AFreshLoginHoldsWhatASeededRunOfGrowthLeft) {
     Deliver();
 
     // The run reached every kind of action at least once.
-    for (const char* kind :
-         {"training tap", "training hold", "enhance tap", "enhance hold", "enhance reset", "draw", "best pick",
-          "combine", "equipment enhance", "set level-up", "skill enhance", "ally enhance", "party level-up"})
+    for (const char* kind : {"training tap", "training hold", "enhance tap", "enhance hold", "enhance reset", "draw",
+                             "best pick", "combine", "equipment enhance", "set level-up", "skill enhance",
+                             "ally enhance", "party level-up", "level reward"})
         EXPECT_GT(done[kind], 0) << kind;
     EXPECT_GT(promo->GetCurrentPromoStep(), 0);
     Held first = Hold();

@@ -16,6 +16,7 @@
 #include "data/charts/chart_tables.h"
 #include "data/table_manager.h"
 #include "engine/core/application.h"
+#include "in_process_growth.h"
 #include "net/records/account_records.h"
 #include "net/records/growth_records.h"
 #include "net/records/live_records.h"
@@ -28,41 +29,6 @@
 
 namespace Varnholt::test {
 namespace {
-
-std::filesystem::path BuiltContent() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
-
-ChartTexts BuiltTexts() {
-    std::ifstream file(BuiltContent() / "chart.zip", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::vector<std::byte> bytes(text.size());
-    std::transform(text.begin(), text.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
-    std::string error;
-    std::optional<base::ZipArchive> zip = base::ZipArchive::FromBytes(std::move(bytes), "chart.zip", &error);
-    EXPECT_TRUE(zip) << error;
-    ChartTexts texts;
-    if (!zip) return texts;
-    for (std::string_view name : ChartFiles())
-        if (zip->Contains(name))
-            if (std::optional<std::string> text = zip->ReadText(name, &error)) texts.emplace(std::string(name), *text);
-    return texts;
-}
-
-/// What the stand-in platform's sign-in answers.
-struct SignInReply {
-    std::string member_id;
-    std::string token;
-};
-BOOST_DESCRIBE_STRUCT(SignInReply, (), (member_id, token))
-
-template <class T>
-T Read(const server::ServerReply& reply) {
-    std::string error;
-    std::optional<T> record = base::FromJson<T>(reply.body, "reply", &error);
-    EXPECT_TRUE(record) << error << " " << reply.body;
-    return record ? *record : T{};
-}
 
 class GrowthFlow : public ::testing::Test {
 protected:
@@ -94,7 +60,7 @@ protected:
         enhance->sendEnhanceReset = [this](std::function<void(KnightEnhanceInitResponse)> reply) {
             Later<KnightEnhanceInitResponse>("api/v1/knight-enhance-init", "", reply);
         };
-        LoginResponse login = Read<LoginResponse>(Ask("api/v1/login", R"("refresh_token":"")"));
+        LoginResponse login = ReadReply<LoginResponse>(Ask("api/v1/login", R"("refresh_token":"")"));
         for (const PlayerCurrencyInfo_ServerData& entry : login.currency_list)
             player->SetGoodsAmount(entry.currency_id, entry.currency_amount);
         player->SetLoginStatDatas(login.knight_stat_list);
@@ -123,10 +89,10 @@ protected:
 
     void SignIn() {
         auto signIn =
-            Read<SignInReply>(Post("sdk/v1/sign-in", R"({"provider":9,"secret":"growth-flow-device-secret"})"));
+            ReadReply<SignInReply>(Post("sdk/v1/sign-in", R"({"provider":9,"secret":"growth-flow-device-secret"})"));
         std::string member = signIn.member_id;
         Post("api/v1/player-auth", fmt::format(R"({{"member_id":"{}","token":"{}"}})", member, signIn.token));
-        auto created = Read<PlayerKnightCreateResponse>(
+        auto created = ReadReply<PlayerKnightCreateResponse>(
             Post("api/v1/player-knight-create", fmt::format(R"({{"member_id":"{}"}})", member)));
         playerUid = created.player->player_uid;
         charUid = created.knight->char_uid;
@@ -135,7 +101,7 @@ protected:
 
     template <class Reply>
     void Later(std::string_view path, std::string fields, std::function<void(Reply)> reply) {
-        Reply answer = Read<Reply>(Ask(path, fields));
+        Reply answer = ReadReply<Reply>(Ask(path, fields));
         pending.push_back([reply, answer] { reply(answer); });
     }
     void Deliver() {
@@ -145,7 +111,7 @@ protected:
     }
 
     double ServerAmount(int itemId) {
-        auto wallet = Read<PlayerGetAllResponse>(Ask("api/v1/player-get-all", ""));
+        auto wallet = ReadReply<PlayerGetAllResponse>(Ask("api/v1/player-get-all", ""));
         for (const PlayerCurrencyInfo_ServerData& entry : wallet.currency_list)
             if (entry.currency_id == itemId) return entry.currency_amount;
         for (const ItemResponseInfo_ServerData& entry : wallet.item_list)
@@ -153,7 +119,7 @@ protected:
         return 0;
     }
     double ServerStat(int statId) {
-        auto knight = Read<KnightGetAllResponse>(Ask("api/v1/knight-get-all", ""));
+        auto knight = ReadReply<KnightGetAllResponse>(Ask("api/v1/knight-get-all", ""));
         for (const KnightStatInfo_ServerData& stat : knight.knight_stat_list)
             if (stat.stat_id == statId) return stat.stat_value;
         return -1;
@@ -162,12 +128,12 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) app->Frame(1.0 / 60.0);
     }
 
-    ChartTexts texts = BuiltTexts();
+    ChartTexts texts = BuiltChartTexts();
     std::shared_ptr<CharTrainingLocalChart> trainings;
     std::shared_ptr<CharEnhanceLocalChart> enhances;
     std::unique_ptr<engine::Application> app = std::make_unique<engine::Application>();
     double now = 1767225600.0 + 10 * 3600;
-    server::InProcessServer game{BuiltContent(), {[this] { return now; }, [](double) { return 0; }}, 3, true};
+    server::InProcessServer game{GrowthContent(), {[this] { return now; }, [](double) { return 0; }}, 3, true};
     int playerUid = 0;
     int charUid = 0;
     std::string bearer;

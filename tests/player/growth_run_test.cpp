@@ -36,6 +36,7 @@
 #include "data/table_manager.h"
 #include "engine/core/application.h"
 #include "engine/platform/in_process_http_client.h"
+#include "in_process_growth.h"
 #include "net/orv_server_manager.h"
 #include "net/records/account_records.h"
 #include "net/records/growth_records.h"
@@ -54,40 +55,6 @@
 
 namespace Varnholt::test {
 namespace {
-
-std::filesystem::path BuiltContent() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
-
-ChartTexts BuiltTexts() {
-    std::ifstream file(BuiltContent() / "chart.zip", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::vector<std::byte> bytes(text.size());
-    std::transform(text.begin(), text.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
-    std::string error;
-    std::optional<base::ZipArchive> zip = base::ZipArchive::FromBytes(std::move(bytes), "chart.zip", &error);
-    EXPECT_TRUE(zip) << error;
-    ChartTexts texts;
-    if (!zip) return texts;
-    for (std::string_view name : ChartFiles())
-        if (zip->Contains(name))
-            if (std::optional<std::string> text = zip->ReadText(name, &error)) texts.emplace(std::string(name), *text);
-    return texts;
-}
-
-struct SignInReply {
-    std::string member_id;
-    std::string token;
-};
-BOOST_DESCRIBE_STRUCT(SignInReply, (), (member_id, token))
-
-template <class T>
-T Read(const server::ServerReply& reply) {
-    std::string error;
-    std::optional<T> record = base::FromJson<T>(reply.body, "reply", &error);
-    EXPECT_TRUE(record) << error << " " << reply.body;
-    return record ? *record : T{};
-}
 
 /// What one client holds of the hero's growth, to compare two clients by.
 struct Held {
@@ -230,9 +197,9 @@ protected:
 
     void SignIn() {
         auto signIn =
-            Read<SignInReply>(Post("sdk/v1/sign-in", R"({"provider":9,"secret":"growth-run-device-secret"})"));
+            ReadReply<SignInReply>(Post("sdk/v1/sign-in", R"({"provider":9,"secret":"growth-run-device-secret"})"));
         Post("api/v1/player-auth", fmt::format(R"({{"member_id":"{}","token":"{}"}})", signIn.member_id, signIn.token));
-        auto created = Read<PlayerKnightCreateResponse>(
+        auto created = ReadReply<PlayerKnightCreateResponse>(
             Post("api/v1/player-knight-create", fmt::format(R"({{"member_id":"{}"}})", signIn.member_id)));
         ASSERT_TRUE(created.player && created.knight);
         playerUid = created.player->player_uid;
@@ -242,7 +209,7 @@ protected:
 
     /// Logs in as the client does and hands the snapshot to the managers.
     void LogInAndHandOver() {
-        LoginResponse login = Read<LoginResponse>(Ask("api/v1/login", R"("refresh_token":"")"));
+        LoginResponse login = ReadReply<LoginResponse>(Ask("api/v1/login", R"("refresh_token":"")"));
         engine::Ref<OrvServerManager> client = OrvServerManager::Instance();
         static_cast<LoginSnapshot&>(*client) = login;
         client->playerInfoData = login.player;
@@ -257,7 +224,7 @@ protected:
 
     template <class Reply>
     void Later(std::string_view path, std::string fields, std::function<void(Reply)> reply) {
-        Reply answer = Read<Reply>(Ask(path, fields));
+        Reply answer = ReadReply<Reply>(Ask(path, fields));
         pending.push_back([reply, answer] { reply(answer); });
     }
     void Deliver() {
@@ -308,9 +275,9 @@ protected:
         return held;
     }
 
-    ChartTexts texts = BuiltTexts();
+    ChartTexts texts = BuiltChartTexts();
     double now = 1767225600.0 + 10 * 3600;
-    server::InProcessServer game{BuiltContent(), {[this] { return now; }, [](double) { return 0; }}, 11, true};
+    server::InProcessServer game{GrowthContent(), {[this] { return now; }, [](double) { return 0; }}, 11, true};
     std::unique_ptr<engine::Application> app;
     std::shared_ptr<CharTrainingLocalChart> trainings;
     std::shared_ptr<CharEnhanceLocalChart> enhances;

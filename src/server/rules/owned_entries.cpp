@@ -44,48 +44,46 @@ std::optional<AllyInfo_ServerData> OwnedAlly(RequestContext& context, int player
     return One<AllyInfo_ServerData>(context, PlayerStore::Tables().allies, "ally_id", allyId, playerUid);
 }
 
-EquipDataInfo_ServerData GainEquip(RequestContext& context, int playerUid, int equipId, int count) {
-    EquipDataInfo_ServerData entry;
-    if (std::optional<EquipDataInfo_ServerData> owned = OwnedEquip(context, playerUid, equipId)) {
+/// Adds copies to an owned entry, or makes it at level 1 with what `fresh` fills in for its kind.
+template <class Entry, class Table, class Fresh>
+Entry Gain(RequestContext& context, Table& table, std::optional<Entry> owned, int playerUid, int Entry::*countField,
+           int count, Fresh fresh) {
+    Entry entry;
+    if (owned) {
         entry = *owned;
     } else {
         entry.player_uid = playerUid;
-        entry.equip_id = equipId;
-        entry.equip_level = 1;
-        if (const EquipLocalChart* chart = context.content.Tables().Get<EquipLocalChart>())
-            if (const EquipData* row = chart->GetEquipData(equipId)) entry.equip_grade = row->EquipGrade;
+        fresh(entry);
     }
-    entry.equip_count = Added(entry.equip_count, count);
-    PlayerStore::Tables().equips.Put(context.db, playerUid, entry);
+    entry.*countField = Added(entry.*countField, count);
+    table.Put(context.db, playerUid, entry);
     return entry;
+}
+
+EquipDataInfo_ServerData GainEquip(RequestContext& context, int playerUid, int equipId, int count) {
+    return Gain(context, PlayerStore::Tables().equips, OwnedEquip(context, playerUid, equipId), playerUid,
+                &EquipDataInfo_ServerData::equip_count, count, [&](EquipDataInfo_ServerData& entry) {
+                    entry.equip_id = equipId;
+                    entry.equip_level = 1;
+                    if (const EquipLocalChart* chart = context.content.Tables().Get<EquipLocalChart>())
+                        if (const EquipData* row = chart->GetEquipData(equipId)) entry.equip_grade = row->EquipGrade;
+                });
 }
 
 SkillInfo_ServerData GainSkill(RequestContext& context, int playerUid, int skillId, int count) {
-    SkillInfo_ServerData entry;
-    if (std::optional<SkillInfo_ServerData> owned = OwnedSkill(context, playerUid, skillId)) {
-        entry = *owned;
-    } else {
-        entry.player_uid = playerUid;
-        entry.skill_id = skillId;
-        entry.skill_level = 1;
-    }
-    entry.skill_count = Added(entry.skill_count, count);
-    PlayerStore::Tables().skills.Put(context.db, playerUid, entry);
-    return entry;
+    return Gain(context, PlayerStore::Tables().skills, OwnedSkill(context, playerUid, skillId), playerUid,
+                &SkillInfo_ServerData::skill_count, count, [&](SkillInfo_ServerData& entry) {
+                    entry.skill_id = skillId;
+                    entry.skill_level = 1;
+                });
 }
 
 AllyInfo_ServerData GainAlly(RequestContext& context, int playerUid, int allyId, int count) {
-    AllyInfo_ServerData entry;
-    if (std::optional<AllyInfo_ServerData> owned = OwnedAlly(context, playerUid, allyId)) {
-        entry = *owned;
-    } else {
-        entry.player_uid = playerUid;
-        entry.ally_id = allyId;
-        entry.ally_level = 1;
-    }
-    entry.ally_count = Added(entry.ally_count, count);
-    PlayerStore::Tables().allies.Put(context.db, playerUid, entry);
-    return entry;
+    return Gain(context, PlayerStore::Tables().allies, OwnedAlly(context, playerUid, allyId), playerUid,
+                &AllyInfo_ServerData::ally_count, count, [&](AllyInfo_ServerData& entry) {
+                    entry.ally_id = allyId;
+                    entry.ally_level = 1;
+                });
 }
 
 void SpendItem(RequestContext& context, int playerUid, int itemId, double amount,

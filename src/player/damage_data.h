@@ -7,8 +7,25 @@
 
 namespace Varnholt {
 
-/// Normal damage is 1; a critical hit carries the number of its rate stat (CriticalRate 6 ... 30).
-enum class DamageType { None = 0, NomalDamage = 1 };
+/// How a hit's number reads. A critical hit carries the number of its tier's rate stat, so the eight
+/// critical kinds are not consecutive. NoneDamage is a hit that carries only its crowd-control part.
+enum class DamageType {
+    None = 0,
+    NomalDamage = 1,
+    CriticalRate = 6,
+    CriticalRate2 = 18,
+    CriticalRate3 = 20,
+    CriticalRate4 = 22,
+    CriticalRate5 = 24,
+    CriticalRate6 = 26,
+    CriticalRate7 = 28,
+    CriticalRate8 = 30,
+    Miss = 31,
+    RecoveryHP = 32,
+    RecoveryMP = 33,
+    Block = 34,
+    NoneDamage = 35
+};
 
 struct CCApplyData {
     CCType CCTypeEnum = CCType::None;

@@ -20,6 +20,7 @@ void DummySkillPlayer::Init() {
     if (!m_charAnicontroller) m_charAnicontroller = self.GetComponentInChildren<CharacterAniController>(true);
     if (!m_skillController) m_skillController = self.GetComponentInChildren<SkillController>(true);
     if (CharacterAniController* animation = m_charAnicontroller.GetIfAlive()) {
+        animation->SetOwner(*this);
         animation->Init(GetTransform());
         engine::Ref<DummySkillPlayer> me(this);
         animation->ConnectAniActionState([me](AnimationAction action) {

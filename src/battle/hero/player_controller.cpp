@@ -52,6 +52,7 @@ void PlayerController::Init() {
 
     if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Init();
     if (CharacterAniController* animation = m_charAnicontroller.GetIfAlive()) {
+        animation->SetOwner(*this);
         animation->Init(GetTransform());
         engine::Ref<PlayerController> me(this);
         animation->ConnectAniActionState([me](AnimationAction action) {

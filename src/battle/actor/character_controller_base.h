@@ -133,8 +133,9 @@ protected:
     std::vector<engine::Ref<ParticlePoolElement>> m_aliveParticle;
 
     BOOST_DESCRIBE_CLASS(CharacterControllerBase, (), (),
-                         (m_myActorType, m_myelement, m_charAnicontroller, m_uiCharacterState, m_varianceTransform, m_characterSpriteRoot, m_aniResourceKey,
-                          m_aniVariationNum, m_addSortingRenderer, m_aniControllerSpeed),
+                         (m_myActorType, m_myelement, m_charAnicontroller, m_uiCharacterState, m_varianceTransform,
+                          m_characterSpriteRoot, m_aniResourceKey, m_aniVariationNum, m_addSortingRenderer,
+                          m_aniControllerSpeed),
                          ())
 };
 

@@ -53,9 +53,8 @@ void CharacterAniController::Init(engine::Transform& charroottrans) {
 void CharacterAniController::SetAnimationSpriteLibrary() {
     CharacterControllerBase* owner = m_characterControllerBase.GetIfAlive();
     if (!owner) return;
-    m_animationSpriteLibraryAsset =
-        AnimationSpriteManager::Instance()->GetAnimationSpriteLibraryAsset(owner->AniResourceKey(),
-                                                                         owner->AniVariationNum());
+    m_animationSpriteLibraryAsset = AnimationSpriteManager::Instance()->GetAnimationSpriteLibraryAsset(
+        owner->AniResourceKey(), owner->AniVariationNum());
 }
 
 void CharacterAniController::PlayAnimation(CharacterState aniplaytype, std::string_view aniId) {
@@ -107,7 +106,7 @@ engine::Sprite CharacterAniController::PartSprite(const CharacterControllerBase&
         std::string weapon = owner.MyActorType() == ActorType::PhantomKnight
                                  ? std::string(Define::PhantomWeaponNameKey)
                                  : (EquipDataManager::isAlive() ? EquipDataManager::Instance()->CurrentEquipWeaponName()
-                                                                 : std::string());
+                                                                : std::string());
         return sprites.GetWeaponSprite(Define::WeaponAniResourceKey, weapon);
     }
     return sprites.GetSprite(owner.AniResourceKey(), owner.AniVariationNum(),
@@ -148,7 +147,8 @@ bool CharacterAniController::SetAniFrameData(const AnimationActionData& actionda
 }
 
 void CharacterAniController::StartParticle(const AnimationFrameData& entry, SpriteAniPart& part) {
-    ParticlePoolElement* particle = ParticleManager::Instance()->GetParticle(entry.ParticleBundleTag, entry.ParticleName);
+    ParticlePoolElement* particle =
+        ParticleManager::Instance()->GetParticle(entry.ParticleBundleTag, entry.ParticleName);
     if (!particle) return;
     CharacterControllerBase* owner = m_characterControllerBase.GetIfAlive();
     engine::GameObject& object = particle->Owner();

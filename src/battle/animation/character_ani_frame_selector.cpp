@@ -29,9 +29,7 @@ void CharacterAniFrameSelector::Init(CharacterAniController& controller,
     m_charAniController = &controller;
 }
 
-base::Random& CharacterAniFrameSelector::Random() const {
-    return m_random ? *m_random : ListExtension::SharedRandom();
-}
+base::Random& CharacterAniFrameSelector::Random() const { return m_random ? *m_random : ListExtension::SharedRandom(); }
 
 double CharacterAniFrameSelector::Now() const {
     return m_charAniController ? m_charAniController->App().GetTime().time : 0.0;
@@ -145,10 +143,10 @@ void CharacterAniFrameSelector::OnFrameCallBack(AnimationAction aniaction) {
             m_currAttackAniType = AttackAniType::Attack;
             SetAttackAniData(AttackAniType::Attack);
             CharacterControllerBase* owner = m_charAniController->Owner_().GetIfAlive();
-            const SpriteAnimation* swing = m_attackAnidata && m_aniTableAsset && owner
-                                               ? m_aniTableAsset->GetAniData(owner->AniResourceKey(),
-                                                                             m_attackAnidata->AnimationID)
-                                               : nullptr;
+            const SpriteAnimation* swing =
+                m_attackAnidata && m_aniTableAsset && owner
+                    ? m_aniTableAsset->GetAniData(owner->AniResourceKey(), m_attackAnidata->AnimationID)
+                    : nullptr;
             SetCurrentAniData(swing);
             return;
         }

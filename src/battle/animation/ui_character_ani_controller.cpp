@@ -19,10 +19,9 @@ void UICharacterAniController::Init() {
     m_aniResourceKey = Define::PlayerSpriteResourceName;
     m_aniVariationNum = Define::PlayerSpriteVariationNumber;
     m_skillAniList.clear();
-    const SkillLocalChart* skills =
-        TableManager::isAlive() && TableManager::Instance()->HasTable<SkillLocalChart>()
-            ? TableManager::Instance()->GetTableClass<SkillLocalChart>()
-            : nullptr;
+    const SkillLocalChart* skills = TableManager::isAlive() && TableManager::Instance()->HasTable<SkillLocalChart>()
+                                        ? TableManager::Instance()->GetTableClass<SkillLocalChart>()
+                                        : nullptr;
     for (std::int32_t id : m_showSkillAniList)
         if (const SkillData* row = skills ? skills->GetSkillData(id) : nullptr) m_skillAniList[id] = row;
     m_pos = GetTransform().Position();

@@ -1,5 +1,6 @@
 #include "battle/actor/character_controller_base.h"
 
+#include "battle/cc/cc_stater.h"
 #include "engine/core/transform.h"
 
 namespace Varnholt {
@@ -23,6 +24,7 @@ void CharacterControllerBase::ChangeCharacterLookAtDirection(StageGenerateDirect
     glm::vec3 angles = transform.EulerAngles();
     angles.y = yaw;
     transform.SetEulerAngles(angles);
+    if (CCStater* cc = m_cCStater.GetIfAlive()) cc->SetPainterRotation(yaw);
 }
 
 }  // namespace Varnholt

@@ -10,6 +10,7 @@
 #include "battle/actor/character_controller_base.h"
 #include "battle/cc/cc_stater.h"
 #include "battle/skill/battle_layers.h"
+#include "battle/skill/combat_links.h"
 #include "battle/skill/skill_hit_receiver.h"
 #include "data/charts/skill_rows.h"
 #include "engine/core/application.h"
@@ -69,7 +70,14 @@ public:
 
 class CombatFixture {
 public:
-    CombatFixture() { BattleLayers::Name(app); }
+    CombatFixture() {
+        BattleLayers::Name(app);
+        // A sprite library that knows every name and remembers what was asked of it.
+        CombatLinks::Of(app).GetAnimationSprite = [this](std::string_view key, int, std::string_view name) {
+            spritesAsked.push_back(std::string(key) + ":" + std::string(name));
+            return std::optional<engine::Sprite>(engine::Sprite{});
+        };
+    }
 
     /// An actor standing at x with its hit collider on its side's layer; `withCC` adds a crowd-control
     /// component.
@@ -101,6 +109,7 @@ public:
     void Run(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     engine::Application app;
+    std::vector<std::string> spritesAsked;
 
 private:
     int m_count = 0;

@@ -67,11 +67,11 @@ public:
     static constexpr const char* kCopyTemplate = R"(<Object name="DummySkillPlayer">
         <DummySkillPlayer m_myActorType="Knight"/></Object>)";
 
-    explicit HeroWorld(const char* heroTemplate = kHeroTemplate) {
+    explicit HeroWorld(const char* heroTemplate = kHeroTemplate, const char* copyTemplate = kCopyTemplate) {
         AssetBundleManager::Install(*app, folder.root);
         engine::test::PackageFolder::Entries entries{
             {"PlayerController.xml", engine::test::PackageFolder::Bytes(heroTemplate)},
-            {"DummySkillPlayer.xml", engine::test::PackageFolder::Bytes(kCopyTemplate)}};
+            {"DummySkillPlayer.xml", engine::test::PackageFolder::Bytes(copyTemplate)}};
         folder.Write("contentresources/ingamecontent", entries);
 
         ChartTexts texts{

@@ -5,8 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "battle/animation/character_ani_controller.h"
 #include "battle/hero/dummy_skill_player.h"
 #include "battle/hero/hero_fixture.h"
+#include "battle/skill/skill_controller.h"
 #include "data/charts/skill_rows.h"
 
 namespace Varnholt::test {
@@ -106,6 +108,32 @@ TEST_F(HeroFixture, AHealInterruptsASwingOnlyWithinItsReachButIsCastFromARunAnyw
     Frames(1);
     EXPECT_EQ(hero->State(), S::Skill);
     EXPECT_EQ(SelectedId(), 3);
+}
+
+TEST(PlayerControllerHandOver, TheCopyTakesOverTheSwingsAnimationAndSkillWhileTheHeroCasts) {
+    HeroWorld world(R"(<Object name="PlayerController"><PlayerController m_myActorType="Knight" testmode="true"
+        testspeed="0"/><SkillController/><CharacterAniController/></Object>)",
+                    R"(<Object name="DummySkillPlayer"><DummySkillPlayer m_myActorType="Knight"/>
+        <SkillController m_isDummyController="true"/><CharacterAniController/></Object>)");
+    world.Deck(4, false);
+    world.Monster(0.5f);
+    world.hero->StartHunting();
+    world.Frames(2);
+    ASSERT_EQ(world.hero->State(), S::Attack);
+    world.Frames(5 * 60 + 2);
+    ASSERT_EQ(world.hero->State(), S::Skill);
+
+    DummySkillPlayer* copy = nullptr;
+    for (DummySkillPlayer* made : world.heroes->Owner().GetComponentsInChildren<DummySkillPlayer>())
+        if (made->Owner().ActiveInHierarchy()) copy = made;
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->GetSkillController());
+    ASSERT_NE(copy->GetSkillController()->CurrentSkill(), nullptr);
+    EXPECT_EQ(copy->GetSkillController()->CurrentSkill()->SkillID, 100) << "the copy plays on the basic attack";
+    EXPECT_EQ(world.hero->GetSkillController()->CurrentSkill()->SkillID, 4) << "while the hero casts the buff";
+    ASSERT_TRUE(copy->AniController() && copy->AniController()->FrameSeleter());
+    EXPECT_EQ(copy->AniController()->FrameSeleter()->CurrentAniState(), S::Attack)
+        << "the copy's figure goes on with the swing where the hero's left it";
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void PlayerController::Updated() {
 }
 
 bool PlayerController::DevelopWalk() {
-    if (!SceneManager::isAlive() || SceneManager::Instance()->BuildElement != BuildEnvironmentEnum::Develop)
+    if (IsDead() || !SceneManager::isAlive() || SceneManager::Instance()->BuildElement != BuildEnvironmentEnum::Develop)
         return false;
     engine::UISystem* ui = engine::UISystem::Of(App());
     if (!ui) return false;

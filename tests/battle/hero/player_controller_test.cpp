@@ -25,13 +25,14 @@ TEST(PlayerControllerChoice, ByTheNextSkillsKindAndReachAgainstTheNearestMonster
         S state;
         int selected;
         StageGenerateDirections facing;
+        bool turned = false;  // the swing starts with the turning pose
     };
     const auto R = StageGenerateDirections::Right, L = StageGenerateDirections::Left;
     const Case cases[] = {
         {"nothing near: runs on, facing right", 0, kNoMonster, S::Run, -1, R},
         {"basic attack in reach", 0, 0.5f, S::Attack, 100, R},
         {"a monster exactly at the reach is not in it", 0, 1.0f, S::Run, -1, R},
-        {"in reach on the left: turns to it", 0, -0.5f, S::Attack, 100, L},
+        {"in reach on the left: turns to it", 0, -0.5f, S::Attack, 100, L, true},
         {"active line skill in reach", 1, 1.5f, S::Skill, 1, R},
         {"active line skill out of reach", 1, 2.5f, S::Run, -1, R},
         {"a circle reaches half its range", 2, 1.5f, S::Run, -1, R},
@@ -49,6 +50,7 @@ TEST(PlayerControllerChoice, ByTheNextSkillsKindAndReachAgainstTheNearestMonster
         EXPECT_EQ(world.hero->State(), c.state);
         EXPECT_EQ(world.SelectedId(), c.selected);
         EXPECT_EQ(world.hero->LookDirection(), c.facing);
+        EXPECT_EQ(world.hero->IsTurnAttack(), c.turned);
     }
 }
 

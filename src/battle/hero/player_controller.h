@@ -25,8 +25,9 @@ struct EquipData;
 
 class PlayerController : public CharacterControllerBase {
 public:
-    /// After the monsters of the same frame, which report their distances in their own frame step.
-    static constexpr int kStepOrder = 100;
+    /// After the monsters of the same frame, which report their distances in their own frame step, and
+    /// the decks' cooldowns; before the animation players, which show what the hero chose.
+    static constexpr int kStepOrder = 50;
 
     // ---- Combat operations of the actor base ---------------------------------------------------------
     void Init() override;

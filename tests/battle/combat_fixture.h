@@ -80,6 +80,10 @@ public:
             spritesAsked.push_back(std::string(key) + ":" + std::string(name));
             return std::optional<engine::Sprite>(engine::Sprite{});
         };
+        CombatLinks::Of(app).GetParticle = [this](std::string_view, std::string_view name) {
+            dustAsked.push_back(std::string(name));
+            return nullptr;
+        };
     }
 
     /// An actor standing at x with its hit collider on its side's layer; `withCC` adds a crowd-control
@@ -113,6 +117,7 @@ public:
 
     engine::Application app;
     std::vector<std::string> spritesAsked;
+    std::vector<std::string> dustAsked;
 
 private:
     int m_count = 0;

@@ -5,6 +5,7 @@
 #include "app/util/math_datas.h"
 #include "battle/actor/character_controller_base.h"
 #include "battle/cc/cc_state_painter.h"
+#include "battle/effects/particle_pool_element.h"
 #include "battle/skill/combat_links.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -222,8 +223,7 @@ engine::GameObject* CCStater::PlayDustParticle(const char* name, bool attached) 
     CharacterControllerBase* actor = m_characterControllerBase.GetIfAlive();
     if (!actor || (actor->MyActorType() != ActorType::Knight && actor->MyActorType() != ActorType::PhantomKnight))
         return nullptr;
-    const auto& getParticle = CombatLinks::Of(App()).GetParticle;
-    engine::GameObject* dust = getParticle ? getParticle(m_particleBundleTag, name) : nullptr;
+    engine::GameObject* dust = CombatLinks::Of(App()).Particle(m_particleBundleTag, name);
     if (!dust) return nullptr;
     engine::Transform& transform = dust->GetTransform();
     if (attached) {
@@ -237,7 +237,10 @@ engine::GameObject* CCStater::PlayDustParticle(const char* name, bool attached) 
         transform.SetEulerAngles({0, actor->LookDirection() == StageGenerateDirections::Left ? 180.0f : 0.0f, 0});
     }
     dust->SetActive(true);
-    if (auto* particles = dust->GetComponent<engine::ParticleSystem>()) particles->Play();
+    if (auto* pooled = dust->GetComponent<ParticlePoolElement>())
+        pooled->PlayParticle();
+    else if (auto* particles = dust->GetComponent<engine::ParticleSystem>())
+        particles->Play();
     return dust;
 }
 
@@ -245,7 +248,10 @@ void CCStater::StopDust() {
     engine::GameObject* dust = m_attachedDust.GetIfAlive();
     m_attachedDust = {};
     if (!dust) return;
-    if (auto* particles = dust->GetComponent<engine::ParticleSystem>()) particles->Stop();
+    if (auto* pooled = dust->GetComponent<ParticlePoolElement>())
+        pooled->StopParticle();
+    else if (auto* particles = dust->GetComponent<engine::ParticleSystem>())
+        particles->Stop();
 }
 
 }  // namespace Varnholt

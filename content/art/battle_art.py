@@ -47,7 +47,7 @@ def draw_all(tables):
             packages[f"CharAnimationResources/{key}/{v}"] = (key, FIGURE_ATLAS, sprites)
         groups.append(group)
     icons, icon_group = status_icons.build()
-    packages[f"CharAnimationResources/{status_icons.KEY}/{status_icons.VARIATION}"] = ("StatusEffects", FIGURE_ATLAS, icons)
+    packages[f"CharAnimationResources/{status_icons.KEY}/{status_icons.VARIATION}"] = (status_icons.KEY, FIGURE_ATLAS, icons)
     groups.append(icon_group)
     for key, sprites in farm_maps.build(tables["FarmStage"]).items():
         packages[f"MapResources/{key}"] = (key, MAP_ATLAS, sprites)

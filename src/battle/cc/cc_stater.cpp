@@ -20,7 +20,11 @@ VARNHOLT_COMPONENT(CCStater);
 
 namespace {
 
-std::unique_ptr<CCStateData> TakeRecord() { return SkillDataManager::Instance()->GetCCStateData(); }
+std::unique_ptr<CCStateData> TakeRecord() {
+    // Once the game shuts down the pool is not made again; a record of its own does as well.
+    engine::Ref<SkillDataManager> pool = SkillDataManager::Instance();
+    return pool ? pool->GetCCStateData() : std::make_unique<CCStateData>();
+}
 
 void GiveBack(std::unique_ptr<CCStateData> record) {
     if (record && SkillDataManager::isAlive()) SkillDataManager::Instance()->PoolCCStateData(std::move(record));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/actor/weapon_particle_sorting_order.h"
+#include "battle/cc/cc_stater.h"
 #include "battle/effects/particle_pool_element.h"
 #include "engine/core/transform.h"
 #include "engine/templates/template_loader.h"
@@ -29,6 +30,7 @@ void CharacterControllerBase::ChangeCharacterLookAtDirection(StageGenerateDirect
     glm::vec3 angles = transform.EulerAngles();
     angles.y = yaw;
     transform.SetEulerAngles(angles);
+    if (CCStater* cc = m_cCStater.GetIfAlive()) cc->SetPainterRotation(yaw);
     if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) {
         // The bar turns back by the same half turn, so its text and fill never read mirrored.
         engine::Transform& barTransform = bar->GetTransform();

@@ -29,6 +29,7 @@ public:
     }
     void SetSpeed(float speed) { m_aniControllerSpeed = speed; }
     void Wire(CharacterAniController& player) { m_charAnicontroller = player; }
+    void SetBar(UICharacterState& bar) { m_uiCharacterState = bar; }
 };
 
 /// An animation of `frames` frames, each reporting the given code (AniStart aside, which the player

@@ -5,6 +5,9 @@
 
 #include "battle/actor/weapon_particle_sorting_order.h"
 #include "battle/animation/ui_character_ani_controller.h"
+#include "engine/assets/asset_store.h"
+#include "engine/host/program_folder.h"
+#include "engine/render/atlas.h"
 #include "figure_fixture.h"
 
 namespace Varnholt {
@@ -59,7 +62,7 @@ TEST(CharacterAniController, TheSwordEffectShowsOnlyOnFramesWithTheSword) {
     FigureRig rig(ActorType::Knight, "Morvaine", {swing});
     AnimationSpriteManager::Instance()->Provide(
         std::string(AnimationSpriteManager::LibraryPlayerWeaponPath),
-        std::make_shared<AnimationSpriteLibraryAsset>("Morvaine_Weapon", FigureRig::Atlases{}));
+        std::make_shared<AnimationSpriteLibraryAsset>("Morvaine_Weapon", 0, FigureRig::Atlases{}));
     engine::GameObject& weaponObject = rig.player->Owner().CreateChild("Weapon");
     auto& renderer = weaponObject.AddComponent<engine::SpriteRenderer>();
     auto& part = weaponObject.AddComponent<SpriteAniPart>();
@@ -94,6 +97,27 @@ TEST(CharacterControllerBase, TheHPBarTurnsBackWhenTheFigureFacesLeft) {
     EXPECT_FALSE(barObject.GetTransform().IsMirrored()) << "the two half turns cancel";
     figure.ChangeCharacterLookAtDirection(StageGenerateDirections::Right);
     EXPECT_NEAR(barObject.GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+TEST(AnimationSpriteLibraryAsset, ReadsNeutralNamesInItsVariationAndTheShootersImages) {
+    engine::AssetStore store(engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"));
+    std::string error;
+    engine::AssetPackage* imp = store.Open("charanimationresources/imp/1", error);
+    ASSERT_TRUE(imp) << error;
+    std::vector<std::shared_ptr<const engine::Atlas>> atlases;
+    for (const std::string& name : imp->AtlasNames()) atlases.push_back(imp->GetAtlas(name, error));
+    AnimationSpriteLibraryAsset library("Imp", 1, atlases);
+    EXPECT_TRUE(library.GetSprite("Imp_{0}_Idle_00"));
+    EXPECT_TRUE(library.GetSprite("Imp_1_Idle_00")) << "a full name reads as it stands";
+    EXPECT_FALSE(library.GetSprite("Imp_{0}_Nothing_00"));
+    EXPECT_EQ(library.SpritesStartingWith("Imp_1_BulletHit_").size(), 3u);
+    EXPECT_EQ(AnimationSpriteLibraryAsset::WithVariation("A_{0}_B_{0}", 12), "A_12_B_12");
 }
 
 }  // namespace

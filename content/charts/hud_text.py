@@ -1,0 +1,33 @@
+"""Texts of the battle HUD: the progress strip, the banners and the failure notice, the result screen and
+the slot bars."""
+
+HUD = {
+    "Dungeon_UI_Boss": ("보스", "Boss", "ボス", "首領", "Chefe"),
+    "Dungeon_UI_BossChallenge": ("보스 도전", "Fight boss", "ボス挑戦", "挑戰首領", "Enfrentar"),
+    "Dungeon_UI_BossGiveUp": ("포기", "Give up", "撤退", "放棄", "Desistir"),
+    "Dungeon_UI_AutoBoss": ("자동", "Auto", "自動", "自動", "Auto"),
+    "Dungeon_UI_Chapter": ("지역", "Map", "地域", "地區", "Mapa"),
+    "Dungeon_UI_Time": ("남은 시간", "Time", "残り時間", "剩餘時間", "Tempo"),
+    "Dungeon_UI_ExitConfirm": ("던전을 나가시겠습니까?\n입장권은 돌려받을 수 없습니다.",
+                               "Leave the dungeon?\nThe ticket is not returned.",
+                               "ダンジョンから出ますか?\n入場券は戻りません。", "要離開地城嗎？\n入場券不會退還。",
+                               "Sair da masmorra?\nO ingresso não é devolvido."),
+    "Dungeon_UI_BossNotice": ("보스 출현!", "The boss appears!", "ボス出現!", "首領現身！", "O chefe apareceu!"),
+    "Dungeon_UI_BossClear": ("보스 처치!", "Boss defeated!", "ボス撃破!", "擊敗首領！", "Chefe derrotado!"),
+    "Dungeon_UI_LevelUp": ("레벨 업!", "Level up!", "レベルアップ!", "等級提升！", "Subiu de nível!"),
+    "Dungeon_UI_Fail": ("패배", "Defeated", "敗北", "戰敗", "Derrota"),
+    "Dungeon_UI_FailTip": ("기사를 더 강하게 키워 다시 도전하세요.", "Make your knight stronger and try again.",
+                           "騎士を強くしてもう一度挑戦しましょう。", "讓騎士變得更強，再挑戰一次。",
+                           "Fortaleça seu cavaleiro e tente de novo."),
+    "Dungeon_UI_GoCharacter": ("성장", "Train", "育成", "培養", "Treinar"),
+    "Dungeon_UI_GoEquip": ("장비", "Gear", "装備", "裝備", "Equipos"),
+    "Dungeon_UI_GoSkill": ("스킬", "Skills", "スキル", "技能", "Magias"),
+    "Dungeon_UI_GoAlly": ("동료", "Allies", "仲間", "夥伴", "Aliados"),
+    "Dungeon_UI_Result": ("던전 완료", "Dungeon cleared", "ダンジョン完了", "地城完成", "Masmorra concluída"),
+    "Dungeon_UI_CurrentRecord": ("이번 기록", "This run", "今回の記録", "本次紀錄", "Esta rodada"),
+    "Dungeon_UI_Restart": ("다시 하기", "Again", "もう一度", "再來一次", "De novo"),
+    "Player_UI_ATK": ("공격력", "ATK", "攻撃力", "攻擊力", "ATQ"),
+    "Player_UI_HP": ("체력", "HP", "体力", "生命", "PV"),
+    "Skill_UI_Auto": ("자동", "Auto", "オート", "自動", "Auto"),
+    "Skill_UI_Manual": ("수동", "Manual", "手動", "手動", "Manual"),
+}

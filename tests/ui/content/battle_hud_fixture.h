@@ -1,0 +1,62 @@
+#pragma once
+// The built game content with the shipped charts and strings, the in-game content loaded and its HUD
+// dialogs entered, a UI with drawing off, and the farm store's answers set by the test.
+
+#include <memory>
+
+#include "battle/battle_hud_links.h"
+#include "battle/in_game_content.h"
+#include "data/local_string_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "ui/framework/global_content_fixture.h"
+#include "ui/framework/shipped_charts.h"
+
+namespace Varnholt::test {
+
+class BattleHudFixture : public GlobalContentFixture {
+protected:
+    BattleHudFixture() {
+        RegisterShippedCharts(*app);
+        links = std::make_shared<BattleHudLinks>(*app);
+        links->AutoBossChallenge = [this] { return autoBoss; };
+        links->SetFarmAutoBossChallengeMode = [this](bool on) {
+            autoBoss = on;
+            ++autoBossWrites;
+        };
+        app->ProvideService(links);
+        ContentsLoader& contents = *ContentsLoader::Instance();
+        bool loaded = false;
+        contents.StartRoutine(contents.Load("InGameContent", [&loaded](engine::GameObject&) { loaded = true; }));
+        for (int i = 0; i < 30 && !loaded; ++i) Frames(1);
+        EXPECT_TRUE(loaded) << "the in-game content loads";
+        IContent::RequestContentEnter<InGameContent>();
+        for (std::string_view dialog : {"DungeonPharmingDialog", "DungeonProcessDialog", "PlayerInfoDialog",
+                                        "AllySlotDialog", "SkillSlotDialog", "DungeonNoticeDialog"})
+            app->GetBus().Send(std::string(dialog), UI::Event::ShowDialogMsg(false));
+        Frames(1);
+    }
+
+    template <class T>
+    T* Part(std::string_view path) const {
+        engine::GameObject* found = Global(path);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
+    std::string Text(std::string_view path) const {
+        auto* label = Part<engine::Label>(path);
+        return label ? label->Text() : "<none>";
+    }
+    bool Visible(std::string_view path) const { return Shown(Global(path)); }
+    void Click(std::string_view path) {
+        auto* button = Part<engine::Button>(path);
+        ASSERT_NE(button, nullptr) << path;
+        button->Click();
+        Frames(1);
+    }
+
+    std::shared_ptr<BattleHudLinks> links;
+    bool autoBoss = false;
+    int autoBossWrites = 0;
+};
+
+}  // namespace Varnholt::test

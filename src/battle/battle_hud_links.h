@@ -22,6 +22,8 @@ struct BattleHudLinks {
     std::function<void(bool)> SetFarmAutoBossChallengeMode;
     /// The running battle mode as its dungeon type number (farm 0). Unset: the farm.
     std::function<int()> CurrentDungeonKinds;
+    /// The tickets owned for a dungeon type's number (none for Bounty). Unset: 0.
+    std::function<int(int dungeonType)> GetCurrentDungeonTicketCount;
     /// Plays one of the UI hero figure's attacks when the figure is loaded. Unset: nothing.
     std::function<void()> PlayAttackAni;
 };

@@ -43,6 +43,7 @@ constexpr std::string_view kPagePackage = "Test/HudPage";
 constexpr std::array<std::string_view, 6> kDialogs = {"DungeonPharmingDialog", "DungeonProcessDialog",
                                                       "PlayerInfoDialog",      "AllySlotDialog",
                                                       "SkillSlotDialog",       "DungeonNoticeDialog"};
+constexpr std::string_view kResult = "DungeonRewardDialog";
 constexpr std::array<LocalizeType, 5> kLanguages = {LocalizeType::English, LocalizeType::Japanese,
                                                     LocalizeType::ChineseTraditional, LocalizeType::Korean,
                                                     LocalizeType::Portuguesa};
@@ -80,6 +81,7 @@ bool HudPage::Build(engine::Application& app, const std::filesystem::path& conte
     links->GetFarmProgressStageData = [stage] { return stage; };
     links->AutoBossChallenge = [autoBoss] { return *autoBoss; };
     links->SetFarmAutoBossChallengeMode = [autoBoss](bool on) { *autoBoss = on; };
+    links->GetCurrentDungeonTicketCount = [](int) { return 2; };
     app.ProvideService(links);
 
     engine::GameObject* layer = manager.screenCanvasContent.GetIfAlive();
@@ -88,6 +90,14 @@ bool HudPage::Build(engine::Application& app, const std::filesystem::path& conte
     built->SetSiblingIndex(0);
     auto& page = built->AddComponent<HudPage>();
     page.Wire(*built);
+    // As a dungeon does on either press: the result closes.
+    for (bool restart : {false, true}) {
+        auto close = [&app](const auto&) { app.GetBus().Send(std::string(kResult), UI::Event::HideDialogMsg(false)); };
+        if (restart)
+            app.GetBus().AddListener<Event::OnClick_ReStartDungeonMsg>({}, page, close);
+        else
+            app.GetBus().AddListener<Event::OnClick_ExitDungeonMsg>({}, page, close);
+    }
     page.StartRoutine(page.Enter());
     return true;
 }
@@ -101,7 +111,8 @@ void HudPage::Wire(engine::GameObject& page) {
          {Binding{"Controls/Farm", &HudPage::OnFarm}, Binding{"Controls/Boss", &HudPage::OnBoss},
           Binding{"Controls/Dungeon", &HudPage::OnDungeon}, Binding{"Controls/Banner", &HudPage::OnBanner},
           Binding{"Controls/LevelUp", &HudPage::OnLevelUp}, Binding{"Controls/Fail", &HudPage::OnFail},
-          Binding{"Controls/Drops", &HudPage::OnDrops}, Binding{"Controls/Language", &HudPage::OnLanguage}}) {
+          Binding{"Controls/Drops", &HudPage::OnDrops}, Binding{"Controls/Result", &HudPage::OnResult},
+          Binding{"Controls/Language", &HudPage::OnLanguage}}) {
         engine::GameObject* object = page.Find(binding.path);
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
         if (!button) {
@@ -226,6 +237,18 @@ void HudPage::OnDrops() {
     for (const auto& [id, amount] : drops)
         if (const ItemData* item = items->GetItemData(id))
             App().GetBus().Send(Event::DungeonPharmingRewardMsg{item, amount});
+}
+
+void HudPage::OnResult() {
+    // A won Well run: the dialog a dungeon's finish reply opens, with its records and rewards.
+    App().GetBus().Send(std::string(kResult), UI::Event::ShowDialogMsg(false));
+    Event::ShowDungeonRewardMsg result;
+    result.ShowDungeonType = DungeonType::Well;
+    result.CurrentRecord = 845320;
+    result.HighestRecord = 1234567;
+    result.RewardList = {{202, 125000}, {201, 300}, {302, 40}, {1330, 1}};
+    App().GetBus().Send(result);
+    App().GetBus().Send(Event::ShowDungeonAutoExitTimeMsg{10});
 }
 
 void HudPage::OnLanguage() {

@@ -35,6 +35,7 @@ private:
     void OnLevelUp();
     void OnFail();
     void OnDrops();
+    void OnResult();
     void OnLanguage();
 
     std::map<int, SkillSlotData*> m_skillSlots;

@@ -1,5 +1,5 @@
 #pragma once
-// The built game content with the shipped charts and strings, the in-game content loaded and its HUD
+// The built game content with the shipped charts and English strings, the in-game content loaded and its HUD
 // dialogs entered, a UI with drawing off, and the farm store's answers set by the test.
 
 #include <memory>
@@ -7,17 +7,22 @@
 #include "battle/battle_hud_links.h"
 #include "battle/in_game_content.h"
 #include "data/local_string_manager.h"
+#include "data/table_manager.h"
+#include "drive/global_page.h"
+#include "engine/host/program_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "ui/framework/global_content_fixture.h"
-#include "ui/framework/shipped_charts.h"
 
 namespace Varnholt::test {
 
 class BattleHudFixture : public GlobalContentFixture {
 protected:
     BattleHudFixture() {
-        RegisterShippedCharts(*app);
+        // The shipped charts and the English strings, as the driver's pages load them.
+        EXPECT_TRUE(Drive::GlobalPage::LoadTables(
+            *app, engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"),
+            engine::Language::English));
         links = std::make_shared<BattleHudLinks>(*app);
         links->AutoBossChallenge = [this] { return autoBoss; };
         links->SetFarmAutoBossChallengeMode = [this](bool on) {

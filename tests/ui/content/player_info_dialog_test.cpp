@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/charts/char_lv_local_chart.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "player/player_data_manager.h"

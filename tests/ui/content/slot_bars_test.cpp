@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/charts/skill_local_chart.h"
 #include "engine/ui/image.h"
 #include "player/decks/ally_slot_data.h"
 #include "player/decks/skill_slot_data.h"

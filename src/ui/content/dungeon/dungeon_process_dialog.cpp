@@ -110,6 +110,7 @@ void DungeonProcessDialog::OnLoad() {
           Binding{m_bossExitBtn, &DungeonProcessDialog::OnClick_BossExitBtn},
           Binding{m_dungeonExitBtn, &DungeonProcessDialog::OnClick_ShowDungeonExitPopup},
           Binding{m_closedungeonExitPopup, &DungeonProcessDialog::OnClick_CloseDungeonExitPopup},
+          Binding{m_cornerCloseBtn, &DungeonProcessDialog::OnClick_CloseDungeonExitPopup},
           Binding{m_dungeonExit, &DungeonProcessDialog::OnClick_ForceToExitDungeonMsg}})
         if (engine::Button* button = binding.button.GetIfAlive()) {
             button->onClick.Remove(this, binding.method);

@@ -81,6 +81,8 @@ public:
     engine::Ref<engine::GameObject> m_dungeonExitPopUpGroup;
     engine::Ref<engine::Button> m_closedungeonExitPopup;
     engine::Ref<engine::Button> m_dungeonExit;
+    /// The popup window's corner button, which closes it as its close button does.
+    engine::Ref<engine::Button> m_cornerCloseBtn;
 
     void StartFarmDungeon(const Event::StartFarmDungeonMsg& msg);
     void FarmDungeonProcress(const Event::FarmDungeonProcressMsg& msg);
@@ -131,7 +133,7 @@ private:
                           m_dungeonGauge_PositionBar_Start, m_dungeonGauge_PositionBar_End,
                           m_dungeonGauge_PositionBar_Point, m_dungeonName, m_dungeonTimeText, m_dungeonExitBtn,
                           m_dungeonDetailGroup, m_dungeonDetailTitle, m_dungeonDetailValue, m_dungeonExitPopUpGroup,
-                          m_closedungeonExitPopup, m_dungeonExit),
+                          m_closedungeonExitPopup, m_dungeonExit, m_cornerCloseBtn),
                          (), ())
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the battle HUD asks of the battle around it: the stage being farmed, the automatic boss challenge
-// flag, the running mode and the hero's figure. Their owners set these when they come alive; one left
+// What the battle HUD asks of the battle around it that has no home of its own yet: the running mode,
+// the dungeon tickets and the UI hero figure. Their owners set these when they come alive; one left
 // unset answers the neutral value given here, so the HUD runs on its own before they exist and in tests.
 
 #include <functional>
@@ -9,17 +9,9 @@
 
 namespace Varnholt {
 
-struct FarmStageData;
-
 struct BattleHudLinks {
     explicit BattleHudLinks(engine::Application&) {}
 
-    /// The chart row of the progress stage. Unset: none.
-    std::function<const FarmStageData*()> GetFarmProgressStageData;
-    /// The automatic boss challenge flag. Unset: off.
-    std::function<bool()> AutoBossChallenge;
-    /// Stores the flag (and its preference). Unset: nothing is stored.
-    std::function<void(bool)> SetFarmAutoBossChallengeMode;
     /// The running battle mode as its dungeon type number (farm 0). Unset: the farm.
     std::function<int()> CurrentDungeonKinds;
     /// The tickets owned for a dungeon type's number (none for Bounty). Unset: 0.

@@ -12,6 +12,7 @@
 #include "app/scenes/contents_loader.h"
 #include "base/log.h"
 #include "battle/battle_hud_links.h"
+#include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/in_game_content.h"
 #include "data/charts/ally_local_chart.h"
 #include "data/charts/char_lv_local_chart.h"
@@ -74,13 +75,9 @@ bool HudPage::Build(engine::Application& app, const std::filesystem::path& conte
     UIManager& manager = BuildUIRoot(app);
     AOSBackBtnManager::Instance()->Initialize();
 
-    // The farm store's answers, as the farming stage gives them: the tenth stage, automatic boss off.
+    // The farm's records as the login hands them over: stage 12 in progress; two tickets of each kind.
+    DungeonDataManager::Instance()->SetLoginRecords(11, 12, 12, 0, 0, 0, 0);
     auto links = std::make_shared<BattleHudLinks>(app);
-    const FarmStageData* stage = Table<FarmStageLocalChart>()->GetStageData(12);
-    auto autoBoss = std::make_shared<bool>(false);
-    links->GetFarmProgressStageData = [stage] { return stage; };
-    links->AutoBossChallenge = [autoBoss] { return *autoBoss; };
-    links->SetFarmAutoBossChallengeMode = [autoBoss](bool on) { *autoBoss = on; };
     links->GetCurrentDungeonTicketCount = [](int) { return 2; };
     app.ProvideService(links);
 

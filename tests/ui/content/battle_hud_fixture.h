@@ -1,14 +1,16 @@
 #pragma once
 // The built game content with the shipped charts and English strings, the in-game content loaded and its HUD
-// dialogs entered, a UI with drawing off, and the farm store's answers set by the test.
+// dialogs entered, a UI with drawing off and a preference store of its own.
 
 #include <memory>
 
+#include "app/settings/preference_store.h"
 #include "battle/battle_hud_links.h"
 #include "battle/in_game_content.h"
 #include "data/local_string_manager.h"
 #include "data/table_manager.h"
 #include "drive/global_page.h"
+#include "engine/assets/package_folder.h"
 #include "engine/host/program_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -23,12 +25,8 @@ protected:
         EXPECT_TRUE(Drive::GlobalPage::LoadTables(
             *app, engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"),
             engine::Language::English));
+        PreferenceStore::Install(*app, data.root / "preferences.db", data.root / "secret.key");
         links = std::make_shared<BattleHudLinks>(*app);
-        links->AutoBossChallenge = [this] { return autoBoss; };
-        links->SetFarmAutoBossChallengeMode = [this](bool on) {
-            autoBoss = on;
-            ++autoBossWrites;
-        };
         app->ProvideService(links);
         ContentsLoader& contents = *ContentsLoader::Instance();
         bool loaded = false;
@@ -59,9 +57,8 @@ protected:
         Frames(1);
     }
 
+    engine::test::PackageFolder data;
     std::shared_ptr<BattleHudLinks> links;
-    bool autoBoss = false;
-    int autoBossWrites = 0;
 };
 
 }  // namespace Varnholt::test

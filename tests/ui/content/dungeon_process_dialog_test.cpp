@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/settings/preference_store.h"
+#include "battle/dungeons/dungeon_data_manager.h"
 #include "data/charts/farm_stage_local_chart.h"
 #include "engine/ui/slider.h"
 #include "ui/content/battle_hud_fixture.h"
@@ -73,7 +75,7 @@ TEST_F(DungeonProcessDialogTest, TheFarmGaugeAndTheBossMarksAndButtonTurnTogethe
 TEST_F(DungeonProcessDialogTest, EachGroupMessageShowsItsFaceAndTheStageRowNamesIt) {
     const FarmStageData* stage = TableManager::Instance()->GetTableClass<FarmStageLocalChart>()->GetStageData(3);
     ASSERT_NE(stage, nullptr);
-    links->GetFarmProgressStageData = [stage] { return stage; };
+    DungeonDataManager::Instance()->SetLoginRecords(2, 3, 3, 0, 0, 0, 0);
     Send(Event::StartFarmDungeonMsg{});
     EXPECT_TRUE(Visible(kFarm));
     EXPECT_FALSE(Visible(kBoss));
@@ -105,17 +107,16 @@ TEST_F(DungeonProcessDialogTest, EachGroupMessageShowsItsFaceAndTheStageRowNames
     }
 }
 
-TEST_F(DungeonProcessDialogTest, TheAutoBossToggleWritesEachPressAndTwoPressesRestoreTheMark) {
+TEST_F(DungeonProcessDialogTest, TheAutoBossToggleWritesThePreferenceEachPressAndTwoPressesRestoreTheMark) {
     Send(Event::StartFarmDungeonMsg{});
     std::string check = std::string(kFarm) + "/AutoBoss/Check";
     EXPECT_FALSE(Visible(check));
     Click(std::string(kFarm) + "/AutoBoss");
-    EXPECT_TRUE(autoBoss);
+    EXPECT_EQ(PreferenceStore::GetInt(Define::AutoBossChallengeModeKey, -1), 1);
     EXPECT_TRUE(Visible(check));
     Click(std::string(kFarm) + "/AutoBoss");
-    EXPECT_FALSE(autoBoss);
+    EXPECT_EQ(PreferenceStore::GetInt(Define::AutoBossChallengeModeKey, -1), 0);
     EXPECT_FALSE(Visible(check));
-    EXPECT_EQ(autoBossWrites, 2);
 }
 
 TEST_F(DungeonProcessDialogTest, TheExitPopupAsksFirstAndOnlyItsConfirmGivesUp) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/format_pattern.h"
-#include "battle/battle_hud_links.h"
+#include "battle/dungeons/dungeon_data_manager.h"
 #include "data/charts/stage_rows.h"
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
@@ -141,8 +141,7 @@ void DungeonProcessDialog::OnUnload() {
 }
 
 const FarmStageData* DungeonProcessDialog::ProgressStage() const {
-    BattleHudLinks* links = App().FindService<BattleHudLinks>();
-    return links && links->GetFarmProgressStageData ? links->GetFarmProgressStageData() : nullptr;
+    return DungeonDataManager::Instance()->GetFarmProgressStageData();
 }
 
 std::string DungeonProcessDialog::StageNameText(const FarmStageData& stage) const {
@@ -231,11 +230,8 @@ void DungeonProcessDialog::OnClick_FarmChapterList() {
 }
 
 void DungeonProcessDialog::OnClick_FarmAutoBoss() {
-    BattleHudLinks* links = App().FindService<BattleHudLinks>();
-    if (links && links->SetFarmAutoBossChallengeMode) {
-        bool on = links->AutoBossChallenge && links->AutoBossChallenge();
-        links->SetFarmAutoBossChallengeMode(!on);
-    }
+    engine::Ref<DungeonDataManager> farm = DungeonDataManager::Instance();
+    farm->SetFarmAutoBossChallengeMode(!farm->GetFarmAutoBossChallengeMode());
     SetAutoBossUI();
 }
 
@@ -250,8 +246,7 @@ void DungeonProcessDialog::OnClick_CloseDungeonExitPopup() { Show(m_dungeonExitP
 void DungeonProcessDialog::OnClick_ForceToExitDungeonMsg() { App().GetBus().Send(m_onClick_ForceToExitDungeonMsg); }
 
 void DungeonProcessDialog::SetAutoBossUI() {
-    BattleHudLinks* links = App().FindService<BattleHudLinks>();
-    Show(m_farmAutoBoss_CheckImage, links && links->AutoBossChallenge && links->AutoBossChallenge());
+    Show(m_farmAutoBoss_CheckImage, DungeonDataManager::Instance()->GetFarmAutoBossChallengeMode());
 }
 
 void DungeonProcessDialog::RefreshLocalize() {

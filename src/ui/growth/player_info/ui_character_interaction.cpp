@@ -2,7 +2,7 @@
 
 #include "ui/growth/player_info/ui_character_interaction.h"
 
-#include "battle/battle_hud_links.h"
+#include "battle/animation/ui_character_ani_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
@@ -20,8 +20,8 @@ void UICharacterInteraction::Awake() {
 }
 
 void UICharacterInteraction::OnClick_Interaction() {
-    BattleHudLinks* links = App().FindService<BattleHudLinks>();
-    if (links && links->PlayAttackAni) links->PlayAttackAni();
+    // Without the manager no figure is loaded, and a tap does nothing.
+    if (UICharacterAniManager::isAlive()) UICharacterAniManager::Instance()->PlayAttackAni();
 }
 
 }  // namespace Varnholt

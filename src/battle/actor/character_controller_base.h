@@ -8,9 +8,12 @@
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "battle/animation/character_ani_controller.h"
+#include "battle/effects/ui_character_state.h"
 #include "data/animation/animation_records.h"
 #include "data/charts/chart_enums.h"
 #include "engine/core/component.h"
@@ -21,10 +24,10 @@
 namespace Varnholt {
 
 struct SkillData;
-class CharacterAniController;
-class UICharacterState;
 class SkillHitReceiver;
 class CCStater;
+class ParticlePoolElement;
+struct EquipData;
 
 class CharacterControllerBase : public engine::Component {
 public:
@@ -68,6 +71,15 @@ public:
     /// Faces the actor: a half turn about the vertical axis for Left, none for anything else (None is
     /// stored as given). The HP bar and the crowd-control icons turn with it.
     void ChangeCharacterLookAtDirection(StageGenerateDirections direction);
+    /// Adopts a particle that the animation started: it plays at the animation's speed and leaves the
+    /// set when it stops by itself.
+    void AddPlayParticle(ParticlePoolElement* particlePoolElement);
+    void EndParticle(ParticlePoolElement& particlePoolElement);
+    /// Stops every adopted particle and forgets them all.
+    void ReleaseParticle();
+    /// Puts the sword's own particle effect on the weapon part, replacing the last one.
+    void ChangeWeaponParticle(const EquipData& equipData);
+    std::size_t AliveParticleCount() const { return m_aliveParticle.size(); }
 
     // ---- What every actor has ------------------------------------------------------------------------
 
@@ -81,6 +93,9 @@ public:
     double MyDamage() const { return m_myDamage; }
     int AddSortingRenderer() const { return m_addSortingRenderer; }
     float AniControllerSpeed() const { return m_aniControllerSpeed; }
+    /// The hero is turning round for this attack, so his swing starts with the turning ready pose.
+    bool IsTurnAttack() const { return m_isTurnAttack; }
+    void SetTurnAttack(bool turn) { m_isTurnAttack = turn; }
     const std::string& AniResourceKey() const { return m_aniResourceKey; }
     int AniVariationNum() const { return m_aniVariationNum; }
     engine::Ref<engine::GameObject> CharacterSpriteRoot() const { return m_characterSpriteRoot; }
@@ -113,10 +128,14 @@ protected:
     double m_myDamage = 0;
     std::int32_t m_addSortingRenderer = 0;
     float m_aniControllerSpeed = 1;
+    bool m_isTurnAttack = false;
+    /// The particles the animation started that still play, in the order they started.
+    std::vector<engine::Ref<ParticlePoolElement>> m_aliveParticle;
 
     BOOST_DESCRIBE_CLASS(CharacterControllerBase, (), (),
-                         (m_myActorType, m_myelement, m_varianceTransform, m_characterSpriteRoot, m_aniResourceKey,
-                          m_aniVariationNum, m_addSortingRenderer, m_aniControllerSpeed),
+                         (m_myActorType, m_myelement, m_charAnicontroller, m_uiCharacterState, m_varianceTransform,
+                          m_characterSpriteRoot, m_aniResourceKey, m_aniVariationNum, m_addSortingRenderer,
+                          m_aniControllerSpeed),
                          ())
 };
 

@@ -91,6 +91,8 @@ public:
     /// The product id is not passed on.
     void SendAdShopEvent(int shopProductId);
     void SendAdGachaEvent();
+    /// Reports nothing: a draw is reported by SendLog_GachaEvent alone.
+    void SendGachaEvent() {}
     void SendAdAttendanceEvent();
     void SendAdPassEvent();
     void SendPhantom_AchievedEvent(int step);

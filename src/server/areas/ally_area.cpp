@@ -17,6 +17,7 @@
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
+#include "server/rules/deck_slots.h"
 #include "server/rules/knight_growth.h"
 #include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
@@ -28,35 +29,26 @@ namespace {
 
 using namespace Varnholt;
 
-/// A deck page is a row of the slot chart, and a slot is one of the knight's open ones.
-void CheckSlot(RequestContext& context, const KnightInfo_ServerData& knight, int deckId, int slotId) {
-    if (!Need<AllySlotLocalChart>(context, "ally slot").GetAllySlotData_SlotId(deckId))
-        throw Refusal(ErrorCode::BadValue, fmt::format("there is no ally deck {}", deckId));
-    if (slotId < 1 || slotId > knight.open_ally_slot_id)
-        throw Refusal(ErrorCode::BadValue, fmt::format("ally slot {} is not open", slotId));
+std::optional<SlotPrice> AllySlotRow(RequestContext& context, int id) {
+    const AllySlotLocalData* row = Need<AllySlotLocalChart>(context, "ally slot").GetAllySlotData_SlotId(id);
+    if (!row) return std::nullopt;
+    return SlotPrice{row->CostItemSortTypeEnum, static_cast<double>(row->CostItemCount)};
 }
 
-/// Buys the next slot, on every page, at its chart price; any level may buy it.
+const DeckSlotKind kAllyDeck{
+    "ally", "ally_slots", "ally_deck_id", "ally_slot_id", &KnightInfo_ServerData::open_ally_slot_id, &AllySlotRow};
+
 KnightAllySlotOpenResponse OpenSlot(const KnightAllySlotOpenRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
-    if (request.ally_slot_id != knight.open_ally_slot_id + 1)
-        throw Refusal(ErrorCode::BadValue, fmt::format("ally slot {} is not the next to open", request.ally_slot_id));
-    const AllySlotLocalData* row =
-        Need<AllySlotLocalChart>(context, "ally slot").GetAllySlotData_SlotId(request.ally_slot_id);
-    if (!row) throw Refusal(ErrorCode::BadValue, fmt::format("there is no ally slot {}", request.ally_slot_id));
     KnightAllySlotOpenResponse reply;
-    if (row->CostItemCount > 0)
-        SpendItem(context, request.player_uid, row->CostItemSortTypeEnum, row->CostItemCount, reply.currency_list);
-    knight.open_ally_slot_id = request.ally_slot_id;
-    context.players.PutKnight(knight);
-    reply.knight = knight;
+    reply.knight = OpenDeckSlot(context, kAllyDeck, request.player_uid, request.char_uid, request.ally_slot_id,
+                                reply.currency_list);
     return reply;
 }
 
 /// Puts an owned ally in a slot; it may still sit in another slot, whose unset follows.
 KnightAllySlotSetResponse SetSlot(const KnightAllySlotSetRequest& request, RequestContext& context) {
     KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
-    CheckSlot(context, knight, request.ally_deck_id, request.ally_slot_id);
+    CheckDeckSlot(context, kAllyDeck, knight, request.ally_deck_id, request.ally_slot_id);
     if (!Need<AllyLocalChart>(context, "ally").GetAllyData(request.ally_id))
         throw Refusal(ErrorCode::BadValue, fmt::format("there is no ally {}", request.ally_id));
     if (!OwnedAlly(context, request.player_uid, request.ally_id))
@@ -70,10 +62,8 @@ KnightAllySlotSetResponse SetSlot(const KnightAllySlotSetRequest& request, Reque
 
 KnightAllySlotUnSetResponse UnsetSlot(const KnightAllySlotUnSetRequest& request, RequestContext& context) {
     KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
-    CheckSlot(context, knight, request.ally_deck_id, request.ally_slot_id);
-    context.db.Execute("DELETE FROM ally_slots WHERE char_uid = ? AND ally_deck_id = ? AND ally_slot_id = ?",
-                       {static_cast<std::int64_t>(request.char_uid), static_cast<std::int64_t>(request.ally_deck_id),
-                        static_cast<std::int64_t>(request.ally_slot_id)});
+    CheckDeckSlot(context, kAllyDeck, knight, request.ally_deck_id, request.ally_slot_id);
+    UnsetDeckSlot(context, kAllyDeck, request.char_uid, request.ally_deck_id, request.ally_slot_id);
     // The slot as it now stands: empty, which a repeat finds too.
     KnightAllySlotUnSetResponse reply;
     reply.knight_ally_list.push_back({request.char_uid, request.ally_deck_id, request.ally_slot_id, 0});

@@ -15,6 +15,7 @@
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
+#include "server/rules/deck_slots.h"
 #include "server/rules/knight_growth.h"
 #include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
@@ -35,35 +36,27 @@ const SkillData& SkillRow(RequestContext& context, int skillId) {
     return *row;
 }
 
-/// A deck page is a row of the slot chart, and a slot is one of the knight's open ones.
-void CheckSlot(RequestContext& context, const KnightInfo_ServerData& knight, int deckId, int slotId) {
-    if (!Need<SkillSlotLocalChart>(context, "skill slot").GetSkillSlotLocalData_SlotID(deckId))
-        throw Refusal(ErrorCode::BadValue, fmt::format("there is no skill deck {}", deckId));
-    if (slotId < 1 || slotId > knight.open_skill_slot_id)
-        throw Refusal(ErrorCode::BadValue, fmt::format("skill slot {} is not open", slotId));
+std::optional<SlotPrice> SkillSlotRow(RequestContext& context, int id) {
+    const SkillSlotLocalData* row = Need<SkillSlotLocalChart>(context, "skill slot").GetSkillSlotLocalData_SlotID(id);
+    if (!row) return std::nullopt;
+    return SlotPrice{row->CostItemSortTypeEnum, row->CostItemCount};
 }
 
-/// Buys the next slot, on every page, at its chart price; any level may buy it.
+const DeckSlotKind kSkillDeck{
+    "skill",      "skill_slots", "skill_deck_id", "skill_slot_id", &KnightInfo_ServerData::open_skill_slot_id,
+    &SkillSlotRow};
+
 KnightSkillSlotOpenResponse OpenSlot(const KnightSkillSlotOpenRequest& request, RequestContext& context) {
-    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
-    if (request.skill_slot_id != knight.open_skill_slot_id + 1)
-        throw Refusal(ErrorCode::BadValue, fmt::format("skill slot {} is not the next to open", request.skill_slot_id));
-    const SkillSlotLocalData* row =
-        Need<SkillSlotLocalChart>(context, "skill slot").GetSkillSlotLocalData_SlotID(request.skill_slot_id);
-    if (!row) throw Refusal(ErrorCode::BadValue, fmt::format("there is no skill slot {}", request.skill_slot_id));
     KnightSkillSlotOpenResponse reply;
-    if (row->CostItemCount > 0)
-        SpendItem(context, request.player_uid, row->CostItemSortTypeEnum, row->CostItemCount, reply.currency_list);
-    knight.open_skill_slot_id = request.skill_slot_id;
-    context.players.PutKnight(knight);
-    reply.knight = knight;
+    reply.knight = OpenDeckSlot(context, kSkillDeck, request.player_uid, request.char_uid, request.skill_slot_id,
+                                reply.currency_list);
     return reply;
 }
 
 /// Puts an owned skill in a slot; it may still sit in another slot, whose unset follows.
 KnightSkillSlotSetResponse SetSlot(const KnightSkillSlotSetRequest& request, RequestContext& context) {
     KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
-    CheckSlot(context, knight, request.skill_deck_id, request.skill_slot_id);
+    CheckDeckSlot(context, kSkillDeck, knight, request.skill_deck_id, request.skill_slot_id);
     SkillRow(context, request.skill_id);
     if (!OwnedSkill(context, request.player_uid, request.skill_id))
         throw Refusal(ErrorCode::BadValue, fmt::format("skill {} is not owned", request.skill_id));
@@ -76,10 +69,8 @@ KnightSkillSlotSetResponse SetSlot(const KnightSkillSlotSetRequest& request, Req
 
 KnightSkillSlotUnSetResponse UnsetSlot(const KnightSkillSlotUnSetRequest& request, RequestContext& context) {
     KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
-    CheckSlot(context, knight, request.skill_deck_id, request.skill_slot_id);
-    context.db.Execute("DELETE FROM skill_slots WHERE char_uid = ? AND skill_deck_id = ? AND skill_slot_id = ?",
-                       {static_cast<std::int64_t>(request.char_uid), static_cast<std::int64_t>(request.skill_deck_id),
-                        static_cast<std::int64_t>(request.skill_slot_id)});
+    CheckDeckSlot(context, kSkillDeck, knight, request.skill_deck_id, request.skill_slot_id);
+    UnsetDeckSlot(context, kSkillDeck, request.char_uid, request.skill_deck_id, request.skill_slot_id);
     // The slot as it now stands: empty, which a repeat finds too.
     KnightSkillSlotUnSetResponse reply;
     reply.knight_skill_list.push_back({request.player_uid, request.skill_deck_id, request.skill_slot_id, 0});

@@ -14,14 +14,16 @@
 #include "engine/render/window.h"
 #include "engine/templates/template_loader.h"
 #include "player/player_data_manager.h"
-#include "ui/content/dungeon/dungeon_farm_chapter_list_dialog.h"
 #include "ui/framework/aos_back_btn_manager.h"
+#include "ui/framework/i_dialog.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Varnholt::Drive {
 namespace {
 
 constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
+/// Opened by name: the driver sees no content dialog's type.
+constexpr std::string_view kDialog = "DungeonFarmChapterListDialog";
 
 void BuildFarmChapters(SceneContext& context) {
     engine::Application& app = context.host.App();
@@ -42,13 +44,14 @@ void BuildFarmChapters(SceneContext& context) {
     DungeonDataManager::Instance()->SetLoginRecords(12, 8, 13, 0, 0, 0, 0);
     // Every stat at its chart default, as a login without server values leaves them: no boosts.
     PlayerDataManager::Instance()->SetLoginStatDatas({});
-    manager.Load("DungeonFarmChapterListDialog", "InGameContent", [](engine::GameObject& made) {
-        auto* dialog = made.GetComponent<DungeonFarmChapterListDialog>();
+    manager.Load(std::string(kDialog), "InGameContent", [](engine::GameObject& made) {
+        auto* dialog = made.GetComponent<IDialog>();
         if (!dialog || !dialog->Load()) return;
-        // As the HUD's button does: a close action for the back key, then the list.
+        // As the HUD's button does: a close action for the back key, then the list, both by its name.
+        engine::Application& app = made.App();
         AOSBackBtnManager::Instance()->EnterBackBtnAction(
-            [] { IDialog::RequestDialogExit<DungeonFarmChapterListDialog>(false); });
-        IDialog::RequestDialogEnter<DungeonFarmChapterListDialog>(false);
+            [&app] { app.GetBus().Send(kDialog, UI::Event::HideDialogMsg(false)); });
+        app.GetBus().Send(kDialog, UI::Event::ShowDialogMsg(false));
     });
 }
 

@@ -31,8 +31,8 @@ public:
 
     void Update() override;
 
-    /// The shipped charts and strings in the table registry, the strings in the page's language; the
-    /// battle HUD's page reads them too.
+    /// The shipped charts and strings in the table registry, the strings in the page's language; other
+    /// test pages load theirs the same way.
     static bool LoadTables(engine::Application& app, const std::filesystem::path& contentRoot,
                            engine::Language language);
 

@@ -30,7 +30,7 @@ PACKAGES = os.path.join(HERE, "..", "packages")
 # Figures are drawn at twice their canvas size; a world unit is 150 canvas pixels.
 FIGURE_ATLAS = {"scale": 2, "ppu": 2 * PIXELS_PER_UNIT}
 # A map layer is one screen wide (1280 canvas pixels), which only fits an atlas page at its own size.
-MAP_ATLAS = {"scale": 1, "ppu": PIXELS_PER_UNIT}
+MAP_ATLAS = {"scale": 1, "ppu": PIXELS_PER_UNIT, "bleed": 1}
 
 
 def draw_all(tables):

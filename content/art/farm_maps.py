@@ -93,7 +93,9 @@ def sheet(sprites, path):
         for copy in range(2):
             body = re.sub(r'id="([^"]+)"', lambda m: f'id="l{n}c{copy}{m.group(1)}"', svg)
             body = re.sub(r'url\(#([^)]+)\)', lambda m: f'url(#l{n}c{copy}{m.group(1)})', body)
-            out.append(f'<g transform="translate({copy * W} 0)">{body}</g>')
+            # A layer that reaches above the view starts that much higher.
+            top = re.search(r'viewBox="0 (-?\d+) ', svg)
+            out.append(f'<g transform="translate({copy * W} {top[1] if top else 0})">{body}</g>')
     # Where the hero stands: world y -0.7 under a camera at 0.68, 150 pixels a unit.
     out.append(f'<rect x="{W - 40}" y="{H / 2 + (0.68 + 0.7) * 150:.0f}" width="80" height="3" fill="red"/>')
     out.append("</svg>")

@@ -13,6 +13,9 @@ W, H = 1280, 720
 # Rows of the picture: figures stand between these, the ground starts above them.
 GROUND = 470
 LAYERS = ("Sky", "Far", "Mid", "Near", "Ground")
+# A window taller than 16:9 (down to 5:4) shows more above and below the battle view: the sky reaches this
+# far higher, and the ground as far lower. The layers keep their centre at the camera's rest height.
+EXTEND = 160
 # How far each layer moves with the hero: 1 moves with him (the sky), 0 stays on the ground.
 MOVE_RATIO = {"Sky": 1.0, "Far": 0.85, "Mid": 0.6, "Near": 0.3, "Ground": 0.0}
 
@@ -32,7 +35,7 @@ def _ridge(base, waves, seed, step=16):
     return pts
 
 
-def _fill_below(pts, fill, rim=None, rim_width=4, bottom=H + 10, extra=""):
+def _fill_below(pts, fill, rim=None, rim_width=4, bottom=H + EXTEND + 10, extra=""):
     d = "M" + "L".join(f"{_n(x)} {_n(y)}" for x, y in pts) + f"L{pts[-1][0]} {bottom}L{pts[0][0]} {bottom}Z"
     out = f'<path d="{d}" fill="{fill}"{extra}/>'
     if rim:
@@ -52,15 +55,18 @@ def _spread(seed, count, lo, hi):
     return [(i * step + rnd.uniform(0, step * 0.7), rnd.uniform(lo, hi), rnd.random()) for i in range(count)]
 
 
-def _svg(body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
+def _svg(body, defs="", above=0, below=0):
+    height = H + above + below
+    pivot = "" if not (above or below) else f' data-pivot="0.5 {(H / 2 + below) / height:.7f}"'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{height}" viewBox="0 {-above} {W} {height}"{pivot}>\n'
             f'<defs>{defs}</defs>{body}\n</svg>\n')
 
 
 def sky(top, bottom, sun=None, clouds="#ffffff", stars=False, seed=1):
-    defs = (f'<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
-    body = f'<rect x="{-W}" width="{3 * W}" height="{H}" fill="url(#g)"/>'
+    # The gradient spans the battle view; above it the sky keeps its top colour.
+    defs = (f'<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{H}">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+    body = f'<rect x="{-W}" y="{-EXTEND - 10}" width="{3 * W}" height="{H + EXTEND + 10}" fill="url(#g)"/>'
     if stars:
         for x, y, r in _spread(seed + 7, 60, 20, 380):
             body += _repeat(x, lambda x, y=y, r=r: f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(1 + 1.6 * r)}" fill="#fff6d8" fill-opacity="{0.5 + 0.5 * r:.2f}"/>')
@@ -81,7 +87,7 @@ def sky(top, bottom, sun=None, clouds="#ffffff", stars=False, seed=1):
                                f'fill="{clouds}"/>' for dx, dy, r in puffs)
                 return shade + top_
             body += _repeat(x, cloud)
-    return _svg(body, defs)
+    return _svg(body, defs, above=EXTEND)
 
 
 def ridge_layer(base, waves, fill, rim, seed, bands=(), things=None):
@@ -172,7 +178,7 @@ def ground(top, fill, rim, dark, seed, path=None, tiles=False, tufts=None):
         body += _fill_below([(x, y + 112) for x, y in _ridge(top, ((2, 6), (5, 3)), seed + 1)], mix(fill, dark, 0.12),
                             rim=mix(fill, "#ffffff", 0.3))
     if tiles:
-        for row, y in enumerate(range(top + 60, H, 44)):
+        for row, y in enumerate(range(top + 60, H + EXTEND, 44)):
             shift = 40 if row % 2 else 0
             for x in range(-80 + shift, W + 80, 80):
                 body += f'<path d="M{x} {y}L{x + 80} {y}M{x} {y}L{x} {y + 44}" stroke="{dark}" stroke-width="3" stroke-opacity="0.6"/>'
@@ -180,4 +186,4 @@ def ground(top, fill, rim, dark, seed, path=None, tiles=False, tufts=None):
         body += things(seed + 3, 26, top + 10, H - 20, 1.0,
                        lambda x, y, s: f'<path d="M{_n(x - 8 * s)} {_n(y)}L{_n(x - 4 * s)} {_n(y - 12 * s)}L{_n(x)} {_n(y - 3 * s)}L{_n(x + 4 * s)} {_n(y - 14 * s)}'
                                        f'L{_n(x + 8 * s)} {_n(y)}Z" fill="{tufts}"/>')
-    return _svg(body)
+    return _svg(body, below=EXTEND)

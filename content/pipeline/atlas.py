@@ -194,13 +194,19 @@ def settings(folder):
             raise ContentError(path, f"{key} must be a positive number")
     if values["padding"] != int(values["padding"]):
         raise ContentError(path, "padding must be a whole number of pixels")
+    # Bleed: texture pixels of each sprite's own drawing kept round it, so that a picture drawn past its
+    # edges (a layer that tiles) is filtered at its border against what really lies beyond, not against
+    # clear padding. Neighbours' bleeds must not meet.
+    bleed = values.setdefault("bleed", 0)
+    if not isinstance(bleed, int) or isinstance(bleed, bool) or bleed < 0 or 2 * bleed > values["padding"]:
+        raise ContentError(path, "bleed must be a whole number of pixels, at most half the padding")
     return values
 
 
 def build(name, folder, svgs, work):
     """Renders the atlas `name` from the SVG files into `work`; returns the files it wrote."""
     options = settings(folder)
-    scale, padding = options["scale"], int(options["padding"])
+    scale, padding, bleed = options["scale"], int(options["padding"]), options["bleed"]
     sprites = [Sprite(path, scale) for path in svgs]
     seen = {}
     for s in sprites:
@@ -226,9 +232,14 @@ def build(name, folder, svgs, work):
             if p != number:
                 continue
             view = s.root.get("viewBox") or f"0 0 {_fmt(s.width)} {_fmt(s.height)}"
+            grow = bleed / scale  # canvas pixels on each side
+            if grow:
+                vx, vy, vw, vh = (float(v) for v in view.replace(",", " ").split())
+                ux, uy = vw / s.width, vh / s.height  # drawing units a canvas pixel
+                view = f"{_fmt(vx - grow * ux)} {_fmt(vy - grow * uy)} {_fmt(vw + 2 * grow * ux)} {_fmt(vh + 2 * grow * uy)}"
             inner = ET.SubElement(page, f"{{{SVG}}}svg", {
-                "x": _fmt(x / scale), "y": _fmt(y / scale), "width": _fmt(s.width), "height": _fmt(s.height),
-                "viewBox": view, "preserveAspectRatio": s.root.get("preserveAspectRatio", "none"),
+                "x": _fmt(x / scale - grow), "y": _fmt(y / scale - grow), "width": _fmt(s.width + 2 * grow),
+                "height": _fmt(s.height + 2 * grow), "viewBox": view, "preserveAspectRatio": s.root.get("preserveAspectRatio", "none"),
                 "overflow": "hidden"})
             # Presentation attributes on the sprite's root (fill, style, class...) still apply to its shapes.
             for key, value in s.root.attrib.items():

@@ -3,6 +3,7 @@
 #include "data/login_hand_over.h"
 
 #include "base/log.h"
+#include "battle/dungeons/dungeon_data_manager.h"
 #include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/table_manager.h"
@@ -92,6 +93,15 @@ void LoginHandOver::Run() {
     engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
     player->SetLoginPlayerData(info.player_name, info.attendance_count, knight.char_level, knight.char_exp);
     promo->SetLoginPromoData(knight.char_promo_id, knight.promo_ability_deck_id);
+    // The farm and dungeon records, and the two readings the server client took at the run's first reply.
+    engine::Ref<DungeonDataManager> farm = DungeonDataManager::Instance();
+    farm->SetLoginRecords(knight.farm_clear_max_stage_id, knight.farm_progress_stage_id, knight.farm_reach_max_stage_id,
+                          knight.savage_monster_best_kill_count, knight.phantom_best_id, knight.bounty_best_id,
+                          knight.well_best_damage);
+    DungeonDataContainer& records = farm->Records();
+    records.LastOnLineTime = server->LastOnLineTime;
+    records.ApplicationStartTime = server->ApplicationStartTime;
+    records.SavedApplicationStartTime = server->SavedApplicationStartTime;
     player->SetLoginStatDatas(server->knight_stat_list);
     PlayerTrainingDataManager::Instance()->SetLoginTrainingDatas(server->knight_training_list);
     PlayerEnhanceDataManager::Instance()->SetLoginEnhanceDatas(server->knight_enhance_list);

@@ -3,6 +3,7 @@ layer carries on past its right edge exactly as it starts at its left (so repeat
 a chart row that no drawing covers stops it with the row's name."""
 
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -90,8 +91,9 @@ class BattleArtTest(unittest.TestCase):
                     continue
                 for name, svg in sprites.items():
                     # The same drawing through a window reaching past the right edge.
-                    wide = svg.replace(f'width="{W}" height="{H}" viewBox="0 0 {W} {H}"',
-                                       f'width="{W + margin}" height="{H}" viewBox="0 0 {W + margin} {H}"', 1)
+                    wide = re.sub(rf'width="{W}" height="(\d+)" viewBox="0 (-?\d+) {W} (\d+)"',
+                                  lambda m: f'width="{W + margin}" height="{m[1]}" viewBox="0 {m[2]} {W + margin} {m[3]}"',
+                                  svg, count=1)
                     self.assertNotEqual(wide, svg, name)
                     src, png = os.path.join(work, "layer.svg"), os.path.join(work, "layer.png")
                     with open(src, "w", encoding="utf-8") as f:

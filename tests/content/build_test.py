@@ -187,6 +187,24 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(self.built(self.run_build()), [])
         self.assertFalse(os.path.exists(os.path.join(self.out, "Resources", "Intro", "Intro.xml")))
 
+    def test_a_bleeding_atlas_keeps_a_pixel_of_the_drawing_round_each_sprite(self):
+        # A picture that goes on past its edges, as a map layer does: the pixel beyond its rectangle holds
+        # the drawing, the one beyond that stays clear for the neighbour.
+        self.write(self.pkg, "atlas/Icons/atlas.json", '{"bleed": 1}')
+        self.write(self.pkg, "atlas/Icons/Green.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                                      "<rect x='-8' y='-8' width='24' height='24' fill='#00ff00'/></svg>")
+        self.built(self.run_build())
+        with self.bundle() as z:
+            icons = json.loads(z.read("Icons.atlas.json"))
+            with open(os.path.join(self.tmp.name, "Icons.png"), "wb") as f:
+                f.write(z.read("Icons.png"))
+        _, _, rows = read_png(os.path.join(self.tmp.name, "Icons.png"))
+        x, y, w, h = icons["sprites"]["Green"]["rect"]
+        self.assertEqual([w, h], [16, 16])
+        for px, py in ((x - 1, y + 4), (x + w, y + 4), (x + 4, y - 1), (x + 4, y + h)):
+            self.assertEqual(tuple(rows[py][px * 4:px * 4 + 4]), (0, 255, 0, 255), f"at {px},{py}")
+        self.assertEqual(rows[y + 4][(x + w + 1) * 4 + 3], 0)
+
     def test_broken_sources_fail_with_one_line_naming_the_file(self):
         cases = [
             ("atlas/Icons/Red.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect></svg>",
@@ -196,6 +214,7 @@ class BuildTest(unittest.TestCase):
             ("atlas/Icons/Red.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='50%' height='8'/>", "pixel"),
             ("atlas/Frames/Green.svg", sprite(8, 8, "#00ff00"), "sprite Green is in both"),
             ("atlas/Icons/atlas.json", '{"scale": "x"}', "scale must be a positive number"),
+            ("atlas/Icons/atlas.json", '{"bleed": 2}', "bleed must be"),
             ("Window.xml", "<Object><Image></Object>", "not well-formed XML"),
             ("Prices.json", "[{\"ID\": 1,}]", "not valid JSON"),
             ("sound/Blip.sox", "synth 0.1 sine 440 nosucheffect\n", "sox on line 1 failed"),

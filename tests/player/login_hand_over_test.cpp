@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/dungeons/dungeon_data_manager.h"
+#include "battle/dungeons/farm_stage_rows.h"
 #include "net/orv_server_manager.h"
 #include "player/decks/deck_storage.h"
 #include "player_fixture.h"
@@ -61,6 +63,37 @@ TEST_F(LoginHandOverTest, TheSnapshotFillsWalletLevelStatsAndGrowth) {
     EXPECT_EQ(player->GetGoodsAmount(Items::Gold), 99);
     EXPECT_EQ(player->GetGoodsAmount(Items::StoneChar), 1);
     EXPECT_EQ(player->GetPlayerAttendance_Count(), 4);
+}
+
+TEST_F(LoginHandOverTest, TheKnightsStagesAndRecordsAndTheRunsReadingsReachTheFarmRecords) {
+    RegisterFarmStages(FarmStageRows(4));
+    engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
+    server->playerInfoData = PlayerInfo_ServerData{.player_uid = 7};
+    server->ApplicationStartTime = 1768000000;
+    server->LastOnLineTime = 1767990000;
+    server->SavedApplicationStartTime = true;
+    KnightInfo_ServerData knight{.char_uid = 9, .char_level = 1, .open_skill_slot_id = 1, .open_ally_slot_id = 1};
+    knight.farm_clear_max_stage_id = 2;
+    knight.farm_reach_max_stage_id = 3;  // progress 0: a knight that never fought goes to the first stage
+    knight.savage_monster_best_kill_count = 40;
+    knight.phantom_best_id = 2;
+    knight.bounty_best_id = 1;
+    knight.well_best_damage = 12345.5;
+    server->knight = knight;
+
+    LoginHandOver::Run();
+
+    const DungeonDataContainer& records = DungeonDataContainer::Current();
+    EXPECT_EQ(records.Farm_Clear_Max_Stage_Id, 2);
+    EXPECT_EQ(records.Farm_Progress_Stage_Id, 1);
+    EXPECT_EQ(records.Farm_Reach_Max_Stage_Id, 3);
+    EXPECT_EQ(records.Savage_Monster_Best_Kill_Count, 40);
+    EXPECT_EQ(records.Phantom_Best_Id, 2);
+    EXPECT_EQ(records.Bounty_Best_Id, 1);
+    EXPECT_EQ(records.Well_Best_Damage, 12345.5);
+    EXPECT_EQ(DungeonDataManager::Instance()->GetApplicationStartTimeSec(), 1768000000);
+    EXPECT_EQ(DungeonDataManager::Instance()->GetLastOnLineTimeSec(), 1767990000);
+    EXPECT_TRUE(records.SavedApplicationStartTime);
 }
 
 TEST_F(LoginHandOverTest, WithoutAPlayerRecordNothingIsHandedOver) {

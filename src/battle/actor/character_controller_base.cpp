@@ -1,6 +1,13 @@
 #include "battle/actor/character_controller_base.h"
 
+#include <algorithm>
+
+#include "battle/actor/weapon_particle_sorting_order.h"
+#include "battle/cc/cc_stater.h"
+#include "battle/effects/particle_pool_element.h"
 #include "engine/core/transform.h"
+#include "engine/templates/template_loader.h"
+#include "player/equipment/equip_data_manager.h"
 
 namespace Varnholt {
 
@@ -23,6 +30,66 @@ void CharacterControllerBase::ChangeCharacterLookAtDirection(StageGenerateDirect
     glm::vec3 angles = transform.EulerAngles();
     angles.y = yaw;
     transform.SetEulerAngles(angles);
+    if (CCStater* cc = m_cCStater.GetIfAlive()) cc->SetPainterRotation(yaw);
+    if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) {
+        // The bar turns back by the same half turn, so its text and fill never read mirrored.
+        engine::Transform& barTransform = bar->GetTransform();
+        glm::vec3 local = barTransform.LocalEulerAngles();
+        local.y = yaw;
+        barTransform.SetLocalEulerAngles(local);
+    }
+}
+
+void CharacterControllerBase::AddPlayParticle(ParticlePoolElement* particlePoolElement) {
+    if (!particlePoolElement) return;
+    auto same = [&](const engine::Ref<ParticlePoolElement>& held) { return held.GetIfAlive() == particlePoolElement; };
+    if (std::any_of(m_aliveParticle.begin(), m_aliveParticle.end(), same)) return;
+    particlePoolElement->SetSimulationSpeed(AniControllerSpeed());
+    m_aliveParticle.emplace_back(*particlePoolElement);
+    particlePoolElement->ParticleStop.Add(this, &CharacterControllerBase::EndParticle);
+}
+
+void CharacterControllerBase::EndParticle(ParticlePoolElement& particlePoolElement) {
+    auto same = [&](const engine::Ref<ParticlePoolElement>& held) { return held.GetIfAlive() == &particlePoolElement; };
+    auto found = std::find_if(m_aliveParticle.begin(), m_aliveParticle.end(), same);
+    if (found == m_aliveParticle.end()) return;
+    m_aliveParticle.erase(found);
+    particlePoolElement.ParticleStop.Remove(this, &CharacterControllerBase::EndParticle);
+}
+
+void CharacterControllerBase::ReleaseParticle() {
+    // Taken out first: stopping raises the stop event, which must not edit the list being walked.
+    std::vector<engine::Ref<ParticlePoolElement>> alive = std::move(m_aliveParticle);
+    m_aliveParticle.clear();
+    for (const engine::Ref<ParticlePoolElement>& held : alive)
+        if (ParticlePoolElement* particle = held.GetIfAlive()) {
+            particle->ParticleStop.Remove(this, &CharacterControllerBase::EndParticle);
+            particle->StopParticle();
+        }
+}
+
+void CharacterControllerBase::ChangeWeaponParticle(const EquipData& equipData) {
+    CharacterAniController* player = m_charAnicontroller.GetIfAlive();
+    if (!player) return;
+    if (WeaponParticleSortingOrder* old = player->WeaponEffect().GetIfAlive()) old->Owner().Destroy();
+    player->SetWeaponEffect(nullptr);
+
+    std::shared_ptr<const engine::ObjectTemplate> effect =
+        EquipDataManager::isAlive() ? EquipDataManager::Instance()->GetWeaponParticle(&equipData) : nullptr;
+    if (!effect) return;
+    auto part = player->CharAniPart_Dic().find(AnimationPart::Weapon);
+    SpriteAniPart* weapon = part == player->CharAniPart_Dic().end() ? nullptr : part->second.GetIfAlive();
+    engine::SpriteRenderer* renderer = weapon ? weapon->Renderer.GetIfAlive() : nullptr;
+    engine::TemplateLoader* loader = engine::TemplateLoader::Of(App());
+    if (!renderer || !loader) return;
+    engine::GameObject* made = loader->Instantiate(*effect, &renderer->Owner());
+    if (!made) return;
+    made->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    made->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    made->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    auto& sorting = made->AddComponent<WeaponParticleSortingOrder>();
+    sorting.Init(*renderer);
+    player->SetWeaponEffect(sorting);
 }
 
 }  // namespace Varnholt

@@ -12,6 +12,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "battle/animation/character_ani_controller.h"
+#include "battle/effects/ui_character_state.h"
 #include "data/animation/animation_records.h"
 #include "data/charts/chart_enums.h"
 #include "engine/core/component.h"
@@ -22,8 +24,6 @@
 namespace Varnholt {
 
 struct SkillData;
-class CharacterAniController;
-class UICharacterState;
 class SkillHitReceiver;
 class CCStater;
 class ParticlePoolElement;
@@ -133,8 +133,9 @@ protected:
     std::vector<engine::Ref<ParticlePoolElement>> m_aliveParticle;
 
     BOOST_DESCRIBE_CLASS(CharacterControllerBase, (), (),
-                         (m_myActorType, m_myelement, m_varianceTransform, m_characterSpriteRoot, m_aniResourceKey,
-                          m_aniVariationNum, m_addSortingRenderer, m_aniControllerSpeed),
+                         (m_myActorType, m_myelement, m_charAnicontroller, m_uiCharacterState, m_varianceTransform,
+                          m_characterSpriteRoot, m_aniResourceKey, m_aniVariationNum, m_addSortingRenderer,
+                          m_aniControllerSpeed),
                          ())
 };
 

@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
 namespace engine {
-class AssetPackage;
+class Atlas;
 }
 
 namespace Varnholt {
@@ -25,7 +26,7 @@ struct SkillSpriteData {
 
 class AnimationSpriteLibraryAsset {
 public:
-    AnimationSpriteLibraryAsset(std::string name, std::shared_ptr<engine::AssetPackage> package);
+    AnimationSpriteLibraryAsset(std::string name, std::vector<std::shared_ptr<const engine::Atlas>> atlases);
 
     const std::string& Name() const { return m_name; }
     /// The sprite of that name; an empty sprite when the library has none.
@@ -37,7 +38,7 @@ public:
 
 private:
     std::string m_name;
-    std::shared_ptr<engine::AssetPackage> m_package;
+    std::vector<std::shared_ptr<const engine::Atlas>> m_atlases;
     SkillSpriteData m_skillSpriteData;
     /// Looked-up sprites, misses included, so a frame costs one map search a part.
     mutable std::map<std::string, engine::Sprite, std::less<>> m_cache;

@@ -34,6 +34,9 @@ class WeaponParticleSortingOrder;
 
 class CharacterAniController : public engine::Component {
 public:
+    /// Steps after the figures chose their states this frame.
+    static constexpr int kStepOrder = 100;
+
     void Init(engine::Transform& charroottrans);
     void SetAnimationSpriteLibrary();
     void PlayAnimation(CharacterState aniplaytype, std::string_view aniId = {});
@@ -66,6 +69,7 @@ private:
     /// Sets the frame's parts; true when the frame showed the weapon.
     bool SetAniFrameData(const AnimationActionData& actiondata);
     void StartParticle(const AnimationFrameData& entry, SpriteAniPart& part);
+    engine::Sprite PartSprite(const CharacterControllerBase& owner, const AnimationFrameData& entry) const;
 
     engine::Ref<CharacterControllerBase> m_characterControllerBase;
     std::vector<engine::Ref<SpriteAniPart>> m_charAniPart;

@@ -64,8 +64,9 @@ private:
     const AttackAniData* m_attackAnidata = nullptr;
     const SpriteAnimation* m_selectAnidata = nullptr;
     float m_currentFrameturm = 0;
-    float m_currFrameProcessTime = 0;
-    float m_nextframeChangeTime = 0;
+    // Game time is kept in doubles here: a float would blur frame times after a day of play.
+    double m_currFrameProcessTime = 0;
+    double m_nextframeChangeTime = 0;
     std::int32_t m_nextFrame = 0;
     /// Raised each time an animation is chosen, so a step that a callback started anew ends there.
     std::uint64_t m_playSerial = 0;

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "base/random.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"

@@ -30,7 +30,7 @@ public:
     void EndSpriteEffect();
 
     std::int32_t CurrentAnimationIdx = 0;
-    float EndTime = 0;
+    double EndTime = 0;
     float AnimationFrameTime = 0.1f;
 
     std::vector<engine::Ref<SpriteAniPart>> m_charAniPart;

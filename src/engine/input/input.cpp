@@ -14,6 +14,7 @@ void Input::PressKey(Key key, std::uint8_t mods) {
 std::vector<InputEvent> Input::Take() {
     std::vector<InputEvent> events;
     events.swap(m_queue);
+    m_released.fill(false);
     for (const InputEvent& event : events) {
         switch (event.kind) {
             case InputKind::PointerDown:
@@ -30,6 +31,7 @@ std::vector<InputEvent> Input::Take() {
             case InputKind::KeyUp: {
                 auto index = static_cast<std::size_t>(event.key);
                 if (index < m_held.size()) m_held[index] = event.kind == InputKind::KeyDown;
+                if (index < m_released.size() && event.kind == InputKind::KeyUp) m_released[index] = true;
                 break;
             }
             default: break;

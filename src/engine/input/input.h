@@ -24,6 +24,12 @@ public:
         auto index = static_cast<std::size_t>(key);
         return index < m_held.size() && m_held[index];
     }
+    /// True when the key was let go among the events the last `Take` handed over (developer keys act on
+    /// release, and a press and release can arrive in one frame).
+    bool KeyReleased(Key key) const {
+        auto index = static_cast<std::size_t>(key);
+        return index < m_released.size() && m_released[index];
+    }
     std::size_t Pending() const { return m_queue.size(); }
 
 private:
@@ -31,6 +37,7 @@ private:
     glm::vec2 m_pointer{0.0f};
     bool m_pointerDown = false;
     std::array<bool, kKeyCount> m_held{};
+    std::array<bool, kKeyCount> m_released{};
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ void AddAreas(RouteTable& routes) {
     AddEquipArea(routes);
     AddSkillArea(routes);
     AddAllyArea(routes);
+    AddFarmArea(routes);
 }
 
 }  // namespace server

@@ -17,5 +17,6 @@ void AddGachaArea(RouteTable& routes);
 void AddEquipArea(RouteTable& routes);
 void AddSkillArea(RouteTable& routes);
 void AddAllyArea(RouteTable& routes);
+void AddFarmArea(RouteTable& routes);
 
 }  // namespace server

@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "server/core/server_error.h"
 #include "server/storage/account_store.h"
+#include "server/storage/farm_store.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -89,6 +90,7 @@ std::unique_ptr<GameServer> GameServer::Open(const ServerOptions& options, std::
         opened->m_db->ExecuteScript(AccountStore::Schema());
         opened->m_db->ExecuteScript(PlayerStore::Schema());
         opened->m_db->ExecuteScript(kReplaySchema);
+        opened->m_db->ExecuteScript(FarmStore::Schema());
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

@@ -19,6 +19,8 @@ enum class ErrorCode {
     NotEnoughGoods = 1201,  ///< the wallet cannot pay
     BadValue = 1301,        ///< an id, count or option the rules do not accept
     CheatsOff = 1401,       ///< cheat paths need --cheats
+    StageLocked = 1501,     ///< the farm stage lies beyond the one after the highest cleared
+    StaleReward = 1502,     ///< a farm reward id that no valid table of that stage holds, or one spent
 };
 
 /// Thrown by a rule to refuse the request; the transaction is rolled back and the envelope says why.

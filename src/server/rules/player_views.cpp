@@ -12,13 +12,6 @@ namespace {
 
 using namespace Varnholt;
 
-/// Wallet kinds from EXP to the Well ticket are amounts; anything else is a countable item.
-bool IsCurrency(const ServerContent& content, int itemId) {
-    const ItemLocalChart* items = content.Tables().Get<ItemLocalChart>();
-    const ItemData* row = items ? items->GetItemData(itemId) : nullptr;
-    return !row || (row->ItemSortTypeEnum >= 1 && row->ItemSortTypeEnum <= 12);
-}
-
 template <class T, class F>
 std::vector<T> Filter(std::vector<T> list, F keep) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const T& entry) { return !keep(entry); }), list.end());
@@ -26,6 +19,12 @@ std::vector<T> Filter(std::vector<T> list, F keep) {
 }
 
 }  // namespace
+
+bool IsCurrency(const ServerContent& content, int itemId) {
+    const ItemLocalChart* items = content.Tables().Get<ItemLocalChart>();
+    const ItemData* row = items ? items->GetItemData(itemId) : nullptr;
+    return !row || (row->ItemSortTypeEnum >= 1 && row->ItemSortTypeEnum <= 12);
+}
 
 void WalletLists(RequestContext& context, int playerUid, std::vector<PlayerCurrencyInfo_ServerData>& currencies,
                  std::vector<ItemResponseInfo_ServerData>& items) {

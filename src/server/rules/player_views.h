@@ -10,6 +10,10 @@ namespace server {
 /// The 22 lists of the login snapshot; the knight lists are empty without a knight.
 Varnholt::LoginSnapshot Snapshot(RequestContext& context, int playerUid, int charUid);
 
+/// Whether an item id is one of the wallet kinds that replies list as currencies (EXP to the Well ticket,
+/// or an id no row defines); every other countable item goes in `item_list`.
+bool IsCurrency(const ServerContent& content, int itemId);
+
 /// Splits the wallet: the kinds counted as currencies, and every other countable item.
 void WalletLists(RequestContext& context, int playerUid,
                  std::vector<Varnholt::PlayerCurrencyInfo_ServerData>& currencies,

@@ -23,6 +23,7 @@
 #include "engine/ui/ui_rect.h"
 #include "ui/framework/back_key_hold.h"
 #include "ui/framework/i_dialog.h"
+#include "ui/framework/widgets/reward_icon_pool.h"
 #include "ui/framework/widgets/ui_farm_chapter_list_popup_reward_icon.h"
 #include "ui/global/popup_input.h"
 #include "ui/global/popup_ok_cancel.h"
@@ -34,8 +35,6 @@ public:
     static constexpr std::string_view kPackage = "ContentResources/GlobalContent";
     /// From this many icons on, the reward row is laid out from the left and scrolls.
     static constexpr std::size_t kScrollingRewardCount = 12;
-    /// Icons made at once when the reward icon queue runs dry.
-    static constexpr int kRewardIconBatch = 10;
 
     // The reward panel (template data).
     engine::Ref<engine::GameObject> m_sweepRewardGroup;
@@ -60,7 +59,7 @@ public:
     std::size_t ShownCount() const { return m_shown; }
     /// The reward icons placed by the last reward, in row order.
     const std::vector<engine::Ref<UIFarmChapterListPopupRewardIcon>>& RewardIcons() const {
-        return m_usedSweepRewardIcon;
+        return m_rewardIcons.Used();
     }
     bool IsRewardShown() const;
     /// The reward panel's close button: hides it and takes its back-key action back.
@@ -78,8 +77,6 @@ private:
 
     void BindRewardPanel();
     void HideRewardGroup();
-    void ReturnRewardIcons();
-    UIFarmChapterListPopupRewardIcon* TakeRewardIcon();
     /// Places one icon and returns it, or null when no icon could be made.
     UIFarmChapterListPopupRewardIcon* PlaceRewardIcon(const engine::Sprite* sprite, const std::string& amount);
     void LayoutRewardRow(std::size_t count);
@@ -98,8 +95,7 @@ private:
     std::size_t m_shown = 0;
     bool m_listening = false;
 
-    std::deque<engine::Ref<UIFarmChapterListPopupRewardIcon>> m_farmStageRewardIconPool;
-    std::vector<engine::Ref<UIFarmChapterListPopupRewardIcon>> m_usedSweepRewardIcon;
+    RewardIconPool m_rewardIcons;
     BackKeyHold m_rewardBackKey;
     /// The window's width as the template gives it, and what it adds around the row.
     float m_rewardWindowWidth = 0;

@@ -16,7 +16,6 @@
 #include "data/charts/item_rows.h"
 #include "data/charts/skill_rows.h"
 #include "engine/core/game_object.h"
-#include "engine/templates/template_loader.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/item_manager.h"
@@ -85,7 +84,8 @@ void GlobalPopupDialog::OnGlobalReward(const Event::GlobalRewardPopupMsg& messag
         m_rewardBackKey.Hold([self = engine::Ref<GlobalPopupDialog>(this)] {
             if (self) self->HideRewardGroup();
         });
-    ReturnRewardIcons();
+    engine::GameObject* home = dialogView.GetIfAlive();
+    m_rewardIcons.ReturnAll(home ? *home : Owner());
 
     engine::Ref<ItemManager> items = ItemManager::Instance();
     for (const ItemResponseInfo_ServerData& item : message.pick_item_list) {
@@ -132,59 +132,20 @@ void GlobalPopupDialog::OnGlobalReward(const Event::GlobalRewardPopupMsg& messag
         }
     }
 
-    LayoutRewardRow(m_usedSweepRewardIcon.size());
+    LayoutRewardRow(m_rewardIcons.Used().size());
 }
 
 UIFarmChapterListPopupRewardIcon* GlobalPopupDialog::PlaceRewardIcon(const engine::Sprite* sprite,
                                                                      const std::string& amount) {
-    UIFarmChapterListPopupRewardIcon* icon = TakeRewardIcon();
+    engine::GameObject* home = dialogView.GetIfAlive();
+    UIFarmChapterListPopupRewardIcon* icon =
+        m_rewardIcons.Take(m_farmStageRewardIcon, home ? *home : Owner(), DialogName());
     if (!icon) return nullptr;
     icon->SetIcon(sprite ? *sprite : engine::Sprite{}, amount);
     icon->HideAmountAndPercent();
     icon->SetBGInAmount(amount);
-    if (engine::GameObject* row = m_sweepRewardRoot ? &m_sweepRewardRoot->Owner() : nullptr) {
-        icon->Owner().SetParent(row);
-        icon->Owner().SetSiblingIndex(row->Children().size() - 1);
-    }
-    icon->Owner().SetActive(true);
-    m_usedSweepRewardIcon.emplace_back(icon);
+    m_rewardIcons.Show(*icon, m_sweepRewardRoot ? &m_sweepRewardRoot->Owner() : nullptr);
     return icon;
-}
-
-UIFarmChapterListPopupRewardIcon* GlobalPopupDialog::TakeRewardIcon() {
-    // Icons destroyed with their row (a content unload) leave the queue as they are met.
-    while (!m_farmStageRewardIconPool.empty() && !m_farmStageRewardIconPool.front())
-        m_farmStageRewardIconPool.pop_front();
-    if (m_farmStageRewardIconPool.empty()) {
-        engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
-        if (!templates || !m_farmStageRewardIcon) {
-            base::Error("{} has no reward icon template", DialogName());
-            return nullptr;
-        }
-        engine::GameObject* parent = dialogView.GetIfAlive();
-        for (int i = 0; i < kRewardIconBatch; ++i) {
-            auto* made = templates->InstantiateAs<UIFarmChapterListPopupRewardIcon>(m_farmStageRewardIcon,
-                                                                                    parent ? parent : &Owner());
-            if (!made) return nullptr;
-            made->Owner().SetActive(false);
-            m_farmStageRewardIconPool.emplace_back(made);
-        }
-    }
-    UIFarmChapterListPopupRewardIcon* icon = m_farmStageRewardIconPool.front().GetIfAlive();
-    m_farmStageRewardIconPool.pop_front();
-    return icon;
-}
-
-void GlobalPopupDialog::ReturnRewardIcons() {
-    engine::GameObject* parent = dialogView.GetIfAlive();
-    for (const engine::Ref<UIFarmChapterListPopupRewardIcon>& used : m_usedSweepRewardIcon) {
-        UIFarmChapterListPopupRewardIcon* icon = used.GetIfAlive();
-        if (!icon) continue;
-        icon->Owner().SetActive(false);
-        icon->Owner().SetParent(parent ? parent : &Owner());
-        m_farmStageRewardIconPool.push_back(used);
-    }
-    m_usedSweepRewardIcon.clear();
 }
 
 void GlobalPopupDialog::LayoutRewardRow(std::size_t count) {

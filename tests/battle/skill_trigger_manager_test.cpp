@@ -1,0 +1,133 @@
+// Hit boxes: placed in a frame, they collect the opposite side's receivers in the next physics step and
+// deliver the hit in the step after; Enemy-target skills skip the box.
+
+#include <gtest/gtest.h>
+
+#include "battle/skill/combat_links.h"
+#include "battle/skill/skill_trigger_manager.h"
+#include "combat_fixture.h"
+
+namespace Varnholt::Testing {
+namespace {
+
+DamageData Hit(double value) {
+    DamageData hit;
+    hit.DamageValue = value;
+    return hit;
+}
+
+TEST(SkillTriggerManager, DeliversInTheSecondPhysicsStepToTheOppositeSideOnly) {
+    CombatFixture battle;
+    TestActor& knight = battle.Spawn(ActorType::Knight, 0);
+    TestActor& near = battle.Spawn(ActorType::Monster, 0.5f);
+    TestActor& far = battle.Spawn(ActorType::Monster, 3.0f);
+    TestActor& ally = battle.Spawn(ActorType::Ally, 0.3f);
+    TestActor& monster = battle.Spawn(ActorType::Monster, 4.0f);
+    SkillTriggerManager& boxes = *SkillTriggerManager::Instance();
+    const SkillData swing = MakeSkill(1, SkillTarget::None, 2);
+    const SkillData bite = MakeSkill(2, SkillTarget::None, 2);
+
+    // Two attacks in the same frame, from either side.
+    boxes.RecvDamageDate(swing, Hit(40), knight, ActorType::Knight);
+    boxes.RecvDamageDate(bite, Hit(7), monster, ActorType::Monster);
+    EXPECT_EQ(boxes.PendingCount(), 2u);
+    battle.Step();
+    EXPECT_TRUE(near.hits.empty()) << "the first step only collects";
+    battle.Step();
+    EXPECT_EQ(near.hits, std::vector<double>{40});
+    EXPECT_TRUE(far.hits.empty()) << "out of the box";
+    EXPECT_TRUE(ally.hits.empty()) << "a knight's box ignores his own side";
+    EXPECT_TRUE(monster.hits.empty());
+    EXPECT_TRUE(knight.hits.empty()) << "the monster's box at x 4 reaches nobody of the player's side";
+    EXPECT_EQ(boxes.PendingCount(), 0u);
+    EXPECT_EQ(boxes.IdleBoxCount(), boxes.BoxCount()) << "both boxes are back in the pool";
+
+    // The monster's box at the knight reaches him and his ally, not the monster beside them.
+    boxes.RecvDamageDate_SetPos(bite, Hit(7), monster, {0.2f, -0.7f, 0}, ActorType::Monster);
+    battle.Step(2);
+    EXPECT_EQ(knight.hits, std::vector<double>{7});
+    EXPECT_EQ(ally.hits, std::vector<double>{7});
+    EXPECT_EQ(near.hits.size(), 1u);
+    EXPECT_EQ(boxes.BoxCount(), 2u) << "the pool made no box beyond its first two";
+}
+
+TEST(SkillTriggerManager, ALineBoxReachesOnlyTheFacedSide) {
+    CombatFixture battle;
+    TestActor& knight = battle.Spawn(ActorType::Knight, 0);
+    TestActor& behind = battle.Spawn(ActorType::Monster, -1.0f);
+    TestActor& ahead = battle.Spawn(ActorType::Monster, 1.5f);
+    SkillData thrust = MakeSkill(1, SkillTarget::None, 2);
+    thrust.TargetDirectionEnum = TargetDirection::Line;
+
+    SkillTriggerManager::Instance()->RecvDamageDate(thrust, Hit(5), knight, ActorType::Knight);
+    battle.Step(2);
+    EXPECT_EQ(ahead.hits.size(), 1u);
+    EXPECT_TRUE(behind.hits.empty());
+
+    knight.ChangeCharacterLookAtDirection(StageGenerateDirections::Left);
+    SkillTriggerManager::Instance()->RecvDamageDate(thrust, Hit(5), knight, ActorType::Knight);
+    battle.Step(2);
+    EXPECT_EQ(behind.hits.size(), 1u);
+    EXPECT_EQ(ahead.hits.size(), 1u);
+}
+
+TEST(SkillTriggerManager, SplashAndCountApplyToWhatTheBoxTouched) {
+    CombatFixture battle;
+    TestActor& knight = battle.Spawn(ActorType::Knight, 0);
+    std::vector<TestActor*> monsters;
+    for (float x : {0.2f, 0.4f, 0.6f, 0.8f}) monsters.push_back(&battle.Spawn(ActorType::Monster, x));
+    const SkillData cleave = MakeSkill(1, SkillTarget::Near, 2, 3, 0.5);
+    SkillTriggerManager::Instance()->RecvDamageDate(cleave, Hit(100), knight, ActorType::Knight);
+    battle.Step(2);
+    EXPECT_EQ(monsters[0]->hits, std::vector<double>{100});
+    EXPECT_EQ(monsters[1]->hits, std::vector<double>{50});
+    EXPECT_EQ(monsters[2]->hits, std::vector<double>{25});
+    EXPECT_TRUE(monsters[3]->hits.empty()) << "three targets at most";
+}
+
+TEST(SkillTriggerManager, AKindWithoutASideCollectsNothing) {
+    CombatFixture battle;
+    TestActor& stage = battle.Spawn(ActorType::Stage, 0);
+    battle.Spawn(ActorType::Monster, 0.2f);
+    battle.Spawn(ActorType::Knight, 0.1f);
+    int calls = 0;
+    std::size_t found = 99;
+    SkillTriggerManager::Instance()->JustRecvTargetData(MakeSkill(1, SkillTarget::None, 3), stage, ActorType::Stage,
+                                                        [&](const std::vector<SkillHitReceiver*>& list) {
+                                                            ++calls;
+                                                            found = list.size();
+                                                        });
+    battle.Step(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(found, 0u);
+}
+
+TEST(SkillTriggerManager, AnEnemyTargetSkillReachesEveryMonsterWithoutABox) {
+    CombatFixture battle;
+    TestActor& knight = battle.Spawn(ActorType::Knight, 0);
+    TestActor& monster = battle.Spawn(ActorType::Monster, 0.3f);
+    std::vector<double> global;
+    int shakes = 0;
+    CombatLinks& links = CombatLinks::Of(battle.app);
+    links.OnGlobalMonsterAttack = [&](const DamageData& hit) { global.push_back(hit.DamageValue); };
+    links.DoShake = [&] { ++shakes; };
+    SkillData storm = MakeSkill(1, SkillTarget::Enemy, 1);
+    storm.SkillTriggerEnum = SkillTrigger::Active;
+
+    SkillTriggerManager::Instance()->RecvDamageDate(storm, Hit(12), knight, ActorType::Knight);
+    EXPECT_EQ(global, std::vector<double>{12});
+    EXPECT_EQ(SkillTriggerManager::Instance()->PendingCount(), 0u);
+    battle.Step(2);
+    EXPECT_TRUE(monster.hits.empty()) << "the monster manager delivers it, not a box";
+    EXPECT_EQ(shakes, 0);
+
+    // A knight's Active skill through a box shakes the camera when it resolves.
+    storm.SkillTargetEnum = SkillTarget::None;
+    SkillTriggerManager::Instance()->RecvDamageDate(storm, Hit(12), knight, ActorType::Knight);
+    battle.Step(2);
+    EXPECT_EQ(monster.hits.size(), 1u);
+    EXPECT_EQ(shakes, 1);
+}
+
+}  // namespace
+}  // namespace Varnholt::Testing

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "battle/monster/monster_controller.h"
 #include "battle/monster/monster_hero_links.h"
+#include "battle/skill/combat_links.h"
 #include "engine/core/transform.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
@@ -30,6 +31,10 @@ float LaneHeight(int lane) {
 
 void MonsterManager::Init() {
     m_monsterLocalTable.get();
+    // Skills that reach every enemy come here through hit resolution's links.
+    CombatLinks::Of(App()).OnGlobalMonsterAttack = [](const DamageData& damage) {
+        if (MonsterManager::isAlive()) MonsterManager::Instance()->OnGlobalMonsterAttack(damage);
+    };
     if (engine::Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance())
         loader->Load<engine::ObjectTemplate>(kPackage, kTemplate,
                                              [this](const engine::ObjectTemplate& found) { m_monsterBase = found; });

@@ -10,6 +10,8 @@
 #include "battle/monster/skill/monster_skill_manager.h"
 #include "battle/monster/skill/monster_skill_projectile.h"
 #include "battle/monster/skill/monster_skill_sunken.h"
+#include "battle/skill/battle_layers.h"
+#include "battle/skill/skill_hit_receiver.h"
 #include "data/animation/animation_table_asset.h"
 #include "data/charts/skill_rows.h"
 #include "engine/physics/box_trigger.h"
@@ -70,7 +72,8 @@ protected:
     }
 
     void GiveStrikeImages(const std::string& key, SkillSpriteData names) {
-        auto library = std::make_shared<AnimationSpriteLibraryAsset>(key, nullptr);
+        auto library =
+            std::make_shared<AnimationSpriteLibraryAsset>(key, std::vector<std::shared_ptr<const engine::Atlas>>{});
         library->SetSkillSpriteData(std::move(names));
         AnimationSpriteManager::Instance()->Provide(AnimationSpriteManager::GetBundlePath(key, 1), library);
     }
@@ -140,8 +143,8 @@ TEST_F(MonsterSkillTest, ASunkenStrikeHitsAtOnceAndPlaysItsAnimationOut) {
             frames.push_back(strike->CurrentAnimationIdx);
     }
     EXPECT_NEAR(Now() - start, 0.6, 0.05);
-    EXPECT_EQ(frames.front(), 1);
-    EXPECT_GE(frames.size(), 5u);
+    ASSERT_GE(frames.size(), 6u);
+    EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 6), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(hero->hits.size(), 1u) << "one hit, at the start";
     EXPECT_EQ(skills->IdleCount(MonsterAttackType::Sunken), 1u);
 }
@@ -182,24 +185,36 @@ TEST_F(MonsterSkillTest, ProjectilesFlyTheirWayAndAreMadeOnlyAsNeeded) {
     EXPECT_EQ(skills->MadeCount(), 2u) << "both were reused";
 }
 
-TEST_F(MonsterSkillTest, AProjectileStopsAtTheHeroEvenWithoutAReceiver) {
+TEST_F(MonsterSkillTest, AProjectileStopsAtTheHeroAndHandsItsHitToHisReceiver) {
     GiveStrikeImages("Wisp", {"Projectile", "ProjectileHit", ""});
-    engine::PhysicsWorld::Of(*app).NameLayer(9, "Player");
-    hero->Owner().SetLayer(9);
-    hero->Owner().AddComponent<engine::BoxTrigger>().SetSize({0.4f, 1});
-    skills->PlayMonsyerSkill(Row(Monsters::Shooter), {2, -0.7f}, Packet(), StageGenerateDirections::Left);
-    auto* shot = manager->Owner().App().FindComponent<MonsterSkill_Projectile>();
-    ASSERT_NE(shot, nullptr);
-    for (int i = 0; i < 60 && shot->CurrentShootState == ProjectileState::Shoot; ++i) Frames(1);
-    EXPECT_EQ(shot->CurrentShootState, ProjectileState::Hit);
-    const float stoppedAt = shot->GetTransform().Position().x;
-    EXPECT_LT(stoppedAt, 1.5f);
-    Frames(5);
-    EXPECT_FLOAT_EQ(shot->GetTransform().Position().x, stoppedAt) << "the impact does not move";
-    EXPECT_TRUE(hero->hits.empty());
-    Frames(30);
-    EXPECT_FALSE(shot->IsRunning());
-    EXPECT_EQ(skills->IdleCount(MonsterAttackType::Projectile), 1u);
+    hero->Owner().SetLayer(BattleLayers::kPlayer);
+    engine::BoxTrigger& collider = hero->Owner().AddComponent<engine::BoxTrigger>();
+    collider.SetSize({0.4f, 1});
+    for (bool withReceiver : {false, true}) {
+        SCOPED_TRACE(withReceiver ? "with a receiver" : "without a receiver");
+        hero->hits.clear();
+        if (withReceiver) hero->Owner().AddComponent<SkillHitReceiver>().SetCharacterController(hero);
+        skills->PlayMonsyerSkill(Row(Monsters::Shooter), {2, -0.7f}, Packet(), StageGenerateDirections::Left);
+        MonsterSkill_Projectile* shot = nullptr;
+        for (auto* candidate : skills->Owner().GetComponentsInChildren<MonsterSkill_Projectile>())
+            if (candidate->IsRunning()) shot = candidate;
+        ASSERT_NE(shot, nullptr);
+        for (int i = 0; i < 60 && shot->CurrentShootState == ProjectileState::Shoot; ++i) Frames(1);
+        ASSERT_EQ(shot->CurrentShootState, ProjectileState::Hit);
+        const float stoppedAt = shot->GetTransform().Position().x;
+        EXPECT_LT(stoppedAt, 1.5f);
+        Frames(5);
+        EXPECT_FLOAT_EQ(shot->GetTransform().Position().x, stoppedAt) << "the impact does not move";
+        if (withReceiver) {
+            ASSERT_EQ(hero->hits.size(), 1u);
+            ExpectSameHit(hero->hits[0], Packet());
+        } else {
+            EXPECT_TRUE(hero->hits.empty());
+        }
+        Frames(30);  // the three impact frames play out
+        EXPECT_FALSE(shot->IsRunning());
+        EXPECT_EQ(skills->IdleCount(MonsterAttackType::Projectile), 1u);
+    }
 }
 
 }  // namespace

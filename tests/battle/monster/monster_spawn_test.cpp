@@ -95,10 +95,15 @@ TEST_F(MonsterSpawnTest, ThePoolGrowsByThreeWhenDryAndTakesItsMonstersBack) {
     EXPECT_EQ(manager->PooledMonsterCount(), 13u);
     for (MonsterController* monster : seen) EXPECT_FALSE(monster->Owner().ActiveSelf());
 
-    // Released monsters come back for the next spawns: no new object is made.
-    std::size_t children = manager->Owner().ChildCount();
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(seen.contains(Spawn(Monsters::Melee)));
+    // Released monsters come back for the next spawns: thirteen need no new object, a fourteenth does.
+    const std::size_t children = manager->Owner().ChildCount();
+    std::set<MonsterController*> again;
+    for (int i = 0; i < 13; ++i) again.insert(Spawn(Monsters::Melee));
+    EXPECT_EQ(again.size(), 13u);
     EXPECT_EQ(manager->Owner().ChildCount(), children);
+    for (MonsterController* monster : seen) EXPECT_TRUE(again.contains(monster));
+    Spawn(Monsters::Melee);
+    EXPECT_EQ(manager->Owner().ChildCount(), children + 3);
 }
 
 TEST_F(MonsterSpawnTest, AForcedClearRaisesNoEventAndDropsTheQueue) {

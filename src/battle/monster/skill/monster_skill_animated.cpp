@@ -1,5 +1,6 @@
 #include "battle/monster/skill/monster_skill_animated.h"
 
+#include "battle/animation/animation_data_manager.h"
 #include "battle/animation/animation_sprite_manager.h"
 #include "battle/monster/monster_hero_links.h"
 #include "engine/core/application.h"
@@ -25,6 +26,30 @@ void MonsterSkill_Animated::Init() {
         if (SpriteAniPart* found = part.GetIfAlive()) m_charAniPart_Dic.try_emplace(found->PartID, part);
 }
 
+void MonsterSkill_Animated::FindConventionalStrike(const std::string& key, MonsterAttackType kind,
+                                                   MonsterSkillSprites& found) {
+    // A library that names nothing falls back on the names the battle art gives its strikes, when the
+    // monster's group in the animation table holds them.
+    engine::Ref<AnimationDataManager> animations = AnimationDataManager::Instance();
+    if (!animations) return;
+    auto has = [&](const char* id) { return animations->GetAniData(key, id) != nullptr; };
+    if (kind == MonsterAttackType::Sunken) {
+        if (has(kQuake)) {
+            found.UseHitAnimation = true;
+            found.HitAnimationName = kQuake;
+        }
+        return;
+    }
+    if (has(kProjectile)) {
+        found.UseLoopAnimation = true;
+        found.LoopAnimationName = kProjectile;
+    }
+    if (has(kProjectileHit)) {
+        found.UseHitAnimation = true;
+        found.HitAnimationName = kProjectileHit;
+    }
+}
+
 bool MonsterSkill_Animated::TakeSkillSprites(const MonsterData& monsterData, MonsterAttackType kind) {
     m_skillSpriteData = {};
     m_animationSpriteLibraryAsset.reset();
@@ -46,6 +71,7 @@ bool MonsterSkill_Animated::TakeSkillSprites(const MonsterData& monsterData, Mon
         found.UseHitAnimation = !names.ProjectileHitAnimationID.empty();
         found.HitAnimationName = names.ProjectileHitAnimationID;
     }
+    if (found.Empty()) FindConventionalStrike(monsterData.MonsterResource, kind, found);
     if (found.Empty()) return false;
     m_skillSpriteData = std::move(found);
     m_animationSpriteLibraryAsset = std::move(library);

@@ -35,6 +35,11 @@ struct MonsterSkillSprites {
 
 class MonsterSkill_Animated : public MonsterSkill_Base {
 public:
+    /// The animations the battle art draws for a shot's flight and impact and for a ground strike.
+    static constexpr const char* kProjectile = "Projectile";
+    static constexpr const char* kProjectileHit = "ProjectileHit";
+    static constexpr const char* kQuake = "Quake";
+
     /// Indexes the part renderers by slot; a slot given twice keeps the first.
     void Init() override;
 
@@ -52,6 +57,7 @@ public:
 protected:
     /// The strike's images from the monster's library; false (and nothing kept) when it has none.
     bool TakeSkillSprites(const MonsterData& monsterData, MonsterAttackType kind);
+    static void FindConventionalStrike(const std::string& key, MonsterAttackType kind, MonsterSkillSprites& found);
     /// Turns the strike to its side; an animation's re-touch offset moves it, mirrored when facing left.
     void Face(StageGenerateDirections direction, const SpriteAnimation* retouch);
     /// Shows the loop or hit visuals of a state from their first frame.

@@ -1,6 +1,7 @@
 #include "battle/monster/skill/monster_skill_manager.h"
 
 #include "app/assets/asset_bundle_loader.h"
+#include "battle/skill/battle_layers.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 
@@ -9,6 +10,7 @@ namespace Varnholt {
 VARNHOLT_COMPONENT(MonsterSkillManager);
 
 void MonsterSkillManager::Init() {
+    BattleLayers::Name(App());  // shots look for the hero's layer by its name
     engine::Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance();
     if (!loader) return;
     auto keep = [&](const char* name, engine::ObjectTemplate& into) {

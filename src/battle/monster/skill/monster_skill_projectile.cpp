@@ -1,6 +1,7 @@
 #include "battle/monster/skill/monster_skill_projectile.h"
 
 #include "battle/animation/animation_data_manager.h"
+#include "battle/skill/battle_layers.h"
 #include "battle/skill/skill_hit_receiver.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -92,10 +93,10 @@ void MonsterSkill_Projectile::Update() {
 
 void MonsterSkill_Projectile::OnTriggerEnter(engine::BoxTrigger& other) {
     if (!m_doSkill || CurrentShootState != ProjectileState::Shoot) return;
-    const int player = engine::PhysicsWorld::Of(App()).LayerByName("Player");
+    const int player = engine::PhysicsWorld::Of(App()).LayerByName(BattleLayers::kPlayerName);
     if (player < 0 || other.Owner().Layer() != player) return;
     engine::GameObject* target = &other.Owner();
-    SkillHitReceiver* receiver = target->GetComponentInParent<SkillHitReceiver>();
+    SkillHitReceiver* receiver = SkillHitReceiver::Find(*target);
     if (receiver) receiver->RecvHitData(m_currentDamageData);
     // Stopped by the hero whether or not he could take the hit.
     ChangeState(ProjectileState::Hit);

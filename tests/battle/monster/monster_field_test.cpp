@@ -1,0 +1,110 @@
+// A monster built from the shipped template and art: it walks up to the hero, and its attack frame hits
+// him with the monster's own damage; hit, it shows its HP bar and flashes; dead, it fades and goes back.
+
+#include <gtest/gtest.h>
+
+#include "app/assets/asset_bundle_loader.h"
+#include "app/assets/asset_bundle_manager.h"
+#include "battle/animation/character_ani_controller.h"
+#include "battle/effects/ui_character_state.h"
+#include "battle/monster/monster_fixture.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/animation/attack_animation_table_asset.h"
+#include "engine/assets/asset_store.h"
+#include "engine/host/program_folder.h"
+#include "engine/templates/template_loader.h"
+
+namespace Varnholt::test {
+namespace {
+
+class MonsterFieldTest : public ::testing::Test {
+protected:
+    MonsterFieldTest() : app(std::make_unique<engine::Application>()) {
+        AssetBundleManager::Install(*app,
+                                    engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"));
+        engine::TemplateLoader::Of(*app)->AddSharedPackage("ContentResources/GlobalContent");
+        app->ProvideService(std::make_shared<base::SeededRandom>(11));
+        LoadTable<AnimationTableAsset>();
+        LoadTable<AttackAnimationTableAsset>();
+        ChartTexts texts{{MonsterLocalChart::kFile, kMonsterChart}};
+        auto chart = std::make_shared<MonsterLocalChart>();
+        chart->InitData(ChartSource(texts));
+        TableManager::Instance()->Register(chart);
+        for (StatType type : {StatType::EnemyHP, StatType::EnemyATK, StatType::BossDamage})
+            PlayerDataManager::Instance()->SetServerOperStatValue(type, 100);
+
+        engine::GameObject& heroObject = app->CreateObject("Hero");
+        heroObject.GetTransform().SetPosition({0, -0.7f, 0});
+        hero = &heroObject.AddComponent<RecordingHero>();
+        engine::Ref<CharacterControllerBase> heroRef(hero);
+        MonsterHeroLinks::Of(*app).findPlayerController = [heroRef] { return heroRef; };
+        manager = MonsterManager::Instance().GetIfAlive();
+    }
+
+    template <class Table>
+    void LoadTable() {
+        AssetBundleLoader::Instance()->Load<engine::AssetBytes>(
+            Table::kPackage, Table::kAsset, [](const engine::AssetBytes& bytes) {
+                std::string error;
+                auto table = Table::Parse(Table::kAsset, *bytes, error);
+                ASSERT_TRUE(table) << error;
+                TableManager::Instance()->Register(table);
+            });
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->Frame(1.0 / 60.0);
+    }
+
+    std::unique_ptr<engine::Application> app;
+    RecordingHero* hero = nullptr;
+    MonsterManager* manager = nullptr;
+};
+
+TEST_F(MonsterFieldTest, ASlimeWalksUpStrikesFlinchesAndFadesAway) {
+    ASSERT_EQ(manager->PooledMonsterCount(), 10u) << "the shipped template builds";
+    manager->m_SpawnPos = 1;  // 2.2 units away
+    manager->AddSpawnMonster(Monsters::Melee, 25, 60, StageGenerateDirections::Right, false, 101);
+    Frames(3);  // spawned, then it chooses to run, then it takes its first step
+    ASSERT_EQ(manager->SpawnedMonster_Dic().size(), 1u);
+    MonsterController* slime = manager->SpawnedMonster_Dic().begin()->second.GetIfAlive();
+    ASSERT_NE(slime, nullptr);
+    EXPECT_EQ(slime->State(), CharacterState::Run);
+    EXPECT_EQ(slime->LookDirection(), StageGenerateDirections::Left) << "it faces the hero";
+    ASSERT_TRUE(slime->HPBar());
+    EXPECT_FALSE(slime->HPBar()->Owner().ActiveSelf()) << "no bar before the first hit";
+    engine::BoxTrigger* box = slime->Owner().GetComponent<engine::BoxTrigger>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_GT(box->Size().x, 0.1f);
+    EXPECT_FLOAT_EQ(box->Offset().y, box->Size().y * 0.5f) << "the box stands on the feet";
+
+    for (int i = 0; i < 240 && hero->hits.empty(); ++i) Frames(1);
+    ASSERT_FALSE(hero->hits.empty()) << "the attack frame struck";
+    EXPECT_EQ(slime->State(), CharacterState::Attack);
+    EXPECT_DOUBLE_EQ(hero->hits[0].DamageValue, 25);
+    EXPECT_EQ(hero->hits[0].DamageType, static_cast<int>(DamageType::NomalDamage));
+    EXPECT_LE(std::abs(hero->hits[0].CCApplyData.AttackerPos.x - slime->WorldPosition().x), 0.01f);
+    EXPECT_LE(std::hypot(slime->WorldPosition().x, slime->WorldPosition().y + 0.7f), 1.2f + 1e-4f);
+
+    DamageData hit;
+    hit.DamageValue = 20;
+    slime->OnDamage(hit);
+    EXPECT_EQ(slime->State(), CharacterState::Hit);
+    EXPECT_TRUE(slime->HPBar()->Owner().ActiveSelf());
+    EXPECT_TRUE(slime->HasBorrowedMaterial());
+    const float before = slime->WorldPosition().x;
+    Frames(6);
+    EXPECT_GT(slime->WorldPosition().x, before) << "knocked back, away from the hero";
+
+    hit.DamageValue = 100;
+    slime->OnDamage(hit);
+    EXPECT_TRUE(slime->IsDead());
+    EXPECT_TRUE(manager->AllMonsterDead());
+    Frames(40);
+    EXPECT_FALSE(slime->Owner().ActiveSelf());
+    EXPECT_FALSE(slime->HasBorrowedMaterial());
+    EXPECT_EQ(manager->PooledMonsterCount(), 10u);
+}
+
+}  // namespace
+}  // namespace Varnholt::test

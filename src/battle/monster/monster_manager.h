@@ -63,8 +63,9 @@ public:
     float TestKnockbackForce = 0.2f;
     engine::Curve MonsterKnockBackCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
     float MonsterKnockBackDuration = 0.2f;
-    /// The hit flash and the death fade; the battle content hands over its own.
-    engine::Gradient MonsterHitColorGradient = engine::Gradient::Between({1, 0.35f, 0.35f, 1}, {1, 1, 1, 1});
+    /// The hit flash and the death fade, as the colour of the flat silhouette the borrowed material draws:
+    /// white cooling to red, and white fading out. The battle content hands over its own.
+    engine::Gradient MonsterHitColorGradient = engine::Gradient::Between({1, 1, 1, 1}, {1, 0.45f, 0.45f, 1});
     engine::Gradient MonsterDeadColorGradient = engine::Gradient::Between({1, 1, 1, 1}, {1, 1, 1, 0});
 
     // ---- Events ----------------------------------------------------------------------------------------

@@ -171,7 +171,13 @@ TEST_F(MonsterSkillTest, ProjectilesFlyTheirWayAndAreMadeOnlyAsNeeded) {
     ASSERT_EQ(shots.size(), 2u);
     std::vector<float> startX;
     for (auto* shot : shots) startX.push_back(shot->GetTransform().Position().x);
-    Frames(30);  // half a second at speed 3
+    std::vector<int> loop;          // the two flight frames, each shown for the frame time, then round again
+    for (int i = 0; i < 30; ++i) {  // half a second at speed 3
+        Frames(1);
+        if (loop.empty() || loop.back() != shots[0]->CurrentAnimationIdx) loop.push_back(shots[0]->CurrentAnimationIdx);
+    }
+    ASSERT_GE(loop.size(), 4u);
+    for (std::size_t i = 0; i < loop.size(); ++i) EXPECT_EQ(loop[i], static_cast<int>(i % 2)) << i;
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const float moved = shots[i]->GetTransform().Position().x - startX[i];
         EXPECT_NEAR(std::abs(moved), 1.5f, 0.06f);

@@ -166,6 +166,8 @@ TEST_F(CCStaterTest, KnockbackPushesAwayAndFlingPullsIn) {
     battle.Run(0.6);
     EXPECT_NEAR(actor->WorldPosition().x, -2.0f, 0.05f);
     EXPECT_FALSE(cc->KnockbackRunning());
+    EXPECT_EQ(battle.dustAsked, (std::vector<std::string>{"FX_CharacterDust", "FX_CharacterDust2"}))
+        << "a knight raises dust early in the push and again near its end";
     EXPECT_NEAR(actor->WorldPosition().y, -0.7f, 1e-6f) << "only x moves";
 
     actor->GetTransform().SetPosition({0, -0.7f, 0});

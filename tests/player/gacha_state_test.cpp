@@ -48,6 +48,10 @@ protected:
             for (const auto& c : list)
                 if (c.currency_id == 201) gems = c.currency_amount;
         };
+        l.SetItemDatas = [this](const std::vector<ItemResponseInfo_ServerData>& list) {
+            for (const auto& item : list)
+                if (item.item_id == 201) gems = item.item_count;
+        };
         l.RefreshEquipInfo = [this](const std::vector<EquipDataInfo_ServerData>& list) {
             for (const auto& e : list) equips[e.equip_id] = e.equip_count;
         };
@@ -258,6 +262,12 @@ TEST_F(GachaStateTest, ALevelRewardClaimIsOneAtATimeAndNamesTheLevelsReward) {
     EXPECT_EQ(levelRewards, 2) << "a level without a chart row is still applied";
     EXPECT_EQ(equips[950], 1);
     EXPECT_TRUE(bonuses[1].reward_type.empty());
+
+    // A level that pays gems: the answer's new total reaches the wallet.
+    const PlayerGachaRewardInfo_ServerData level3{kPlayer, 11, 3, 0};
+    gacha->GetLvGachaReward(&level3);
+    Reply(2, R"({"item_list": [{"item_id": 201, "item_count": 250}]})");
+    EXPECT_EQ(gems, 250);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ void ConnectWallet(SkillSlotManager& skills, AllySlotManager& allies, GachaDataM
     }
     gacha.links.GetGoodsAmount = &Amount;
     gacha.links.SetCurrencyDatas = &SetCurrencies;
+    gacha.links.SetItemDatas = [](const std::vector<ItemResponseInfo_ServerData>& items) {
+        if (engine::Ref<PlayerDataManager> wallet = PlayerDataManager::Instance()) wallet->SetItemDatas(items);
+    };
     gacha.links.RefreshQuestInfo = [](const std::vector<QuestInfo_ServerData>& quests) {
         engine::Ref<PlayerDataManager> wallet = PlayerDataManager::Instance();
         if (wallet && wallet->links.refreshQuests) wallet->links.refreshQuests(quests);

@@ -186,6 +186,9 @@ void GachaDataManager::API_Gacha_Reward_LevelUpResponse(const GachaRewardLevelUp
     for (int id : reward_type) before_quan.push_back(owned(id));
 
     if (links.RefreshEquipInfo) links.RefreshEquipInfo(reply.equip_list);
+    // A level whose reward is not equipment pays into the wallet; left out, the wallet would show
+    // less than the server holds until some later answer carried that item again.
+    if (links.SetItemDatas) links.SetItemDatas(reply.item_list);
     AddPlayerGachaRewardInfo_List(reply.player_gacha_reward_list);
     gachaRewardLevelUpMsg.gachaRewardLevelUpResponse = reply;
     App().GetBus().Send(gachaRewardLevelUpMsg);

@@ -11,6 +11,7 @@
 namespace Varnholt {
 
 struct PlayerCurrencyInfo_ServerData;
+struct ItemResponseInfo_ServerData;
 struct EquipDataInfo_ServerData;
 struct SkillInfo_ServerData;
 struct AllyInfo_ServerData;
@@ -47,6 +48,8 @@ struct GachaLinks {
     /// The wallet amount of an item id; -1 for an id that no item row defines. Unset: 0.
     std::function<double(int itemId)> GetGoodsAmount;
     std::function<void(const std::vector<PlayerCurrencyInfo_ServerData>&)> SetCurrencyDatas;
+    /// Sets wallet amounts from item records that carry the new totals.
+    std::function<void(const std::vector<ItemResponseInfo_ServerData>&)> SetItemDatas;
 
     std::function<void(const std::vector<EquipDataInfo_ServerData>&)> RefreshEquipInfo;
     std::function<void(const std::vector<SkillInfo_ServerData>&)> RefreshSkillDataInfo;

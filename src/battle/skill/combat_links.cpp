@@ -39,7 +39,7 @@ engine::GameObject* CombatLinks::Particle(std::string_view bundleTag, std::strin
 
 std::string CombatLinks::SkillLoopAnimationName(std::string_view key, int variation) const {
     if (GetSkillLoopAnimationName) return GetSkillLoopAnimationName(key, variation);
-    return AnimationSpriteManager::Instance()->GetSkillSpriteData(key, variation).ProjectileAnimationID;
+    return AnimationSpriteManager::Instance()->GetSkillSpriteData(key, variation).LoopAnimationName;
 }
 
 }  // namespace Varnholt

@@ -1,5 +1,6 @@
-// A monster built from the shipped template and art: it walks up to the hero, and its attack frame hits
-// him with the monster's own damage; hit, it shows its HP bar and flashes; dead, it fades and goes back.
+// Monsters built from the shipped templates and art: one walks up to the hero and its attack frame hits
+// him with its own damage, shows its HP bar and flashes when hit, and fades back when dead; a shooter's
+// bullet and a striker's quake reach him too.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,10 @@
 #include "battle/animation/character_ani_controller.h"
 #include "battle/effects/ui_character_state.h"
 #include "battle/monster/monster_fixture.h"
+#include "battle/monster/skill/monster_skill_manager.h"
+#include "battle/monster/skill/monster_skill_sunken.h"
+#include "battle/skill/battle_layers.h"
+#include "battle/skill/skill_hit_receiver.h"
 #include "data/animation/animation_table_asset.h"
 #include "data/animation/attack_animation_table_asset.h"
 #include "engine/assets/asset_store.h"
@@ -104,6 +109,31 @@ TEST_F(MonsterFieldTest, ASlimeWalksUpStrikesFlinchesAndFadesAway) {
     EXPECT_FALSE(slime->Owner().ActiveSelf());
     EXPECT_FALSE(slime->HasBorrowedMaterial());
     EXPECT_EQ(manager->PooledMonsterCount(), 10u);
+}
+
+TEST_F(MonsterFieldTest, TheShippedShooterAndStrikerDeliverTheirHits) {
+    BattleLayers::Name(*app);
+    hero->Owner().SetLayer(BattleLayers::kPlayer);
+    hero->Owner().AddComponent<engine::BoxTrigger>().SetSize({0.4f, 1});
+    hero->Owner().AddComponent<SkillHitReceiver>().SetCharacterController(hero);
+    const MonsterLocalChart* chart = TableManager::Instance()->GetTableClass<MonsterLocalChart>();
+    engine::Ref<MonsterSkillManager> skills = MonsterSkillManager::Instance();
+    DamageData hit;
+    hit.DamageValue = 17;
+
+    skills->PlayMonsyerSkill(*chart->GetMonsterData(Monsters::Striker), {2, -0.7f}, hit, StageGenerateDirections::Left);
+    ASSERT_EQ(hero->hits.size(), 1u) << "the quake hits as it rises";
+    auto* quake = app->FindComponent<MonsterSkill_Sunken>();
+    ASSERT_NE(quake, nullptr);
+    EXPECT_TRUE(quake->IsRunning());
+    EXPECT_GT(quake->MaxLifeTime, 0.1f) << "its length is the art's Quake animation";
+    Frames(60);
+    EXPECT_FALSE(quake->IsRunning());
+
+    skills->PlayMonsyerSkill(*chart->GetMonsterData(Monsters::Shooter), {2, -0.7f}, hit, StageGenerateDirections::Left);
+    for (int i = 0; i < 120 && hero->hits.size() < 2; ++i) Frames(1);
+    ASSERT_EQ(hero->hits.size(), 2u) << "the bullet reached the hero";
+    EXPECT_DOUBLE_EQ(hero->hits[1].DamageValue, 17);
 }
 
 }  // namespace

@@ -71,9 +71,15 @@ protected:
         skills = MonsterSkillManager::Instance().GetIfAlive();
     }
 
-    void GiveStrikeImages(const std::string& key, SkillSpriteData names) {
+    /// A library of the key's first variation that names the strike's animations (null: names none).
+    void GiveStrikeImages(const std::string& key, const char* loop, const char* hit) {
+        SkillSpriteData names;
+        names.UseLoopAnimation = loop != nullptr;
+        names.LoopAnimationName = loop ? loop : "";
+        names.UseHitAnimation = hit != nullptr;
+        names.HitAnimationName = hit ? hit : "";
         auto library =
-            std::make_shared<AnimationSpriteLibraryAsset>(key, std::vector<std::shared_ptr<const engine::Atlas>>{});
+            std::make_shared<AnimationSpriteLibraryAsset>(key, 1, std::vector<std::shared_ptr<const engine::Atlas>>{});
         library->SetSkillSpriteData(std::move(names));
         AnimationSpriteManager::Instance()->Provide(AnimationSpriteManager::GetBundlePath(key, 1), library);
     }
@@ -125,7 +131,7 @@ TEST_F(MonsterSkillTest, MeleeAndTypeNoneHitTheHeroAtOnceAndReuseOneObject) {
 }
 
 TEST_F(MonsterSkillTest, ASunkenStrikeHitsAtOnceAndPlaysItsAnimationOut) {
-    GiveStrikeImages("Golem", {"", "", "Quake"});
+    GiveStrikeImages("Golem", nullptr, nullptr);  // the art's own name is found
     skills->PlayMonsyerSkill(Row(Monsters::Striker), {1, -0.7f}, Packet(), StageGenerateDirections::Left);
     ASSERT_EQ(hero->hits.size(), 1u);
     ExpectSameHit(hero->hits[0], Packet());
@@ -159,7 +165,7 @@ TEST_F(MonsterSkillTest, WithoutStrikeImagesARangedAttackDoesNothing) {
 }
 
 TEST_F(MonsterSkillTest, ProjectilesFlyTheirWayAndAreMadeOnlyAsNeeded) {
-    GiveStrikeImages("Wisp", {"Projectile", "ProjectileHit", ""});
+    GiveStrikeImages("Wisp", "Projectile", "ProjectileHit");
     skills->PlayMonsyerSkill(Row(Monsters::Shooter), {5, -0.6f}, Packet(), StageGenerateDirections::Left);
     skills->PlayMonsyerSkill(Row(Monsters::Shooter), {-5, -0.6f}, Packet(), StageGenerateDirections::Right);
     EXPECT_EQ(skills->MadeCount(), 2u);
@@ -192,7 +198,7 @@ TEST_F(MonsterSkillTest, ProjectilesFlyTheirWayAndAreMadeOnlyAsNeeded) {
 }
 
 TEST_F(MonsterSkillTest, AProjectileStopsAtTheHeroAndHandsItsHitToHisReceiver) {
-    GiveStrikeImages("Wisp", {"Projectile", "ProjectileHit", ""});
+    GiveStrikeImages("Wisp", "Projectile", "ProjectileHit");
     hero->Owner().SetLayer(BattleLayers::kPlayer);
     engine::BoxTrigger& collider = hero->Owner().AddComponent<engine::BoxTrigger>();
     collider.SetSize({0.4f, 1});

@@ -26,10 +26,14 @@ void MonsterSkill_Animated::Init() {
         if (SpriteAniPart* found = part.GetIfAlive()) m_charAniPart_Dic.try_emplace(found->PartID, part);
 }
 
+namespace {
+bool NothingToShow(const SkillSpriteData& data) {
+    return data.LoopImage.empty() && !data.UseLoopAnimation && data.HitImage.empty() && !data.UseHitAnimation;
+}
+}  // namespace
+
 void MonsterSkill_Animated::FindConventionalStrike(const std::string& key, MonsterAttackType kind,
-                                                   MonsterSkillSprites& found) {
-    // A library that names nothing falls back on the names the battle art gives its strikes, when the
-    // monster's group in the animation table holds them.
+                                                   SkillSpriteData& found) {
     engine::Ref<AnimationDataManager> animations = AnimationDataManager::Instance();
     if (!animations) return;
     auto has = [&](const char* id) { return animations->GetAniData(key, id) != nullptr; };
@@ -59,20 +63,13 @@ bool MonsterSkill_Animated::TakeSkillSprites(const MonsterData& monsterData, Mon
     std::shared_ptr<AnimationSpriteLibraryAsset> library =
         sprites->GetAnimationSpriteLibraryAsset(monsterData.MonsterResource, monsterData.MonsterResourceVariNum);
     if (!library) return false;
-    // The library names its strikes' animations by kind: a shot's flight and impact, a ground strike.
-    const SkillSpriteData& names = library->MySkillSpriteData();
-    MonsterSkillSprites found;
-    if (kind == MonsterAttackType::Sunken) {
-        found.UseHitAnimation = !names.QuakeAnimationID.empty();
-        found.HitAnimationName = names.QuakeAnimationID;
-    } else {
-        found.UseLoopAnimation = !names.ProjectileAnimationID.empty();
-        found.LoopAnimationName = names.ProjectileAnimationID;
-        found.UseHitAnimation = !names.ProjectileHitAnimationID.empty();
-        found.HitAnimationName = names.ProjectileHitAnimationID;
-    }
-    if (found.Empty()) FindConventionalStrike(monsterData.MonsterResource, kind, found);
-    if (found.Empty()) return false;
+    SkillSpriteData found = library->MySkillSpriteData();
+    // The library describes a shot. A ground strike shows only a hit, and a library that names none
+    // falls back on the battle art's own animation for the kind, when the monster's group holds it.
+    const bool noHit = !found.UseHitAnimation && found.HitImage.empty();
+    if ((kind == MonsterAttackType::Sunken && noHit) || NothingToShow(found))
+        FindConventionalStrike(monsterData.MonsterResource, kind, found);
+    if (NothingToShow(found)) return false;
     m_skillSpriteData = std::move(found);
     m_animationSpriteLibraryAsset = std::move(library);
     m_hasSpriteData = true;

@@ -20,19 +20,6 @@ namespace Varnholt {
 
 enum class ProjectileState : std::int32_t { None = 0, Shoot = 1, Hit = 2 };
 
-/// The images one kind of strike shows: a loop while it flies and a hit, each either a list of
-/// sprites or an animation of the monster's group.
-struct MonsterSkillSprites {
-    std::vector<engine::Sprite> LoopImage;
-    bool UseLoopAnimation = false;
-    std::string LoopAnimationName;
-    std::vector<engine::Sprite> HitImage;
-    bool UseHitAnimation = false;
-    std::string HitAnimationName;
-
-    bool Empty() const { return LoopImage.empty() && !UseLoopAnimation && HitImage.empty() && !UseHitAnimation; }
-};
-
 class MonsterSkill_Animated : public MonsterSkill_Base {
 public:
     /// The animations the battle art draws for a shot's flight and impact and for a ground strike.
@@ -57,7 +44,7 @@ public:
 protected:
     /// The strike's images from the monster's library; false (and nothing kept) when it has none.
     bool TakeSkillSprites(const MonsterData& monsterData, MonsterAttackType kind);
-    static void FindConventionalStrike(const std::string& key, MonsterAttackType kind, MonsterSkillSprites& found);
+    static void FindConventionalStrike(const std::string& key, MonsterAttackType kind, SkillSpriteData& found);
     /// Turns the strike to its side; an animation's re-touch offset moves it, mirrored when facing left.
     void Face(StageGenerateDirections direction, const SpriteAnimation* retouch);
     /// Shows the loop or hit visuals of a state from their first frame.
@@ -74,7 +61,7 @@ protected:
 
     engine::Ref<engine::SpriteRenderer> ShootImage;
     std::vector<engine::Sprite> m_currentAniSprite;
-    MonsterSkillSprites m_skillSpriteData;
+    SkillSpriteData m_skillSpriteData;
     engine::Ref<engine::GameObject> m_aniRoot;
     std::vector<engine::Ref<SpriteAniPart>> m_charAniPart;
     std::map<AnimationPart, engine::Ref<SpriteAniPart>> m_charAniPart_Dic;

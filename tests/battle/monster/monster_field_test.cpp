@@ -7,6 +7,7 @@
 #include "app/assets/asset_bundle_loader.h"
 #include "app/assets/asset_bundle_manager.h"
 #include "battle/animation/character_ani_controller.h"
+#include "battle/effects/particle_pool_element.h"
 #include "battle/effects/ui_character_state.h"
 #include "battle/monster/monster_fixture.h"
 #include "battle/monster/skill/monster_skill_manager.h"
@@ -109,6 +110,63 @@ TEST_F(MonsterFieldTest, ASlimeWalksUpStrikesFlinchesAndFadesAway) {
     EXPECT_FALSE(slime->Owner().ActiveSelf());
     EXPECT_FALSE(slime->HasBorrowedMaterial());
     EXPECT_EQ(manager->PooledMonsterCount(), 10u);
+}
+
+TEST_F(MonsterFieldTest, ABossGrowsAndAnElementalMonsterWearsItsAuraInPlaceOfTheShadow) {
+    manager->AddSpawnMonster(Monsters::Melee, 10, 100, StageGenerateDirections::Right, true, -1);
+    Frames(2);
+    manager->AddSpawnMonster(Monsters::Fire, 10, 100, StageGenerateDirections::Left, false, 1);
+    Frames(30);
+    ASSERT_EQ(manager->SpawnedMonster_Dic().size(), 2u);
+    MonsterController* boss = nullptr;
+    MonsterController* fire = nullptr;
+    for (const auto& [id, monster] : manager->SpawnedMonster_Dic())
+        (monster->IsBossMonster() ? boss : fire) = monster.GetIfAlive();
+    ASSERT_TRUE(boss && fire);
+    EXPECT_FLOAT_EQ(boss->Owner().Find("Sprite")->GetTransform().LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(boss->Owner().Find("Feet")->GetTransform().LocalScale().y, 1.5f);
+    EXPECT_TRUE(boss->Owner().Find("Feet/Shadow")->ActiveSelf());
+    EXPECT_FLOAT_EQ(fire->Owner().Find("Sprite")->GetTransform().LocalScale().x, 1.0f);
+    engine::GameObject* shadow = fire->Owner().Find("Feet/Shadow");
+    EXPECT_FALSE(shadow->ActiveSelf());
+    ASSERT_EQ(shadow->ChildCount(), 1u) << "the fire aura";
+    EXPECT_TRUE(shadow->Child(0).GetComponent<ParticlePoolElement>());
+
+    manager->ForceReleaseMonster();
+    Frames(1);
+    EXPECT_EQ(shadow->ChildCount(), 0u) << "the aura went back to its pool";
+}
+
+TEST_F(MonsterFieldTest, SnaredMonstersStandSlowedOnesWalkSlowerBlindedOnesIdle) {
+    manager->m_SpawnPos = 20;
+    std::vector<MonsterController*> monsters;
+    for (int i = 0; i < 4; ++i) {
+        manager->AddSpawnMonster(Monsters::Melee, 10, 1000, StageGenerateDirections::Right, true, i);
+        Frames(20);
+    }
+    for (const auto& [id, monster] : manager->SpawnedMonster_Dic()) monsters.push_back(monster.GetIfAlive());
+    ASSERT_EQ(monsters.size(), 4u);
+    // Bosses, so that the crowd control does not make them flinch for long: each takes one kind.
+    const CCType kinds[] = {CCType::None, CCType::Snare, CCType::Slow, CCType::Blind};
+    for (int i = 0; i < 4; ++i) {
+        DamageData hit;
+        hit.DamageType = static_cast<int>(DamageType::NoneDamage);
+        hit.CCApplyData = {kinds[i], 5, 50, {0, -0.7f, 0}};
+        monsters[i]->OnDamage(hit);
+    }
+    Frames(30);  // past the flinch
+    std::vector<float> from;
+    for (MonsterController* monster : monsters) from.push_back(monster->WorldPosition().x);
+    Frames(60);
+    std::vector<float> walked;
+    for (int i = 0; i < 4; ++i) walked.push_back(from[i] - monsters[i]->WorldPosition().x);
+    EXPECT_NEAR(walked[0], 1.0f, 0.05f) << "a unit a second";
+    EXPECT_NEAR(walked[1], 0.0f, 1e-5f);
+    EXPECT_EQ(monsters[1]->State(), CharacterState::Run) << "snared, it still means to run";
+    EXPECT_NEAR(walked[2], 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(monsters[2]->AniControllerSpeed(), 0.5f);
+    EXPECT_NEAR(walked[3], 0.0f, 1e-5f);
+    EXPECT_EQ(monsters[3]->State(), CharacterState::Idle);
 }
 
 TEST_F(MonsterFieldTest, TheShippedShooterAndStrikerDeliverTheirHits) {

@@ -45,6 +45,7 @@ inline void RegisterShippedCharts(engine::Application& app) {
     one(static_cast<AllyEnhanceLocalChart*>(nullptr));
     one(static_cast<AllyFriendshipLocalChart*>(nullptr));
     one(static_cast<AllyPartyListLocalChart*>(nullptr));
+    one(static_cast<FarmStageLocalChart*>(nullptr));
 }
 
 }  // namespace Varnholt::test

@@ -5,6 +5,7 @@
 #include "battle/hero/monster_distance_manager.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hero/player_manager.h"
+#include "battle/monster/monster_hero_links.h"
 #include "battle/skill/combat_links.h"
 #include "player/decks/ally_slot_manager.h"
 #include "player/decks/skill_slot_manager.h"
@@ -45,6 +46,17 @@ void ConnectHero(engine::Application& app) {
     };
     combat.DoShake = [] {
         if (PlayerManager* heroes = Heroes()) heroes->DoShake();
+    };
+
+    MonsterHeroLinks& monsters = MonsterHeroLinks::Of(app);
+    monsters.findPlayerController = [] {
+        PlayerManager* heroes = Heroes();
+        return heroes ? engine::Ref<CharacterControllerBase>(heroes->GetPlayerController())
+                      : engine::Ref<CharacterControllerBase>();
+    };
+    // The tracker is made with the hero, so a monster that reports before there is one is ignored.
+    monsters.checkMonsterDistance = [](CharacterControllerBase& monster) {
+        if (MonsterDistanceManager::isAlive()) MonsterDistanceManager::Instance()->CheckMonsterDistance(monster);
     };
 }
 

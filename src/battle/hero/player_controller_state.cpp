@@ -8,6 +8,7 @@
 #include "battle/hero/monster_distance_manager.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hero/player_manager.h"
+#include "battle/monster/monster_manager.h"
 #include "battle/skill/skill_controller.h"
 #include "battle/skill/skill_trigger_manager.h"
 #include "data/charts/skill_rows.h"
@@ -121,6 +122,7 @@ void PlayerController::ChangeState(CharacterState state, bool reState) {
         }
         case CharacterState::Hit:
             m_hitRecoveryStartTime = Now();
+            if (MonsterManager::isAlive()) m_hitRecoveryTime = MonsterManager::Instance()->HitRecoveryTime;
             PlayAnimation(state, Applied(CCType::Knockback) ? "Dust" : "Hit");
             break;
         case CharacterState::Dead:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/hero/hero_fixture.h"
+#include "battle/monster/monster_hero_links.h"
 
 namespace Varnholt::test {
 namespace {
@@ -48,6 +49,14 @@ TEST_F(HeroFixture, TheDistanceOfAFrameLastsThroughItsLateStepsAndNoLonger) {
     Frames(2);
     EXPECT_EQ(reader.seen, (std::vector<float>{2.0f, 2.0f}));
     EXPECT_EQ(MonsterDistanceManager::Instance()->GetDistance(D::None), kNone);
+}
+
+TEST_F(HeroFixture, MonstersFindTheHeroAndReportToHisTrackerThroughTheirLinks) {
+    MonsterHeroLinks& links = MonsterHeroLinks::Of(*app);
+    EXPECT_EQ(links.PlayerController().GetIfAlive(), hero);
+    ASSERT_TRUE(links.checkMonsterDistance);
+    links.checkMonsterDistance(Monster(-1.25f));
+    EXPECT_EQ(MonsterDistanceManager::Instance()->GetDistance(D::Left), 1.25f);
 }
 
 }  // namespace

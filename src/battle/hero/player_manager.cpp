@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/assets/asset_bundle_manager.h"
+#include "battle/effects/dungeon_item_drop_manager.h"
 #include "battle/hero/connect_hero.h"
 #include "battle/hero/dummy_skill_player.h"
 #include "battle/hero/monster_distance_manager.h"
@@ -23,6 +24,8 @@ void PlayerManager::Init() {
     }
     // The tracker must be stepping before the first monster reports, so that each frame starts clean.
     MonsterDistanceManager::Instance();
+    // Drops fly to the hero; he is named before their pool is made.
+    if (m_playerController) DungeonItemDropManager::Instance()->SetHero(m_playerController);
     if (engine::GameObject* camera = Build("InGameCamera")) {
         m_inGameCamera = camera->GetComponentInChildren<InGameCameraController>(true);
         if (!m_inGameCamera) base::Error("PlayerManager: the template InGameCamera has no InGameCameraController");

@@ -1,5 +1,5 @@
-// The hero as the shipped templates make him: where he stands, how he is drawn and hit, and what his
-// manager builds around him.
+// The hero as the shipped templates make him: where he stands, how he is drawn and hit, what his manager
+// builds around him, and the numbers his hits show.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 #include "app/assets/asset_bundle_manager.h"
 #include "battle/animation/character_ani_controller.h"
+#include "battle/effects/hpmp_variance_manager.h"
+#include "battle/effects/ui_hp_mp_variance_text.h"
 #include "battle/hero/dummy_skill_player.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hero/player_manager.h"
@@ -20,15 +22,22 @@
 #include "engine/host/program_folder.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/templates/template_loader.h"
+#include "player/player_data_manager.h"
 
 namespace Varnholt {
 namespace {
 
-TEST(ShippedHero, StandsHomeFacingRightDrawnAtHisOrderWithOneHitColliderAndThreeCopies) {
+/// A game over the shipped packages, with the theme's sprites shared as they are by the time the battle
+/// starts.
+std::unique_ptr<engine::Application> ShippedGame() {
     auto app = std::make_unique<engine::Application>();
     AssetBundleManager::Install(*app, engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"));
-    // The theme's sprites are shared by the time the battle starts.
-    ASSERT_TRUE(engine::TemplateLoader::Of(*app)->AddSharedPackage("ContentResources/GlobalContent"));
+    EXPECT_TRUE(engine::TemplateLoader::Of(*app)->AddSharedPackage("ContentResources/GlobalContent"));
+    return app;
+}
+
+TEST(ShippedHero, StandsHomeFacingRightDrawnAtHisOrderWithOneHitColliderAndThreeCopies) {
+    auto app = ShippedGame();
     PlayerManager& heroes = *PlayerManager::Instance();
     PlayerController* hero = heroes.GetPlayerController().GetIfAlive();
     ASSERT_NE(hero, nullptr);
@@ -64,6 +73,32 @@ TEST(ShippedHero, StandsHomeFacingRightDrawnAtHisOrderWithOneHitColliderAndThree
             << "nothing strikes the copy";
     }
     EXPECT_EQ(heroes.GetDummySkillPlayer(), nullptr);
+}
+
+TEST(ShippedHero, AHitShowsItsNumberOnlyWhenItCostsHP) {
+    auto app = ShippedGame();
+    engine::GameObject& numbers = app->CreateObject("Numbers");
+    HPMPVarianceManager::Instance()->SetCanvas(&numbers);
+    HPMPVarianceManager::Instance()->InitVariance(StandardVarianceColors());
+    for (StatType type : {StatType::HP, StatType::HPPer, StatType::ReceiveDamage})
+        PlayerDataManager::Instance()->SetServerOperStatValue(type, 100);
+    PlayerController& hero = *PlayerManager::Instance()->GetPlayerController();
+    hero.ResetPlayer();
+    auto shown = [&] {
+        int count = 0;
+        for (UIHpMpVarianceText* number : numbers.GetComponentsInChildren<UIHpMpVarianceText>())
+            count += number->Owner().ActiveInHierarchy() ? 1 : 0;
+        return count;
+    };
+    DamageData hit;
+    hit.DamageValue = 0.5;
+    hero.OnDamage(hit);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(hero.CurrentHP(), 100);
+    hit.DamageValue = 3;
+    hero.OnDamage(hit);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(hero.CurrentHP(), 97);
 }
 
 }  // namespace

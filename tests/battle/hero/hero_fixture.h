@@ -40,7 +40,7 @@ public:
     // 4 a buff with a 5 s cooldown; 5 a buff that costs all the hero's HP.
     static constexpr const char* kSkills = R"([
         {"SkillID": 100, "Actor": "Knight", "SkillTrigger": "Basic", "SkillType": "Damage", "TargetDirection": "Line",
-         "SkillTarget": "Range", "CCType": "None", "ConditionRange": 1},
+         "SkillTarget": "Range", "CCType": "None", "ConditionRange": 1, "TargetRange": 1},
         {"SkillID": 1, "Actor": "Knight", "SkillTrigger": "Active", "SkillType": "Damage", "TargetDirection": "Line",
          "SkillTarget": "Range", "CCType": "None", "ConditionRange": 2, "Cooltime": 10, "SkillAni": "Skill_Slash"},
         {"SkillID": 2, "Actor": "Knight", "SkillTrigger": "Active", "SkillType": "Damage", "TargetDirection": "Circle",

@@ -1,10 +1,14 @@
-// The hits the hero takes: the factors, rounding in single precision with halves to even, stun and
-// knockback, death (also from a skill's own HP cost) and the reset to full health.
+// The hits the hero takes (the factors, rounding in single precision with halves to even, stun and
+// knockback, death, also from a skill's own HP cost, and the reset to full health) and the one he deals.
 
 #include <string>
+#include <vector>
 
 #include "battle/hero/hero_fixture.h"
+#include "battle/skill/battle_layers.h"
+#include "battle/skill/skill_hit_receiver.h"
 #include "data/charts/skill_rows.h"
+#include "engine/physics/box_trigger.h"
 
 namespace Varnholt::test {
 namespace {
@@ -111,6 +115,28 @@ TEST_F(HeroFixture, ASkillWhoseHPCostTakesTheLastOfItLeavesTheHeroDeadNotCasting
     EXPECT_EQ(hero->State(), S::Dead);
     EXPECT_EQ(hero->CurrentHP(), 0);
     EXPECT_EQ(deaths, 1);
+}
+
+/// A monster that records the hits that reach it.
+class Target : public StandInMonster {
+public:
+    void OnDamage(DamageData damage) override { taken.push_back(damage.DamageValue); }
+    std::vector<double> taken;
+};
+
+TEST(PlayerControllerSendDamage, TheHerosHitReachesAMonsterInHisBoxWithTheDevelopersValue) {
+    HeroWorld world(R"(<Object name="PlayerController"><PlayerController m_myActorType="Knight" testmode="true"
+        testspeed="0" testDamageMode="true" testDamage="42"/></Object>)");
+    engine::GameObject& monster = world.app->CreateObject("monster");
+    monster.SetLayer(BattleLayers::kMonster);
+    monster.GetTransform().SetPosition(world.hero->WorldPosition() + glm::vec3(0.4f, 0, 0));
+    Target& target = monster.AddComponent<Target>();
+    monster.AddComponent<engine::BoxTrigger>().SetSize({0.5f, 0.8f});
+    monster.AddComponent<SkillHitReceiver>().SetCharacterController(&target);
+
+    world.hero->SendDamage(*world.Skill(100));
+    world.Frames(3);
+    EXPECT_EQ(target.taken, (std::vector<double>{42}));
 }
 
 }  // namespace

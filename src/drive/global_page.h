@@ -35,6 +35,8 @@ public:
     /// test pages load theirs the same way.
     static bool LoadTables(engine::Application& app, const std::filesystem::path& contentRoot,
                            engine::Language language);
+    /// The figures' animation and attack tables of the built content in the table registry.
+    static bool LoadAnimationTables();
 
 private:
     void Wire(engine::GameObject& page);

@@ -5,9 +5,12 @@
 #include <map>
 #include <memory>
 
+#include "app/assets/asset_bundle_manager.h"
 #include "app/define.h"
 #include "base/log.h"
 #include "base/zip_archive.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/animation/attack_animation_table_asset.h"
 #include "data/chart_atlas_sprite_source.h"
 #include "data/charts/chart_tables.h"
 #include "data/content_folder.h"
@@ -24,6 +27,17 @@ namespace Varnholt::Drive {
 namespace {
 
 /// Registers the tables the page's rewards, the collections and the wallet read, sharing the whole load.
+template <class T>
+bool RegisterTableAsset() {
+    auto bytes = AssetBundleManager::GetAsset<engine::AssetBytes>(T::kPackage, T::kAsset);
+    if (!bytes || !*bytes) return false;
+    std::string error;
+    std::shared_ptr<T> table =
+        T::Parse(T::kAsset, std::span<const std::byte>((*bytes)->data(), (*bytes)->size()), error);
+    if (!table) base::Error("the animation tables: {}", error);
+    return table && TableManager::Instance()->Register(table);
+}
+
 template <class... T>
 void RegisterCharts(TableManager& registry, const std::shared_ptr<ChartTables>& tables) {
     auto one = [&]<class U>(U*) {
@@ -70,7 +84,7 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
     RegisterCharts<ItemLocalChart, EquipLocalChart, SkillLocalChart, AllyLocalChart, CharStatLocalChart,
                    CharLvLocalChart, SkillSlotLocalChart, AllySlotLocalChart, EquipSetLocalChart,
                    EquipEnhanceLocalChart, SkillEnhanceLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
-                   AllyPartyListLocalChart, FarmStageLocalChart>(
+                   AllyPartyListLocalChart, FarmStageLocalChart, MonsterLocalChart>(
         registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
 
     auto strings = std::make_shared<StringLocalChart>();
@@ -106,6 +120,10 @@ void GlobalPage::OnGainWallet() {
     if (!player) return;
     player->SetGoodsAmount(202, std::max(0.0, player->GetGoodsAmount(202)) + 2500);
     player->SetGoodsAmount(201, std::max(0.0, player->GetGoodsAmount(201)) + 300);
+}
+
+bool GlobalPage::LoadAnimationTables() {
+    return RegisterTableAsset<AnimationTableAsset>() && RegisterTableAsset<AttackAnimationTableAsset>();
 }
 
 }  // namespace Varnholt::Drive

@@ -10,9 +10,7 @@
 #include "battle/effects/hpmp_variance_manager.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hero/player_manager.h"
-#include "data/animation/animation_table_asset.h"
-#include "data/animation/attack_animation_table_asset.h"
-#include "data/table_manager.h"
+#include "drive/global_page.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/application.h"
@@ -30,17 +28,6 @@ namespace Varnholt::Drive {
 namespace {
 
 constexpr std::string_view kTheme = "ContentResources/GlobalContent";
-
-template <class T>
-bool RegisterTable() {
-    auto bytes = AssetBundleManager::GetAsset<engine::AssetBytes>(T::kPackage, T::kAsset);
-    if (!bytes || !*bytes) return false;
-    std::string error;
-    std::shared_ptr<T> table =
-        T::Parse(T::kAsset, std::span<const std::byte>((*bytes)->data(), (*bytes)->size()), error);
-    if (!table) base::Error("the hero page: {}", error);
-    return table && TableManager::Instance()->Register(table);
-}
 
 /// Plays the hero's day: a stand, a run, a stunning hit and a heal.
 class HeroPage : public engine::Component {
@@ -72,8 +59,7 @@ void BuildHero(SceneContext& context) {
     AssetBundleManager::Install(
         app, engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive"), renderer);
     engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
-    if (!templates || !templates->AddSharedPackage(kTheme) || !RegisterTable<AnimationTableAsset>() ||
-        !RegisterTable<AttackAnimationTableAsset>()) {
+    if (!templates || !templates->AddSharedPackage(kTheme) || !GlobalPage::LoadAnimationTables()) {
         base::Error("the hero page: the theme or the animation tables are missing");
         return;
     }

@@ -1,0 +1,141 @@
+// The farm as the player leaves it running: how much faster than real time it plays with drawing off,
+// and the busiest fight's frame (a full field and the boss, the hero swinging and casting, numbers,
+// drops and the HUD) with its draw calls and vertices, timed against the same batches replayed with
+// bare SDL calls.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/host/host.h"
+#include "engine/render/batch_renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/ui_system.h"
+#include "farm_field.h"
+
+namespace {
+
+using Varnholt::Bench::FarmField;
+using Varnholt::Bench::FarmWaves;
+
+constexpr int kFps = 60;
+constexpr int kWarmSeconds = 20;
+// Several minutes of game time a measurement: many waves, kills, drops, bosses and a fall or two.
+constexpr int kFarmSeconds = 600;
+// The stage of the ladder the fights are on (from 0): on the second map, with all three of its species.
+constexpr int kStageRank = 31;
+
+void Seconds(FarmField& field, int seconds) {
+    for (int i = 0; i < seconds * kFps; ++i) field.Step();
+}
+
+void FarmAgainstRealTime(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<FarmField> field = FarmField::Make(false, false, kStageRank, error);
+    if (!field) return state.SkipWithError(("no farm: " + error).c_str());
+    Seconds(*field, kWarmSeconds);
+    const Varnholt::Bench::FarmTally before = field->Waves().tally;
+    double wall = 0, onField = 0, samples = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFarmSeconds * kFps; ++i) {
+            field->Step();
+            if (i % kFps == 0) {
+                onField += field->MonstersOnField();
+                ++samples;
+            }
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const Varnholt::Bench::FarmTally& after = field->Waves().tally;
+    const double game = double(state.iterations()) * kFarmSeconds;
+    state.counters["gameSeconds"] = game;
+    if (wall > 0) state.counters["timesRealTime"] = game / wall;
+    state.counters["kills"] = double(after.kills - before.kills);
+    state.counters["bossKills"] = double(after.bossKills - before.bossKills);
+    state.counters["heroFalls"] = double(after.heroDeaths - before.heroDeaths);
+    state.counters["drops"] = double(after.drops - before.drops);
+    state.counters["meanOnField"] = samples > 0 ? onField / samples : 0;
+}
+BENCHMARK(FarmAgainstRealTime)->Unit(benchmark::kSecond)->Iterations(1);
+
+struct RecordedBatch {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+/// The busiest fight, each engine frame followed by the batches of a recent frame drawn by SDL alone. The
+/// batches are taken again every so often (in a frame that is not timed), so the replay follows the fight.
+void BusiestFarmFrame(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<FarmField> field = FarmField::Make(true, true, kStageRank, error);
+    if (!field) return state.SkipWithError(("no farm: " + error).c_str());
+    for (int i = 0; i < kWarmSeconds * kFps; ++i) field->Step();
+    if (field->MonstersOnField() < FarmWaves::kFieldLimit + 1) return state.SkipWithError("the field did not fill up");
+
+    engine::BatchRenderer& renderer = field->Host().UI().Renderer();
+    std::vector<RecordedBatch> batches;
+    auto record = [&] {
+        batches.clear();
+        renderer.SetBatchObserver([&](const engine::DrawnBatch& b) {
+            batches.push_back({b.texture,
+                               SDL_BlendMode(b.sdlBlendMode),
+                               {b.vertices, b.vertices + b.vertexCount},
+                               {b.indices, b.indices + b.indexCount}});
+        });
+        field->Step();
+        renderer.SetBatchObserver(nullptr);
+    };
+    SDL_Renderer* sdl = field->Host().GetWindow()->Renderer();
+    double engineSeconds = 0, sdlSeconds = 0, calls = 0, vertices = 0, onField = 0;
+    double mostCalls = 0, mostVertices = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        if (frames % 30 == 0) {
+            state.PauseTiming();
+            record();
+            state.ResumeTiming();
+        }
+        auto start = std::chrono::steady_clock::now();
+        field->Step();
+        engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const engine::RenderStats& stats = renderer.Stats();
+        calls += stats.drawCalls;
+        vertices += stats.vertices;
+        mostCalls = std::max(mostCalls, double(stats.drawCalls));
+        mostVertices = std::max(mostVertices, double(stats.vertices));
+        onField += field->MonstersOnField();
+
+        start = std::chrono::steady_clock::now();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const RecordedBatch& batch : batches) {
+            if (batch.texture)
+                SDL_SetTextureBlendMode(batch.texture, batch.blend);
+            else
+                SDL_SetRenderDrawBlendMode(sdl, batch.blend);
+            SDL_RenderGeometry(sdl, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
+                               batch.indices.data(), int(batch.indices.size()));
+        }
+        SDL_RenderPresent(sdl);
+        sdlSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++frames;
+    }
+    const double n = double(std::max(frames, 1LL));
+    state.counters["drawCalls"] = calls / n;
+    state.counters["mostDrawCalls"] = mostCalls;
+    state.counters["vertices"] = vertices / n;
+    state.counters["mostVertices"] = mostVertices;
+    state.counters["meanOnField"] = onField / n;
+    state.counters["heroFalls"] = double(field->Waves().tally.heroDeaths);
+    state.counters["engineMs"] = engineSeconds / n * 1e3;
+    state.counters["sdlAloneMs"] = sdlSeconds / n * 1e3;
+    if (sdlSeconds > 0) state.counters["frameOverSdl"] = engineSeconds / sdlSeconds;
+}
+BENCHMARK(BusiestFarmFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+}  // namespace

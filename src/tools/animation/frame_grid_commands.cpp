@@ -195,7 +195,7 @@ bool FrameGridModel::SaveInto(AnimationTableAsset& working, const std::string& g
             entry.LocalScale = Ani(data.myLocalScale);
             if (data.HasSprite()) {
                 entry.SpriteName = data.mySpriteName;
-                entry.SpriteBundleTag = data.mySpriteBundleTag.empty() ? data.mySpriteName : data.mySpriteBundleTag;
+                entry.SpriteBundleTag = data.mySpriteBundleTag;
             }
             if (data.HasParticle()) {
                 entry.ParticleName = data.myParticleName;

@@ -135,6 +135,7 @@ void AnimationTool_FrameData::Redraw() {
                 const bool active = c < headers.size() && headers[c]->active;
                 header->Owner().SetActive(active);
                 if (!active) continue;
+                header->Owner().SetName(fmt::format("Frame_{}", c + 1));
                 header->SetAnimationFrameCount(*headers[c]);
                 Put(header->Owner(), static_cast<float>(c) * kCellW, 0);
             }
@@ -150,6 +151,8 @@ void AnimationTool_FrameData::Redraw() {
                 widgets.emplace_back(UIAnimationFrameDataCellElement::Make(*root, *this));
             for (int c = 0; c < columns; ++c)
                 if (UIAnimationFrameDataCellElement* cell = widgets[static_cast<std::size_t>(c)].GetIfAlive()) {
+                    cell->Owner().SetName(
+                        fmt::format("{}_{}", base::EnumName(static_cast<AnimationPart>(row)), c + 1));
                     cell->SetAnimationFrameData(m_model->Cell(row, c));
                     Put(cell->Owner(), static_cast<float>(c) * kCellW, -kHeaderH - static_cast<float>(row) * kCellH);
                 }

@@ -37,10 +37,10 @@ public:
     engine::Ref<engine::Label> m_noticeMsg;
     float m_noticeShowDuration = 1;
     engine::RoutineHandle m_noticeMsgDirection;
-    glm::vec4 m_activaSlotColor{0.24f, 0.55f, 0.94f, 1.0f};
-    glm::vec4 m_inActivaSlotColor{1.0f};
-    glm::vec4 m_frameCountClickColor{0.96f, 0.72f, 0.19f, 1.0f};
-    glm::vec4 m_frameCountReleaseClickColor{1.0f};
+    glm::vec4 m_activaSlotColor{0.82f, 0.52f, 0.1f, 1.0f};
+    glm::vec4 m_inActivaSlotColor{0.2f, 0.32f, 0.6f, 1.0f};
+    glm::vec4 m_frameCountClickColor{0.82f, 0.52f, 0.1f, 1.0f};
+    glm::vec4 m_frameCountReleaseClickColor{0.24f, 0.4f, 0.72f, 1.0f};
     glm::vec4 m_cellClickColor{0.24f, 0.55f, 0.94f, 1.0f};
     glm::vec4 m_cellReleaseClickColor{0.16f, 0.22f, 0.36f, 1.0f};
     glm::vec4 m_cellCapyColor{0.36f, 0.76f, 0.35f, 1.0f};

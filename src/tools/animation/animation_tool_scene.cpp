@@ -68,8 +68,7 @@ engine::UIRect& RectOf(engine::GameObject& object) { return *object.GetComponent
 /// A vertical list in a dark well; returns the object the rows go under.
 engine::GameObject& RowList(engine::GameObject& parent, std::string_view name, std::string_view rect) {
     engine::GameObject& list = Object(parent, name, rect);
-    list.AddComponent<engine::Image>();
-    MakeImage(list, "Well", "fill", "Panel_Well");
+    AddBackdrop(list, "Panel_Well");
     engine::GameObject& viewport = Object(list, "Viewport", "fill 6 6 6 6");
     viewport.AddComponent<engine::RectMask>();
     engine::GameObject& content = Object(viewport, "Content", "top-stretch 0 0");
@@ -92,7 +91,7 @@ void BuildList(engine::GameObject& canvas, AnimationToolManager& manager) {
     list.m_tableDataUIRactTrans = RectOf(panel);
     list.m_origonPosX = RectOf(panel).Position().x;
     list.m_hidePosX = list.m_origonPosX - (kListWidth - kListHidden);
-    MakeImage(panel, "BG", "fill", "Panel_Inner", {0.78f, 0.84f, 1.0f, 1.0f});
+    AddBackdrop(panel, "Panel_Inner", {0.78f, 0.84f, 1.0f, 1.0f});
     MakeLabel(panel, "Title", "top-left 20 -10 300 40", "heading", "Animations", 28);
 
     if (engine::GameObject* toggle = Piece(panel, "Toggle", "ShowWorking", "top-left 20 -58 72 40",
@@ -124,10 +123,11 @@ void BuildList(engine::GameObject& canvas, AnimationToolManager& manager) {
         list.m_tableDataUIVisibleText = slide->Owner().GetComponentInChildren<engine::Label>(true);
     }
 
-    engine::GameObject& popup = Object(canvas, "MergePopup", "centre 0 0 520 330");
-    list.m_mergePopup = popup;
-    MakeImage(popup, "Shade", "centre 0 0 2600 1500", "Pixel_White", {0.02f, 0.05f, 0.12f, 0.6f});
-    MakeImage(popup, "BG", "fill", "Panel_Inner");
+    engine::GameObject& shade = Object(canvas, "MergePopup", "fill");
+    AddBackdrop(shade, "Pixel_White", {0.02f, 0.05f, 0.12f, 0.6f});
+    list.m_mergePopup = shade;
+    engine::GameObject& popup = Object(shade, "Window", "centre 0 0 520 330");
+    AddBackdrop(popup, "Panel_Inner");
     MakeLabel(popup, "Title", "top-left 24 -14 400 40", "heading", "Merge two animations", 26);
     const char* captions[] = {"Group", "First", "Second"};
     engine::Ref<engine::Dropdown>* drops[] = {&list.m_mergeGroup, &list.m_merge1, &list.m_merge2};
@@ -140,7 +140,7 @@ void BuildList(engine::GameObject& canvas, AnimationToolManager& manager) {
     }
     if (engine::Button* b = MakeButton(popup, "GoldButton", "Create", "bottom 90 20 170 56", "Create")) list.m_mergeCreate = *b;
     if (engine::Button* b = MakeButton(popup, "BlueButton", "Close", "bottom -90 20 170 56", "Close")) list.m_mergeExit = *b;
-    popup.SetActive(false);
+    shade.SetActive(false);
 }
 
 void BuildGrid(engine::GameObject& work, AnimationToolManager& manager) {
@@ -148,7 +148,7 @@ void BuildGrid(engine::GameObject& work, AnimationToolManager& manager) {
     auto& grid = panel.AddComponent<AnimationTool_FrameData>();
     manager.m_animationTool_FrameData = grid;
     grid.spriteResolver = &Resolve;
-    MakeImage(panel, "BG", "fill", "Panel_Inner");
+    AddBackdrop(panel, "Panel_Inner");
 
     if (engine::GameObject* d = Piece(panel, "Dropdown", "State", "top-left 12 -10 170 44", {{"options", "-"}}))
         grid.m_aniTypeDropDown = d->GetComponent<engine::Dropdown>();
@@ -162,12 +162,11 @@ void BuildGrid(engine::GameObject& work, AnimationToolManager& manager) {
     grid.m_frameTotalCount = MakeLabel(panel, "Total", "top-right -14 -10 110 44", "body", "Total : 0");
     grid.m_frameTotalCount->SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
 
-    engine::GameObject& labels = Object(panel, "Parts", "top-left 10 -92 108 270");
+    engine::GameObject& labels = Object(panel, "Parts", "top-left 8 -92 112 270");
     grid.m_animationPartTypeElementRoot = labels;
 
     engine::GameObject& area = Object(panel, "Cells", "fill 122 8 10 62");
-    area.AddComponent<engine::Image>();
-    MakeImage(area, "Well", "fill", "Panel_Well");
+    AddBackdrop(area, "Panel_Well");
     engine::GameObject& viewport = Object(area, "Viewport", "fill 4 2 4 2");
     viewport.AddComponent<engine::RectMask>();
     engine::GameObject& content = Object(viewport, "Content", "top-left 0 0 8 300");
@@ -182,7 +181,7 @@ void BuildGrid(engine::GameObject& work, AnimationToolManager& manager) {
 
     engine::GameObject& particle = Object(panel, "ParticleControls", "bottom-right -16 16 330 120");
     grid.m_particleSetGroup = particle;
-    MakeImage(particle, "BG", "fill", "Tooltip_Frame");
+    AddBackdrop(particle, "Tooltip_Frame");
     grid.m_particleCellText = MakeLabel(particle, "Cell", "top-stretch -8 36 16 16", "body", "");
     if (engine::GameObject* t = Piece(particle, "Toggle", "World", "bottom-left 16 16 72 40", {{"text", "World"}, {"on", "false"}}))
         grid.m_isWorld = t->GetComponent<engine::Toggle>();
@@ -197,7 +196,7 @@ void BuildDetail(engine::GameObject& work, AnimationToolManager& manager) {
     auto& detail = panel.AddComponent<AnimationTool_DetailInfo>();
     detail.m_grid = manager.m_animationTool_FrameData;
     manager.m_animationTool_FrameData->m_animationTool_DetailInfo = detail;
-    MakeImage(panel, "BG", "fill 0 0 0 4", "Panel_Inner", {0.9f, 0.93f, 1.0f, 1.0f});
+    AddBackdrop(panel, "Panel_Inner", {0.9f, 0.93f, 1.0f, 1.0f});
     MakeLabel(panel, "Title", "top-left 20 -10 360 36", "subtitle", "Selected cells and frames");
     const char* names[] = {"Depth", "Pos X", "Pos Y", "Rot X", "Rot Y", "Rot Z", "Scale X", "Scale Y", "Char X", "Char Y"};
     for (int f = 0; f < AnimationTool_DetailInfo::kFieldCount; ++f) {
@@ -205,11 +204,13 @@ void BuildDetail(engine::GameObject& work, AnimationToolManager& manager) {
         const int row = f % 5;
         const float x = 16.0f + static_cast<float>(column) * 190.0f;
         const float y = -54.0f - static_cast<float>(row) * 56.0f;
-        engine::Label& caption = MakeLabel(panel, fmt::format("{}Caption", names[f]), fmt::format("top-left {} {} 76 44", x, y),
+        engine::Label& caption = MakeLabel(panel, fmt::format("Caption{}", f), fmt::format("top-left {} {} 76 44", x, y),
                                            "body", names[f]);
         caption.raycastTarget = true;
         auto& trigger = caption.Owner().AddComponent<engine::EventTrigger>();
-        engine::InputField* field = MakeInput(panel, names[f], fmt::format("top-left {} {} 96 44", x + 78, y), "");
+        std::string name = names[f];
+        std::erase(name, ' ');
+        engine::InputField* field = MakeInput(panel, name, fmt::format("top-left {} {} 96 44", x + 78, y), "");
         if (!field) continue;
         detail.m_fields[static_cast<std::size_t>(f)] = *field;
         auto& drag = caption.Owner().AddComponent<AnimationTool_DetailInfoDragInputSystem>();

@@ -129,6 +129,7 @@ void AnimationTool_TableData::CreateSpriteAnimationDataElement(const SpriteAnima
     row->Owner().SetActive(true);
     row->SetSelectState(false);
     row->SetName(animation.AnimationID);
+    row->Owner().SetName(animation.AnimationID);
     row->Owner().SetSiblingIndex(root->ChildCount());
     m_createdAnimationData_Dic[animation.AnimationID] = *row;
 }
@@ -241,6 +242,7 @@ bool AnimationTool_TableData::ReNameGroup(const std::string& key, const std::str
     group->AniResourceKey = newKey;
     if (UIAnimationListElement* element = row.GetIfAlive()) {
         element->SetName(newKey);
+        element->Owner().SetName(newKey);
         m_createdAnimationGroup_Dic[newKey] = row;
     }
     return true;
@@ -265,6 +267,7 @@ bool AnimationTool_TableData::ReNameAnimationData(const std::string& id, const s
     animation->AnimationID = newId;
     if (UIAnimationListElement* element = row.GetIfAlive()) {
         element->SetName(newId);
+        element->Owner().SetName(newId);
         m_createdAnimationData_Dic[newId] = row;
     }
     if (open && AnimationToolManager::isAlive()) AnimationToolManager::Instance()->SetAnimationTool_FrameData(*animation);

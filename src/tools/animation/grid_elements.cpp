@@ -93,7 +93,7 @@ UIAnimationFrameDataCountElement& UIAnimationFrameDataCountElement::Make(engine:
     engine::GameObject& object = parent.CreateChild("Header");
     Place(object, fmt::format("top-left 0 0 {} 26", UIAnimationFrameDataCellElement::kWidth));
     auto& header = object.AddComponent<UIAnimationFrameDataCountElement>();
-    engine::Image& bg = MakeImage(object, "BG", "fill 1 0 1 0", "Panel_Inner");
+    engine::Image& bg = MakeImage(object, "BG", "fill 1 0 1 0", "Pixel_White");
     header.m_frameDataCountBG = bg;
     header.m_frameDataCountSelectBtn = bg.Owner().AddComponent<engine::Button>();
     engine::Label& label = MakeLabel(bg.Owner(), "Number", "fill 2 0 2 0", "number", "0", 16);
@@ -128,8 +128,8 @@ UIAnimationPartTypeElement& UIAnimationPartTypeElement::Make(engine::GameObject&
                                                        UIAnimationFrameDataCellElement::kHeight,
                               UIAnimationFrameDataCellElement::kHeight));
     auto& row = object.AddComponent<UIAnimationPartTypeElement>();
-    MakeImage(object, "BG", "fill 0 1 0 1", "Panel_Inner");
-    row.m_cellType = MakeLabel(object, "Part", "fill 8 0 34 0", "caption", "", 15);
+    AddBackdrop(object, "Panel_Inner");
+    row.m_cellType = MakeLabel(object, "Part", "fill 6 0 32 0", "caption", "", 15);
     if (engine::Button* add = MakeButton(object, "BlueButton", "AddSprite", "right -2 0 28 26", "+")) row.m_addSpriteBtn = *add;
     row.SetPartType(grid, part);
     return row;

@@ -56,6 +56,10 @@ engine::Image& MakeImage(engine::GameObject& parent, std::string_view name, std:
                          std::string_view sprite, glm::vec4 colour) {
     engine::GameObject& object = parent.CreateChild(name);
     Place(object, rect);
+    return AddBackdrop(object, sprite, colour);
+}
+
+engine::Image& AddBackdrop(engine::GameObject& object, std::string_view sprite, glm::vec4 colour) {
     auto& image = object.AddComponent<engine::Image>();
     if (!sprite.empty()) {
         image.SetSprite(AssetBundleManager::GetAsset<engine::Sprite>(kThemePackage, sprite).value_or(engine::Sprite{}));
@@ -70,11 +74,11 @@ engine::Label& MakeLabel(engine::GameObject& parent, std::string_view name, std:
     engine::GameObject& object = parent.CreateChild(name);
     Place(object, rect);
     auto& label = object.AddComponent<engine::Label>();
+    label.SetLook(style);
     label.SetLiteral(true);
     label.SetWrap(false);
     label.SetShrink(true, 8);
     label.SetAlignment(engine::HAlign::Left, engine::VAlign::Middle);
-    label.SetLook(style);
     label.SetSize(size > 0 ? size : 18);
     label.SetText(text);
     return label;

@@ -32,6 +32,9 @@ engine::InputField* MakeInput(engine::GameObject& parent, std::string_view name,
 /// A plain or sliced theme sprite (none: a flat colour) at `rect`.
 engine::Image& MakeImage(engine::GameObject& parent, std::string_view name, std::string_view rect,
                          std::string_view sprite, glm::vec4 colour = glm::vec4(1.0f));
+/// Gives an object a plain or sliced theme sprite as its own background, so that its labels count as
+/// shown on it.
+engine::Image& AddBackdrop(engine::GameObject& object, std::string_view sprite, glm::vec4 colour = glm::vec4(1.0f));
 /// A literal label in a theme style at `rect`.
 engine::Label& MakeLabel(engine::GameObject& parent, std::string_view name, std::string_view rect,
                          std::string_view style, std::string_view text, float size = 0);

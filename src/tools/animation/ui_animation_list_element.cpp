@@ -15,7 +15,7 @@ UIAnimationListElement& UIAnimationListElement::Make(engine::GameObject& parent,
     object.AddComponent<engine::LayoutElement>().preferredHeight = 44;
     auto& row = object.AddComponent<UIAnimationListElement>();
     row.m_kind = kind;
-    engine::Image& bg = MakeImage(object, "BG", "fill", "Panel_Inner");
+    engine::Image& bg = MakeImage(object, "BG", "fill", "Pixel_White");
     row.m_bG = bg;
     engine::GameObject& select = object.CreateChild("Select");
     Place(select, "fill 0 0 52 0");

@@ -277,16 +277,10 @@ void BuildPreview(engine::Application& app, engine::GameObject& work, AnimationT
 }  // namespace
 
 bool BuildAnimationToolScene(engine::Application& app, const AnimationToolSceneOptions& options, std::string& error) {
-    engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
-    if (!loader || !loader->AddSharedPackage(kThemePackage) || !loader->LoadTheme(kThemePackage, "Theme")) {
+    if (!UseTheme(app)) {
         error = "the UI theme is missing";
         return false;
     }
-    if (engine::UISystem* ui = engine::UISystem::Of(app); ui && !ui->findStyle)
-        ui->findStyle = [&app](std::string_view name) -> const engine::Style* {
-            engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
-            return templates ? templates->GetTheme().Find(name) : nullptr;
-        };
     std::shared_ptr<AnimationTableAsset> real = LoadRealTable(error);
     if (!real) return false;
 

@@ -11,8 +11,20 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_spec.h"
+#include "engine/ui/ui_system.h"
 
 namespace Varnholt::Tool {
+
+bool UseTheme(engine::Application& app) {
+    engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
+    if (!loader || !loader->AddSharedPackage(kThemePackage) || !loader->LoadTheme(kThemePackage, "Theme")) return false;
+    if (engine::UISystem* ui = engine::UISystem::Of(app); ui && !ui->findStyle)
+        ui->findStyle = [&app](std::string_view name) -> const engine::Style* {
+            engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
+            return templates ? templates->GetTheme().Find(name) : nullptr;
+        };
+    return true;
+}
 
 void Place(engine::GameObject& object, std::string_view rect) {
     std::string error;

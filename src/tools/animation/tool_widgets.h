@@ -9,6 +9,7 @@
 #include "engine/templates/template_loader.h"
 
 namespace engine {
+class Application;
 class Button;
 class GameObject;
 class Image;
@@ -19,6 +20,9 @@ class Label;
 namespace Varnholt::Tool {
 
 inline constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
+
+/// Loads the UI theme for the developer scenes and points label looks at it; false when it is missing.
+bool UseTheme(engine::Application& app);
 
 /// A theme piece ("BlueButton", "InputField", ...) under `parent` at `rect`; its labels show their text
 /// literally. Null, logged, when the piece cannot be built.

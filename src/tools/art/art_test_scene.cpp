@@ -78,8 +78,7 @@ bool FillEmptyChartCache(const std::filesystem::path& archive, std::string& erro
 
 bool BuildArtTestScene(engine::Application& app, const std::filesystem::path& content, std::string& error) {
     if (!FillEmptyChartCache(content / "chart.zip", error)) return false;
-    engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
-    if (!loader || !loader->AddSharedPackage(kThemePackage)) {
+    if (!UseTheme(app)) {
         error = "the UI theme is missing";
         return false;
     }

@@ -229,7 +229,8 @@ bool AnimationTool_TableData::ReNameGroup(const std::string& key, const std::str
     SpriteAniGroupData* group = m_animationTableAsset ? FindGroup(*m_animationTableAsset, key) : nullptr;
     if (!group) return false;
     if (newKey == key) return true;
-    if (m_createdAnimationGroup_Dic.contains(newKey)) return false;
+    // The table decides what is taken: a key can be in use without a row of its own.
+    if (FindGroup(*m_animationTableAsset, newKey)) return false;
     engine::Ref<UIAnimationListElement> row;
     if (auto found = m_createdAnimationGroup_Dic.find(key); found != m_createdAnimationGroup_Dic.end()) {
         row = found->second;
@@ -252,7 +253,7 @@ bool AnimationTool_TableData::ReNameAnimationData(const std::string& id, const s
     SpriteAniGroupData* group = SelectedGroup();
     SpriteAnimation* animation = group ? FindAnimation(*group, id) : nullptr;
     if (!animation) return false;
-    if (newId != id && m_createdAnimationData_Dic.contains(newId)) return false;
+    if (newId != id && FindAnimation(*group, newId)) return false;
     engine::Ref<UIAnimationListElement> row;
     if (auto found = m_createdAnimationData_Dic.find(id); found != m_createdAnimationData_Dic.end()) {
         row = found->second;
@@ -355,7 +356,7 @@ void AnimationTool_TableData::OnClick_StartCreateNewAniGroup() {
 
 void AnimationTool_TableData::OnClick_CreateNewGroupName() {
     const std::string key = m_createNewGroupNameInputField ? m_createNewGroupNameInputField->Text() : std::string();
-    if (!m_animationTableAsset || m_createdAnimationGroup_Dic.contains(key)) return;
+    if (!m_animationTableAsset || FindGroup(*m_animationTableAsset, key)) return;
     SpriteAniGroupData group;
     group.AniResourceKey = key;
     m_animationTableAsset->SpriteAniGroupData_List.push_back(std::move(group));
@@ -374,7 +375,7 @@ void AnimationTool_TableData::OnClick_StartCreateNewAniData() {
 void AnimationTool_TableData::OnClick_CreateNewAniDataName() {
     const std::string id = m_createNewAniDataNameInputField ? m_createNewAniDataNameInputField->Text() : std::string();
     SpriteAniGroupData* group = SelectedGroup();
-    if (!group || m_createdAnimationData_Dic.contains(id)) return;
+    if (!group || FindAnimation(*group, id)) return;
     SpriteAnimation animation;
     animation.AnimationID = id;
     group->SpriteAnimation_List.push_back(std::move(animation));

@@ -12,11 +12,13 @@ namespace {
 
 void BuildTool(SceneContext& context, std::string_view name) {
     std::string error;
-    const std::filesystem::path content = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
+    const std::filesystem::path content =
+        engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
     if (!Tool::BuildToolScene(context.host, name, content, error)) base::Error("the {} scene: {}", name, error);
 }
 
-const SceneRegistration kAnimationTool{"animation-tool", [](SceneContext& context) { BuildTool(context, "animation-tool"); }};
+const SceneRegistration kAnimationTool{"animation-tool",
+                                       [](SceneContext& context) { BuildTool(context, "animation-tool"); }};
 const SceneRegistration kArtTest{"art-test", [](SceneContext& context) { BuildTool(context, "art-test"); }};
 
 }  // namespace

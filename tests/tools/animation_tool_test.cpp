@@ -151,8 +151,8 @@ TEST(ScreenshotNameTest, ReplacesEveryCharacterAFileNameShouldNotHold) {
         int hour;
         const char* name;
     };
-    for (Case c : {Case{0, "12_29_2026_12_05_09_AM"}, Case{9, "12_29_2026_9_05_09_AM"},
-                   Case{13, "12_29_2026_1_05_09_PM"}}) {
+    for (Case c :
+         {Case{0, "12_29_2026_12_05_09_AM"}, Case{9, "12_29_2026_9_05_09_AM"}, Case{13, "12_29_2026_1_05_09_PM"}}) {
         engine::LocalDateTime t;
         t.year = 2026;
         t.month = 12;

@@ -23,7 +23,8 @@ void AnimationTool_AnimationPlay::SetAnimationSprite(const std::vector<GridCell*
         if (engine::SpriteRenderer* renderer = part.renderer.GetIfAlive()) renderer->SetSprite({});
     for (const GridCell* cell : cells) {
         const MyFrameCellData& data = cell->data;
-        auto found = std::find_if(parts.begin(), parts.end(), [&](const AnimationTool_Part& p) { return p.part == data.myPart; });
+        auto found = std::find_if(parts.begin(), parts.end(),
+                                  [&](const AnimationTool_Part& p) { return p.part == data.myPart; });
         engine::SpriteRenderer* renderer = found == parts.end() ? nullptr : found->renderer.GetIfAlive();
         if (!renderer) continue;
         renderer->SetSprite(data.myVisible ? data.mySprite : engine::Sprite{});
@@ -37,7 +38,8 @@ void AnimationTool_AnimationPlay::SetAnimationSprite(const std::vector<GridCell*
 }
 
 void AnimationTool_AnimationPlay::StartParticle(const MyFrameCellData& data, engine::SpriteRenderer& renderer) {
-    ParticlePoolElement* particle = ParticleManager::Instance()->GetParticle(data.myParticleBundleTag, data.myParticleName);
+    ParticlePoolElement* particle =
+        ParticleManager::Instance()->GetParticle(data.myParticleBundleTag, data.myParticleName);
     if (!particle) return;
     engine::GameObject& object = particle->Owner();
     object.SetParent(&renderer.Owner());

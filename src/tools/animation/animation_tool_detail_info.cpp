@@ -44,7 +44,8 @@ bool Blank(const std::string& text) {
 void AnimationTool_DetailInfo::Init() {
     for (int f = 0; f < kFieldCount; ++f)
         if (engine::InputField* input = m_fields[static_cast<std::size_t>(f)].GetIfAlive())
-            input->onValueChanged.Add(*this, [this, f](const std::string& text) { OnValueChanged(static_cast<Field>(f), text); });
+            input->onValueChanged.Add(
+                *this, [this, f](const std::string& text) { OnValueChanged(static_cast<Field>(f), text); });
 }
 
 void AnimationTool_DetailInfo::Show(Field field, const std::string& text) {

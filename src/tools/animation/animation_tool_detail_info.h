@@ -21,8 +21,19 @@ class AnimationTool_FrameData;
 class AnimationTool_DetailInfo : public engine::Component {
 public:
     /// The fields in table order: depth, position x y, rotation x y z, scale x y, offset x y.
-    enum Field { Depth, LocalPosX, LocalPosY, LocalRotX, LocalRotY, LocalRotZ, LocalScaleX, LocalScaleY, CharacterPosX,
-                 CharacterPosY, kFieldCount };
+    enum Field {
+        Depth,
+        LocalPosX,
+        LocalPosY,
+        LocalRotX,
+        LocalRotY,
+        LocalRotZ,
+        LocalScaleX,
+        LocalScaleY,
+        CharacterPosX,
+        CharacterPosY,
+        kFieldCount
+    };
 
     std::array<engine::Ref<engine::InputField>, kFieldCount> m_fields;
     engine::Ref<AnimationTool_FrameData> m_grid;

@@ -88,8 +88,7 @@ void AnimationTool_FrameData::OnKey_Ctrl_Z() { base::Log("OnKey_Ctrl_Z"); }
 void AnimationTool_FrameData::OnKey_P() {
     base::Log("OnKey_P");
     const engine::Clock* clock = App().FindService<engine::Clock>();
-    const engine::LocalDateTime now =
-        clock ? engine::LocalDateTime::Now(*clock) : engine::LocalDateTime::At(0, 0);
+    const engine::LocalDateTime now = clock ? engine::LocalDateTime::Now(*clock) : engine::LocalDateTime::At(0, 0);
     const std::filesystem::path file = screenshotFolder / (ScreenshotName(now) + ".png");
     if (!captureScreen) {
         base::Error("The screenshot {} was not written: this scene cannot capture the screen", file.string());

@@ -39,7 +39,8 @@ std::string ScreenshotName(const engine::LocalDateTime& t) {
     std::string text = fmt::format("{}/{}/{} {}:{:02}:{:02} {}", t.month, t.day, t.year, hour12, t.minute, t.second,
                                    t.hour < 12 ? "AM" : "PM");
     base::Log("{}", text);
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == ':' || c == ' ' || c == '/'; }, '_');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == ':' || c == ' ' || c == '/'; }, '_');
     return text;
 }
 
@@ -73,7 +74,8 @@ void AnimationTool_FrameData::Init() {
     }
     if (engine::Button* b = m_removeParticle.GetIfAlive())
         b->onClick.Add(this, &AnimationTool_FrameData::OnClick_RemoveParticle);
-    if (engine::Button* b = m_exitParticle.GetIfAlive()) b->onClick.Add(this, &AnimationTool_FrameData::OnClick_ExitParticle);
+    if (engine::Button* b = m_exitParticle.GetIfAlive())
+        b->onClick.Add(this, &AnimationTool_FrameData::OnClick_ExitParticle);
     if (engine::Toggle* t = m_isWorld.GetIfAlive())
         t->onValueChanged.Add(this, &AnimationTool_FrameData::OnValueChange_ParticleSetWorld);
     if (engine::GameObject* group = m_particleSetGroup.GetIfAlive()) group->SetActive(false);
@@ -129,7 +131,8 @@ void AnimationTool_FrameData::Redraw() {
     const int columns = m_model->ColumnCount();
     const auto& headers = m_model->Headers();
     if (engine::GameObject* root = m_animationFrameCountRoot.GetIfAlive()) {
-        while (m_headers.size() < headers.size()) m_headers.emplace_back(UIAnimationFrameDataCountElement::Make(*root, *this));
+        while (m_headers.size() < headers.size())
+            m_headers.emplace_back(UIAnimationFrameDataCountElement::Make(*root, *this));
         for (std::size_t c = 0; c < m_headers.size(); ++c)
             if (UIAnimationFrameDataCountElement* header = m_headers[c].GetIfAlive()) {
                 const bool active = c < headers.size() && headers[c]->active;
@@ -151,8 +154,7 @@ void AnimationTool_FrameData::Redraw() {
                 widgets.emplace_back(UIAnimationFrameDataCellElement::Make(*root, *this));
             for (int c = 0; c < columns; ++c)
                 if (UIAnimationFrameDataCellElement* cell = widgets[static_cast<std::size_t>(c)].GetIfAlive()) {
-                    cell->Owner().SetName(
-                        fmt::format("{}_{}", base::EnumName(static_cast<AnimationPart>(row)), c + 1));
+                    cell->Owner().SetName(fmt::format("{}_{}", base::EnumName(static_cast<AnimationPart>(row)), c + 1));
                     cell->SetAnimationFrameData(m_model->Cell(row, c));
                     Put(cell->Owner(), static_cast<float>(c) * kCellW, -kHeaderH - static_cast<float>(row) * kCellH);
                 }
@@ -199,7 +201,6 @@ void AnimationTool_FrameData::OnValueChange_AniDurationInputField(const std::str
     if (engine::InputField* f = m_aniDurationInputField.GetIfAlive()) f->SetTextWithoutNotify(shown);
 }
 
-
 void AnimationTool_FrameData::OnSelectFrameCount(int column) {
     if (!m_model) return;
     const AnimationTool_KeyboardShortcut* keys = m_animationTool_KeyboardShortcut.GetIfAlive();
@@ -243,7 +244,8 @@ void AnimationTool_FrameData::OnClick_AddSprite(AnimationPart part) {
     ShowBEditorWindow();
 }
 
-void AnimationTool_FrameData::RecvAddAnimationSprite(const std::vector<std::pair<engine::Sprite, std::string>>& sprites) {
+void AnimationTool_FrameData::RecvAddAnimationSprite(
+    const std::vector<std::pair<engine::Sprite, std::string>>& sprites) {
     if (!m_model) return;
     m_model->RecvAddAnimationSprite(sprites);
     Redraw();

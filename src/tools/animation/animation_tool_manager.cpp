@@ -10,7 +10,6 @@
 
 namespace Varnholt::Tool {
 
-
 void AnimationToolManager::Init() {
     if (AnimationTool_TableData* list = m_animationTool_TableData.GetIfAlive()) list->Init();
     if (AnimationTool_FrameData* grid = m_animationTool_FrameData.GetIfAlive()) grid->Init();

@@ -5,20 +5,20 @@
 #include <fmt/format.h>
 
 #include "app/assets/asset_bundle_manager.h"
-#include "app/define.h"
-#include "battle/animation/animation_sprite_manager.h"
 #include "app/assets/asset_object.h"
+#include "app/define.h"
 #include "base/enum_names.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/vertical_layout.h"
+#include "battle/animation/animation_sprite_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/render/world_camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/vertical_layout.h"
 #include "tools/animation/animation_tool_animation_play.h"
 #include "tools/animation/animation_tool_detail_info.h"
 #include "tools/animation/animation_tool_frame_data.h"
@@ -38,7 +38,8 @@ constexpr float kUnit = 150;  // canvas units a world unit
 const glm::vec2 kCanvas{1280, 720};
 
 std::shared_ptr<AnimationTableAsset> LoadRealTable(std::string& error) {
-    auto bytes = AssetBundleManager::GetAsset<engine::AssetBytes>(AnimationTableAsset::kPackage, AnimationTableAsset::kAsset);
+    auto bytes =
+        AssetBundleManager::GetAsset<engine::AssetBytes>(AnimationTableAsset::kPackage, AnimationTableAsset::kAsset);
     if (!bytes || !*bytes) {
         error = "the animation table is missing";
         return nullptr;
@@ -50,7 +51,8 @@ std::shared_ptr<AnimationTableAsset> LoadRealTable(std::string& error) {
 /// The picture of a part entry of the open group: the hero's sword from the swords' library, everything
 /// else from the group's first variation.
 engine::Sprite Resolve(AnimationPart part, const std::string& name) {
-    const std::string key = AnimationToolManager::isAlive() ? AnimationToolManager::Instance()->SpriteAnimationGroupName : "";
+    const std::string key =
+        AnimationToolManager::isAlive() ? AnimationToolManager::Instance()->SpriteAnimationGroupName : "";
     AnimationSpriteManager& sprites = *AnimationSpriteManager::Instance();
     if (part == AnimationPart::Weapon)
         if (engine::Sprite sword = sprites.GetWeaponSprite(Define::WeaponAniResourceKey, name)) return sword;
@@ -134,12 +136,14 @@ void BuildList(engine::GameObject& canvas, AnimationToolManager& manager) {
     for (int i = 0; i < 3; ++i) {
         MakeLabel(popup, fmt::format("{}Caption", captions[i]), fmt::format("top-left 24 {} 110 48", -70 - i * 60),
                   "body", captions[i]);
-        if (engine::GameObject* d = Piece(popup, "Dropdown", captions[i], fmt::format("top-left 140 {} 350 48", -70 - i * 60),
-                                          {{"options", "-"}}))
+        if (engine::GameObject* d = Piece(popup, "Dropdown", captions[i],
+                                          fmt::format("top-left 140 {} 350 48", -70 - i * 60), {{"options", "-"}}))
             *drops[i] = d->GetComponent<engine::Dropdown>();
     }
-    if (engine::Button* b = MakeButton(popup, "GoldButton", "Create", "bottom 90 20 170 56", "Create")) list.m_mergeCreate = *b;
-    if (engine::Button* b = MakeButton(popup, "BlueButton", "Close", "bottom -90 20 170 56", "Close")) list.m_mergeExit = *b;
+    if (engine::Button* b = MakeButton(popup, "GoldButton", "Create", "bottom 90 20 170 56", "Create"))
+        list.m_mergeCreate = *b;
+    if (engine::Button* b = MakeButton(popup, "BlueButton", "Close", "bottom -90 20 170 56", "Close"))
+        list.m_mergeExit = *b;
     shade.SetActive(false);
 }
 
@@ -155,8 +159,10 @@ void BuildGrid(engine::GameObject& work, AnimationToolManager& manager) {
     grid.m_aniNameText = MakeLabel(panel, "AnimationId", "top-left 196 -10 230 44", "title", "", 24);
     grid.m_aniNameText->SetAlignment(engine::HAlign::Left, engine::VAlign::Middle);
     MakeLabel(panel, "DurationCaption", "top-left 430 -10 44 44", "caption", "Sec");
-    if (engine::InputField* f = MakeInput(panel, "Duration", "top-left 470 -10 90 44", "")) grid.m_aniDurationInputField = *f;
-    if (engine::Button* b = MakeButton(panel, "GoldButton", "Play", "top-left 570 -8 96 48", "Play")) grid.m_playAniamtionBtn = *b;
+    if (engine::InputField* f = MakeInput(panel, "Duration", "top-left 470 -10 90 44", ""))
+        grid.m_aniDurationInputField = *f;
+    if (engine::Button* b = MakeButton(panel, "GoldButton", "Play", "top-left 570 -8 96 48", "Play"))
+        grid.m_playAniamtionBtn = *b;
     if (engine::Button* b = MakeButton(panel, "BlueButton", "AddFrame", "top-left 674 -8 110 48", "+ Frame"))
         grid.m_addAnimationFrameBtn = *b;
     grid.m_frameTotalCount = MakeLabel(panel, "Total", "top-right -14 -10 110 44", "body", "Total : 0");
@@ -183,7 +189,8 @@ void BuildGrid(engine::GameObject& work, AnimationToolManager& manager) {
     grid.m_particleSetGroup = particle;
     AddBackdrop(particle, "Tooltip_Frame");
     grid.m_particleCellText = MakeLabel(particle, "Cell", "top-stretch -8 36 16 16", "body", "");
-    if (engine::GameObject* t = Piece(particle, "Toggle", "World", "bottom-left 16 16 72 40", {{"text", "World"}, {"on", "false"}}))
+    if (engine::GameObject* t =
+            Piece(particle, "Toggle", "World", "bottom-left 16 16 72 40", {{"text", "World"}, {"on", "false"}}))
         grid.m_isWorld = t->GetComponent<engine::Toggle>();
     if (engine::Button* b = MakeButton(particle, "RedButton", "Remove", "bottom-right -104 12 100 48", "Remove"))
         grid.m_removeParticle = *b;
@@ -192,20 +199,22 @@ void BuildGrid(engine::GameObject& work, AnimationToolManager& manager) {
 }
 
 void BuildDetail(engine::GameObject& work, AnimationToolManager& manager) {
-    engine::GameObject& panel = Object(work, "DetailInfo", fmt::format("bottom-left 0 0 {} {}", kDetailWidth, kBottomHeight));
+    engine::GameObject& panel =
+        Object(work, "DetailInfo", fmt::format("bottom-left 0 0 {} {}", kDetailWidth, kBottomHeight));
     auto& detail = panel.AddComponent<AnimationTool_DetailInfo>();
     detail.m_grid = manager.m_animationTool_FrameData;
     manager.m_animationTool_FrameData->m_animationTool_DetailInfo = detail;
     AddBackdrop(panel, "Panel_Inner", {0.9f, 0.93f, 1.0f, 1.0f});
     MakeLabel(panel, "Title", "top-left 20 -10 360 36", "subtitle", "Selected cells and frames");
-    const char* names[] = {"Depth", "Pos X", "Pos Y", "Rot X", "Rot Y", "Rot Z", "Scale X", "Scale Y", "Char X", "Char Y"};
+    const char* names[] = {"Depth", "Pos X",   "Pos Y",   "Rot X",  "Rot Y",
+                           "Rot Z", "Scale X", "Scale Y", "Char X", "Char Y"};
     for (int f = 0; f < AnimationTool_DetailInfo::kFieldCount; ++f) {
         const int column = f / 5;
         const int row = f % 5;
         const float x = 16.0f + static_cast<float>(column) * 190.0f;
         const float y = -54.0f - static_cast<float>(row) * 56.0f;
-        engine::Label& caption = MakeLabel(panel, fmt::format("Caption{}", f), fmt::format("top-left {} {} 76 44", x, y),
-                                           "body", names[f]);
+        engine::Label& caption =
+            MakeLabel(panel, fmt::format("Caption{}", f), fmt::format("top-left {} {} 76 44", x, y), "body", names[f]);
         caption.raycastTarget = true;
         auto& trigger = caption.Owner().AddComponent<engine::EventTrigger>();
         std::string name = names[f];
@@ -224,11 +233,13 @@ void BuildDetail(engine::GameObject& work, AnimationToolManager& manager) {
 
 /// The figure and the stage under it, placed where the preview area shows with the list panel open.
 void BuildPreview(engine::Application& app, engine::GameObject& work, AnimationToolManager& manager) {
-    const glm::vec2 areaCentre{kListWidth + kDetailWidth + (kCanvas.x - kListWidth - kDetailWidth) / 2, kBottomHeight / 2};
+    const glm::vec2 areaCentre{kListWidth + kDetailWidth + (kCanvas.x - kListWidth - kDetailWidth) / 2,
+                               kBottomHeight / 2};
     const glm::vec2 world = (areaCentre - kCanvas / 2.0f) / kUnit;
     engine::GameObject& stage = app.CreateObject("PreviewStage");
     stage.GetTransform().SetPosition({world.x, world.y, 0.0f});
-    const auto pixel = AssetBundleManager::GetAsset<engine::Sprite>(kThemePackage, "Pixel_White").value_or(engine::Sprite{});
+    const auto pixel =
+        AssetBundleManager::GetAsset<engine::Sprite>(kThemePackage, "Pixel_White").value_or(engine::Sprite{});
     const glm::vec2 unit = pixel ? pixel.WorldSize() : glm::vec2(1.0f);
     const float width = (kCanvas.x - kListWidth - kDetailWidth) / kUnit;
     struct Block {
@@ -261,7 +272,8 @@ void BuildPreview(engine::Application& app, engine::GameObject& work, AnimationT
     }
     manager.m_animationTool_AnimationPlay = preview;
 
-    engine::GameObject& area = Object(work, "Preview", fmt::format("fill {} 0 0 {}", kDetailWidth, kCanvas.y - kBottomHeight));
+    engine::GameObject& area =
+        Object(work, "Preview", fmt::format("fill {} 0 0 {}", kDetailWidth, kCanvas.y - kBottomHeight));
     auto& hit = area.AddComponent<engine::Image>();
     hit.SetColour({0.0f, 0.0f, 0.0f, 1.0f / 255.0f});
     auto& drag = area.AddComponent<AnimationTool_AnimationCharacterController>();

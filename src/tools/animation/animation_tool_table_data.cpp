@@ -35,10 +35,12 @@ void AnimationTool_TableData::Init() {
     if (engine::Toggle* toggle = m_showDummyToggle.GetIfAlive())
         toggle->onValueChanged.Add(this, &AnimationTool_TableData::OnValueChanged_ShowDummyToggle);
     Show(m_mergeAniBtn, false);
-    if (engine::Button* b = m_mergeAniBtn.GetIfAlive()) b->onClick.Add(this, &AnimationTool_TableData::OnClick_MergeAniBtn);
+    if (engine::Button* b = m_mergeAniBtn.GetIfAlive())
+        b->onClick.Add(this, &AnimationTool_TableData::OnClick_MergeAniBtn);
     if (engine::Dropdown* d = m_mergeGroup.GetIfAlive())
         d->onValueChanged.Add(this, &AnimationTool_TableData::OnValueChange_MergeGroupDropDown);
-    if (engine::Button* b = m_mergeCreate.GetIfAlive()) b->onClick.Add(this, &AnimationTool_TableData::OnClick_MergeCreate);
+    if (engine::Button* b = m_mergeCreate.GetIfAlive())
+        b->onClick.Add(this, &AnimationTool_TableData::OnClick_MergeCreate);
     if (engine::Button* b = m_mergeExit.GetIfAlive()) b->onClick.Add(this, &AnimationTool_TableData::OnClick_MergeExit);
     if (engine::Button* b = m_tableDataUIVisibleBtn.GetIfAlive())
         b->onClick.Add(this, &AnimationTool_TableData::OnClick_TableDataUIVisibleBtn);
@@ -85,7 +87,8 @@ void AnimationTool_TableData::ReturnAnimationRows() {
 }
 
 void AnimationTool_TableData::SetAnimationData() {
-    AnimationToolManager* manager = AnimationToolManager::isAlive() ? AnimationToolManager::Instance().GetIfAlive() : nullptr;
+    AnimationToolManager* manager =
+        AnimationToolManager::isAlive() ? AnimationToolManager::Instance().GetIfAlive() : nullptr;
     const bool dummy = m_showDummyToggle && m_showDummyToggle->IsOn();
     m_animationTableAsset =
         manager ? (dummy ? manager->GetDummyAnimationTableAsset() : manager->GetAnimationTableAsset()) : nullptr;
@@ -98,7 +101,8 @@ void AnimationTool_TableData::SetAnimationData() {
     SetManagerNames();
     SetAniDataCreationInteractable(false);
     if (m_animationTableAsset)
-        for (const SpriteAniGroupData& group : m_animationTableAsset->SpriteAniGroupData_List) CreateAniGroupElement(group);
+        for (const SpriteAniGroupData& group : m_animationTableAsset->SpriteAniGroupData_List)
+            CreateAniGroupElement(group);
     ClearGrid();
 }
 
@@ -147,7 +151,8 @@ const SpriteAnimation* AnimationTool_TableData::SelectedAnimation() const {
 void AnimationTool_TableData::SetSpriteAnimationDataList(const SpriteAniGroupData* group) {
     ReturnAnimationRows();
     if (group)
-        for (const SpriteAnimation& animation : group->SpriteAnimation_List) CreateSpriteAnimationDataElement(animation);
+        for (const SpriteAnimation& animation : group->SpriteAnimation_List)
+            CreateSpriteAnimationDataElement(animation);
     SetAniDataCreationInteractable(group != nullptr);
 }
 
@@ -271,7 +276,8 @@ bool AnimationTool_TableData::ReNameAnimationData(const std::string& id, const s
         element->Owner().SetName(newId);
         m_createdAnimationData_Dic[newId] = row;
     }
-    if (open && AnimationToolManager::isAlive()) AnimationToolManager::Instance()->SetAnimationTool_FrameData(*animation);
+    if (open && AnimationToolManager::isAlive())
+        AnimationToolManager::Instance()->SetAnimationTool_FrameData(*animation);
     return true;
 }
 
@@ -299,8 +305,9 @@ void AnimationTool_TableData::OnValueChange_MergeGroupDropDown(int index) {
     engine::Dropdown* groups = m_mergeGroup.GetIfAlive();
     const bool valid = groups && index >= 0 && static_cast<std::size_t>(index) < groups->options.size();
     SpriteAniGroupData* group =
-        valid && m_animationTableAsset ? FindGroup(*m_animationTableAsset, groups->options[static_cast<std::size_t>(index)])
-                                       : nullptr;
+        valid && m_animationTableAsset
+            ? FindGroup(*m_animationTableAsset, groups->options[static_cast<std::size_t>(index)])
+            : nullptr;
     if (group)
         for (const SpriteAnimation& animation : group->SpriteAnimation_List) ids.push_back(animation.AnimationID);
     for (const engine::Ref<engine::Dropdown>& ref : {m_merge1, m_merge2})

@@ -69,9 +69,8 @@ void FrameGridModel::OnKey_Esc() {
 void FrameGridModel::MoveSelection(int delta) {
     if (m_select.empty()) return;
     std::vector<GridCell*> order = m_select;
-    std::sort(order.begin(), order.end(), [delta](const GridCell* a, const GridCell* b) {
-        return delta > 0 ? ByColumn(b, a) : ByColumn(a, b);
-    });
+    std::sort(order.begin(), order.end(),
+              [delta](const GridCell* a, const GridCell* b) { return delta > 0 ? ByColumn(b, a) : ByColumn(a, b); });
     const GridCell* lead = order.front();
     const int last = static_cast<int>(m_rows[static_cast<std::size_t>(lead->data.myXIdx)].size()) - 1;
     if ((delta > 0 && lead->data.myYIdx >= last) || (delta < 0 && lead->data.myYIdx <= 0)) return;
@@ -187,7 +186,8 @@ bool FrameGridModel::SaveInto(AnimationTableAsset& working, const std::string& g
         for (const auto& cell : row) {
             const MyFrameCellData& data = cell->data;
             if (!data.myVisible || (!data.HasSprite() && !data.HasParticle())) continue;
-            AnimationFrameData& entry = animation->ActionDatas[static_cast<std::size_t>(data.myYIdx)].FrameDatas.emplace_back();
+            AnimationFrameData& entry =
+                animation->ActionDatas[static_cast<std::size_t>(data.myYIdx)].FrameDatas.emplace_back();
             entry.PartID = data.myPart;
             entry.OrderInLayer = data.myDepth;
             entry.LocalPosition = Ani(data.myLocalPosition);

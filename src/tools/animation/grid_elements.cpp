@@ -35,10 +35,12 @@ UIAnimationFrameDataCellElement& UIAnimationFrameDataCellElement::Make(engine::G
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     cell.m_frameDataAnimationImage = picture;
-    engine::Image& particle = MakeImage(object, "Particle", "bottom-left 3 3 6 6", "Pixel_White", {1.0f, 0.6f, 0.2f, 1.0f});
+    engine::Image& particle =
+        MakeImage(object, "Particle", "bottom-left 3 3 6 6", "Pixel_White", {1.0f, 0.6f, 0.2f, 1.0f});
     particle.raycastTarget = false;
     cell.m_particleMark = particle;
-    if (engine::GameObject* box = Piece(object, "CheckBox", "Visible", "right -2 0 16 16", {{"text", ""}, {"on", "false"}})) {
+    if (engine::GameObject* box =
+            Piece(object, "CheckBox", "Visible", "right -2 0 16 16", {{"text", ""}, {"on", "false"}})) {
         if (engine::GameObject* label = box->Find("Label")) label->SetActive(false);
         cell.m_frameDataVisibleToggle = box->GetComponent<engine::Toggle>();
     }
@@ -63,7 +65,8 @@ void UIAnimationFrameDataCellElement::RefreshAnimationFrameData() {
     const MyFrameCellData& data = m_cell->data;
     if (engine::Image* bg = m_frameDataCellBG.GetIfAlive())
         bg->SetColour(m_cell->isSelect ? manager->m_cellClickColor
-                                       : m_cell->isCapy ? manager->m_cellCapyColor : manager->m_cellReleaseClickColor);
+                      : m_cell->isCapy ? manager->m_cellCapyColor
+                                       : manager->m_cellReleaseClickColor);
     if (engine::Image* picture = m_frameDataAnimationImage.GetIfAlive()) {
         picture->SetSprite(data.mySprite);
         picture->Owner().SetActive(static_cast<bool>(data.mySprite));
@@ -124,13 +127,14 @@ void UIAnimationFrameDataCountElement::OnClick_FrameDataSelect() {
 UIAnimationPartTypeElement& UIAnimationPartTypeElement::Make(engine::GameObject& parent, AnimationTool_FrameData& grid,
                                                              AnimationPart part) {
     engine::GameObject& object = parent.CreateChild(base::EnumName(part));
-    Place(object, fmt::format("top-stretch {} {}", -static_cast<float>(static_cast<int>(part)) *
-                                                       UIAnimationFrameDataCellElement::kHeight,
+    Place(object, fmt::format("top-stretch {} {}",
+                              -static_cast<float>(static_cast<int>(part)) * UIAnimationFrameDataCellElement::kHeight,
                               UIAnimationFrameDataCellElement::kHeight));
     auto& row = object.AddComponent<UIAnimationPartTypeElement>();
     AddBackdrop(object, "Panel_Inner");
     row.m_cellType = MakeLabel(object, "Part", "fill 6 0 32 0", "caption", "", 15);
-    if (engine::Button* add = MakeButton(object, "BlueButton", "AddSprite", "right -2 0 28 26", "+")) row.m_addSpriteBtn = *add;
+    if (engine::Button* add = MakeButton(object, "BlueButton", "AddSprite", "right -2 0 28 26", "+"))
+        row.m_addSpriteBtn = *add;
     row.SetPartType(grid, part);
     return row;
 }
@@ -144,7 +148,8 @@ void UIAnimationPartTypeElement::SetPartType(AnimationTool_FrameData& grid, Anim
 }
 
 void UIAnimationPartTypeElement::OnClick_AddSpriteBtn() {
-    if (AnimationTool_FrameData* grid = m_animationTool_FrameData.GetIfAlive()) grid->OnClick_AddSprite(m_animationPart);
+    if (AnimationTool_FrameData* grid = m_animationTool_FrameData.GetIfAlive())
+        grid->OnClick_AddSprite(m_animationPart);
 }
 
 }  // namespace Varnholt::Tool

@@ -30,7 +30,8 @@ UIAnimationListElement& UIAnimationListElement::Make(engine::GameObject& parent,
     row.m_reNameGroup = rename;
     if (engine::InputField* input = MakeInput(rename, "Input", "fill 4 4 120 4", "name"))
         row.m_reNameInputField = *input;
-    if (engine::Button* fix = MakeButton(rename, "GoldButton", "Fix", "right -62 0 52 34", "OK")) row.m_reNameFix = *fix;
+    if (engine::Button* fix = MakeButton(rename, "GoldButton", "Fix", "right -62 0 52 34", "OK"))
+        row.m_reNameFix = *fix;
     if (engine::Button* cancel = MakeButton(rename, "BlueButton", "Cancel", "right -4 0 52 34", "No"))
         row.m_reNameCancel = *cancel;
     rename.SetActive(false);

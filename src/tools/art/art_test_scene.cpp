@@ -44,7 +44,8 @@ public:
 };
 
 engine::GameObject* Instantiate(engine::Application& app, std::string_view package, std::string_view name) {
-    std::optional<engine::ObjectTemplate> description = AssetBundleManager::GetAsset<engine::ObjectTemplate>(package, name);
+    std::optional<engine::ObjectTemplate> description =
+        AssetBundleManager::GetAsset<engine::ObjectTemplate>(package, name);
     engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
     if (!description || !loader) return nullptr;
     return loader->Instantiate(*description, nullptr);

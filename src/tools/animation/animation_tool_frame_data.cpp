@@ -97,6 +97,8 @@ void AnimationTool_FrameData::ReleaseFrameData() {
     Redraw();
     HandCellsToDetail();
     HandHeadersToDetail();
+    // The cells the preview showed are gone; it shows an empty figure rather than their pictures.
+    ShowFrame({}, {});
 }
 
 void AnimationTool_FrameData::SetFrameData(const SpriteAnimation& animation) {

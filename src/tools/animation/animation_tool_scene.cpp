@@ -241,16 +241,17 @@ void BuildPreview(engine::Application& app, engine::GameObject& work, AnimationT
     const auto pixel =
         AssetBundleManager::GetAsset<engine::Sprite>(kThemePackage, "Pixel_White").value_or(engine::Sprite{});
     const glm::vec2 unit = pixel ? pixel.WorldSize() : glm::vec2(1.0f);
-    const float width = (kCanvas.x - kListWidth - kDetailWidth) / kUnit;
+    // Wider than any view: the panels cover all of it but the preview area, however far that widens.
+    const float width = 4 * kCanvas.x / kUnit;
     struct Block {
         const char* name;
         float y, height;
         glm::vec4 colour;
     };
-    for (Block block : {Block{"Sky", 0.25f, kBottomHeight / kUnit, {0.55f, 0.66f, 0.82f, 1.0f}},
+    for (Block block : {Block{"Sky", 0.0f, kBottomHeight / kUnit, {0.55f, 0.66f, 0.82f, 1.0f}},
                         Block{"Ground", -0.9f, 0.62f, {0.36f, 0.5f, 0.34f, 1.0f}}}) {
         engine::GameObject& object = stage.CreateChild(block.name);
-        object.GetTransform().SetLocalPosition({0.0f, block.y - 0.25f * (block.name[0] == 'S'), 0.0f});
+        object.GetTransform().SetLocalPosition({0.0f, block.y, 0.0f});
         object.GetTransform().SetLocalScale({width / unit.x, block.height / unit.y, 1.0f});
         auto& renderer = object.AddComponent<engine::SpriteRenderer>();
         renderer.SetSprite(pixel);
@@ -259,8 +260,8 @@ void BuildPreview(engine::Application& app, engine::GameObject& work, AnimationT
     }
 
     engine::GameObject& figure = app.CreateObject("PreviewFigure");
-    figure.GetTransform().SetPosition({world.x, world.y - 0.85f, 0.0f});
-    figure.GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
+    figure.GetTransform().SetPosition({world.x, world.y - 0.7f, 0.0f});
+    figure.GetTransform().SetLocalScale({1.4f, 1.4f, 1.0f});
     engine::GameObject& root = figure.CreateChild("WorldPosRoot");
     auto& preview = figure.AddComponent<AnimationTool_AnimationPlay>();
     preview.m_worldposRoot = root;

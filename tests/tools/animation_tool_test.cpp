@@ -6,8 +6,12 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "tools/animation/animation_table_edit.h"
+#include "tools/animation/animation_tool_animation_play.h"
+#include "tools/animation/animation_tool_detail_info.h"
 #include "tools/animation/animation_tool_frame_data.h"
 #include "tools/animation/animation_tool_keyboard_shortcut.h"
 #include "tools/animation/animation_tool_manager.h"
@@ -144,6 +148,64 @@ TEST_F(AnimationToolTest, RenamingTheOpenAnimationReloadsItAndRefusesATakenId) {
     EXPECT_TRUE(list->DeleteGroup("Hero"));
     EXPECT_FALSE(grid->Model().IsOpen());
     EXPECT_TRUE(manager->SpriteAnimationGroupName.empty());
+}
+
+TEST_F(AnimationToolTest, DetailFieldsShowSharedValuesAndWriteIntoTheSelection) {
+    engine::Application::AwakeHold hold(app);
+    auto& detail = app.CreateObject("Detail").AddComponent<AnimationTool_DetailInfo>();
+    for (auto& field : detail.m_fields) field = app.CreateObject("Field").AddComponent<engine::InputField>();
+    detail.m_grid = *grid;
+    detail.Init();
+    Open("Hero", "Four");
+    FrameGridModel& model = grid->Model();
+    model.Cell(0, 0)->data.myDepth = 3;
+    model.Cell(0, 1)->data.myDepth = 5;
+    model.OnSelectCell(model.Cell(0, 0), {});
+    model.OnSelectCell(model.Cell(0, 1), {.ctrl = true});
+    detail.SetDetailInfo();
+    EXPECT_EQ(detail.m_fields[AnimationTool_DetailInfo::Depth]->Text(), "");
+    EXPECT_EQ(detail.m_fields[AnimationTool_DetailInfo::LocalScaleX]->Text(), "1");
+    detail.m_fields[AnimationTool_DetailInfo::Depth]->SetText("4");
+    EXPECT_EQ(model.Cell(0, 0)->data.myDepth, 4);
+    EXPECT_EQ(model.Cell(0, 1)->data.myDepth, 4);
+    detail.m_fields[AnimationTool_DetailInfo::LocalPosX]->SetText("-");  // no number: 0
+    EXPECT_EQ(model.Cell(0, 1)->data.myLocalPosition.x, 0.0f);
+    detail.m_fields[AnimationTool_DetailInfo::LocalPosY]->SetText(" ");
+    EXPECT_EQ(model.Cell(0, 1)->data.myLocalPosition.y, 0.0f);
+
+    // After a move the cells moved onto are the ones edited.
+    model.OnKey_Shift_RightArrow();
+    detail.m_fields[AnimationTool_DetailInfo::Depth]->SetText("9");
+    EXPECT_EQ(model.Cell(0, 2)->data.myDepth, 9);
+    EXPECT_EQ(model.Cell(0, 0)->data.myDepth, 4);
+}
+
+TEST_F(AnimationToolTest, ThePreviewAddsEachOffsetAndNeverShowsACellThatIsGone) {
+    engine::Application::AwakeHold hold(app);
+    engine::GameObject& figure = app.CreateObject("Figure");
+    engine::GameObject& root = figure.CreateChild("Root");
+    auto& preview = figure.AddComponent<AnimationTool_AnimationPlay>();
+    preview.m_worldposRoot = root;
+    preview.m_grid = *grid;
+    auto& body = root.CreateChild("Body").AddComponent<engine::SpriteRenderer>();
+    preview.parts.push_back({body, AnimationPart::Body});
+    manager->m_animationTool_AnimationPlay = preview;
+    Open("Hero", "Four");
+    FrameGridModel& model = grid->Model();
+    model.Cell(0, 1)->data.mySprite.rect.w = 10;  // told apart by its size; no texture is needed
+    model.Header(1)->myWorldPos.x = 0.1f;
+    const float start = root.GetTransform().LocalPosition().x;
+    model.OnSelectFrameCount(1, {});
+    for (int i = 0; i < 4; ++i) preview.RefreshAnimationSprite();
+    EXPECT_NEAR(root.GetTransform().LocalPosition().x - start, 0.5f, 1e-5f);
+    EXPECT_EQ(body.GetSprite().rect.w, 10);
+    grid->OnVisibleSprite(model.Cell(0, 1), false);
+    preview.RefreshAnimationSprite();
+    EXPECT_EQ(body.GetSprite().rect.w, 0);
+
+    model.DeleteAniFrame(1);
+    preview.RefreshAnimationSprite();  // reads the grid's frame on show, which lost the column's cells
+    EXPECT_TRUE(model.Shown().empty());
 }
 
 TEST(ScreenshotNameTest, ReplacesEveryCharacterAFileNameShouldNotHold) {

@@ -39,7 +39,7 @@ using SpriteResolver = std::function<engine::Sprite(AnimationPart part, const st
 
 class FrameGridModel {
 public:
-    /// `defaultDepths` gives each part's depth for blank cells, part 0 to 8.
+    /// `defaultDepths` gives the depth of blank cells for each sprite part, Body first.
     explicit FrameGridModel(std::array<int, kPartRows> defaultDepths);
 
     // ---- Loading and clearing ------------------------------------------------------------------------

@@ -58,8 +58,26 @@ void FarmAgainstRealTime(benchmark::State& state) {
     state.counters["heroFalls"] = double(after.heroDeaths - before.heroDeaths);
     state.counters["drops"] = double(after.drops - before.drops);
     state.counters["meanOnField"] = samples > 0 ? onField / samples : 0;
+    state.counters["attackShare"] = field->AttackShare();
+    state.counters["skillShare"] = field->SkillShare();
 }
 BENCHMARK(FarmAgainstRealTime)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Waits for the rasteriser to finish what was sent: reading a pixel back does, so that each frame is
+/// charged its own drawing, not whichever later call found the queue full.
+void Finish(SDL_Renderer* sdl) {
+    SDL_Rect pixel{0, 0, 1, 1};
+    Uint32 value = 0;
+    SDL_RenderReadPixels(sdl, &pixel, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+}
+
+/// The value below which `share` of the values lie.
+double Quantile(std::vector<double>& values, double share) {
+    if (values.empty()) return 0;
+    const auto at = std::size_t(share * double(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(at), values.end());
+    return values[at];
+}
 
 struct RecordedBatch {
     SDL_Texture* texture;
@@ -88,11 +106,13 @@ void BusiestFarmFrame(benchmark::State& state) {
                                {b.indices, b.indices + b.indexCount}});
         });
         field->Step();
+        Finish(field->Host().GetWindow()->Renderer());
         renderer.SetBatchObserver(nullptr);
     };
     SDL_Renderer* sdl = field->Host().GetWindow()->Renderer();
     double engineSeconds = 0, sdlSeconds = 0, calls = 0, vertices = 0, onField = 0;
-    double mostCalls = 0, mostVertices = 0;
+    double mostCalls = 0, mostVertices = 0, fewestOnField = 1e9;
+    std::vector<double> engineFrames, sdlFrames;  // for the medians, which a rare slow frame does not move
     long long frames = 0;
     for (auto _ : state) {
         if (frames % 30 == 0) {
@@ -102,13 +122,16 @@ void BusiestFarmFrame(benchmark::State& state) {
         }
         auto start = std::chrono::steady_clock::now();
         field->Step();
-        engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Finish(sdl);
+        engineFrames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        engineSeconds += engineFrames.back();
         const engine::RenderStats& stats = renderer.Stats();
         calls += stats.drawCalls;
         vertices += stats.vertices;
         mostCalls = std::max(mostCalls, double(stats.drawCalls));
         mostVertices = std::max(mostVertices, double(stats.vertices));
         onField += field->MonstersOnField();
+        fewestOnField = std::min(fewestOnField, double(field->MonstersOnField()));
 
         start = std::chrono::steady_clock::now();
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -122,7 +145,9 @@ void BusiestFarmFrame(benchmark::State& state) {
                                batch.indices.data(), int(batch.indices.size()));
         }
         SDL_RenderPresent(sdl);
-        sdlSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Finish(sdl);
+        sdlFrames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        sdlSeconds += sdlFrames.back();
         ++frames;
     }
     const double n = double(std::max(frames, 1LL));
@@ -131,10 +156,19 @@ void BusiestFarmFrame(benchmark::State& state) {
     state.counters["vertices"] = vertices / n;
     state.counters["mostVertices"] = mostVertices;
     state.counters["meanOnField"] = onField / n;
+    state.counters["fewestOnField"] = fewestOnField;
+    state.counters["attackShare"] = field->AttackShare();
+    state.counters["skillShare"] = field->SkillShare();
     state.counters["heroFalls"] = double(field->Waves().tally.heroDeaths);
     state.counters["engineMs"] = engineSeconds / n * 1e3;
     state.counters["sdlAloneMs"] = sdlSeconds / n * 1e3;
     if (sdlSeconds > 0) state.counters["frameOverSdl"] = engineSeconds / sdlSeconds;
+    const double engineMedian = Quantile(engineFrames, 0.5), sdlMedian = Quantile(sdlFrames, 0.5);
+    state.counters["engineP95Ms"] = Quantile(engineFrames, 0.95) * 1e3;
+    state.counters["sdlP95Ms"] = Quantile(sdlFrames, 0.95) * 1e3;
+    state.counters["engineMedianMs"] = engineMedian * 1e3;
+    state.counters["sdlMedianMs"] = sdlMedian * 1e3;
+    if (sdlMedian > 0) state.counters["medianOverSdl"] = engineMedian / sdlMedian;
 }
 BENCHMARK(BusiestFarmFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 

@@ -86,6 +86,11 @@ int FarmWaves::OnField() const {
 
 void FarmWaves::Update() {
     if (!stage) return;
+    if (PlayerController* hero = PlayerManager::Instance()->GetPlayerController().GetIfAlive()) {
+        ++tally.frames;
+        tally.attackFrames += hero->State() == CharacterState::Attack ? 1 : 0;
+        tally.skillFrames += hero->State() == CharacterState::Skill ? 1 : 0;
+    }
     const double now = App().GetTime().time;
     if (m_restartAt >= 0) {
         if (now < m_restartAt) return;
@@ -211,12 +216,14 @@ bool FarmField::Build(bool keepFull, int stageRank, std::string& error) {
                                                     0);
 
     // A knight strong enough for the stage that its monsters still strike: a few hits a kill, and a fall
-    // now and then on the busiest field.
+    // now and then.
     PlayerDataManager& player = *PlayerDataManager::Instance();
     player.SetLoginStatDatas({});
     for (StatType percent : {StatType::ATKPer, StatType::HPPer}) player.SetServerOperStatValue(percent, 100);
     player.SetServerOperStatValue(StatType::ATK, std::max(stage.MonsterHP / 3.0, 1.0));
-    player.SetServerOperStatValue(StatType::HP, std::max(stage.MonsterATK * 600.0, 100.0));
+    // Kept full, the field must stay full: a fall would clear it, so that knight does not fall.
+    const double sturdiness = keepFull ? 1e4 : 1.0;
+    player.SetServerOperStatValue(StatType::HP, std::max(stage.MonsterATK * 600.0 * sturdiness, 100.0));
 
     HPMPVarianceManager& numbers = *HPMPVarianceManager::Instance();
     numbers.SetCanvas(ui.DamageCanvasContent.GetIfAlive());
@@ -300,9 +307,14 @@ void FarmField::Step() {
 
 int FarmField::MonstersOnField() const { return int(MonsterManager::Instance()->SpawnedMonster_Dic().size()); }
 
-bool FarmField::HeroFighting() const {
-    PlayerController* hero = PlayerManager::Instance()->GetPlayerController().GetIfAlive();
-    return hero && !hero->IsDead();
+double FarmField::AttackShare() const {
+    const FarmTally& t = m_waves->tally;
+    return t.frames ? double(t.attackFrames) / double(t.frames) : 0;
+}
+
+double FarmField::SkillShare() const {
+    const FarmTally& t = m_waves->tally;
+    return t.frames ? double(t.skillFrames) / double(t.frames) : 0;
 }
 
 }  // namespace Varnholt::Bench

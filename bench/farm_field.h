@@ -30,6 +30,9 @@ struct FarmTally {
     long long bossKills = 0;
     long long heroDeaths = 0;
     long long drops = 0;
+    long long frames = 0;
+    long long attackFrames = 0;  ///< frames the hero spent swinging
+    long long skillFrames = 0;   ///< and casting
 };
 
 /// Keeps the stage's monsters coming. In the farm's way, a wave of the stage's size every wave interval
@@ -73,7 +76,9 @@ public:
     engine::Host& Host() { return *m_host; }
     FarmWaves& Waves() { return *m_waves; }
     int MonstersOnField() const;
-    bool HeroFighting() const;
+    /// The share of frames so far in which the hero swung (Attack) and cast (Skill).
+    double AttackShare() const;
+    double SkillShare() const;
 
 private:
     FarmField() = default;

@@ -76,7 +76,6 @@ void FarmWaves::Start() {
     });
     PlayerManager::Instance()->links.PlayerDead = [this] { OnHeroDead(); };
     m_nextWave = App().GetTime().time;
-    if (keepFull) QueueMonster(true);
 }
 
 int FarmWaves::OnField() const {
@@ -98,9 +97,9 @@ void FarmWaves::Update() {
         PlayerManager::Instance()->ResetPlayer();
         PlayerManager::Instance()->StartHunting();
         m_nextWave = now;
-        if (keepFull) QueueMonster(true);
     }
     if (keepFull) {
+        if (!m_bossUp) QueueMonster(true);
         while (OnField() < kFieldLimit) QueueMonster(false);
         return;
     }
@@ -154,7 +153,7 @@ void FarmWaves::OnKill(MonsterController& monster) {
             ++tally.drops;
         }
     }
-    App().GetBus().Send(Event::FarmDungeonProcressMsg{bossEveryKills, m_killsSinceBoss % (bossEveryKills + 1)});
+    App().GetBus().Send(Event::FarmDungeonProcressMsg{bossEveryKills, std::min(m_killsSinceBoss, bossEveryKills)});
 }
 
 void FarmWaves::OnHeroDead() {

@@ -27,8 +27,8 @@ void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
 void SetSprite(const engine::Ref<engine::Image>& image, const ChartSpritePtr& sprite) {
     engine::Image* found = image.GetIfAlive();
     if (!found) return;
-    const engine::Sprite* drawn = ChartAtlasSpriteSource::EngineSprite(sprite);
-    found->SetSprite(drawn ? *drawn : engine::Sprite{});
+    // A sprite the atlases lack keeps the layout's picture rather than drawing a blank square.
+    if (const engine::Sprite* drawn = ChartAtlasSpriteSource::EngineSprite(sprite)) found->SetSprite(*drawn);
 }
 
 }  // namespace Varnholt::EquipmentViewParts

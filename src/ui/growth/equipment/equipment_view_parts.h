@@ -31,7 +31,7 @@ std::string LocalFormat(std::string_view key, double value);
 std::string LocalFormat(std::string_view key, std::string_view value);
 /// Sets a label's text and colour when the label exists.
 void SetText(const engine::Ref<engine::Label>& label, std::string_view text);
-/// Puts a chart sprite on an image; no sprite clears it.
+/// Puts a chart sprite on an image; a missing one leaves the image as it is.
 void SetSprite(const engine::Ref<engine::Image>& image, const ChartSpritePtr& sprite);
 
 }  // namespace Varnholt::EquipmentViewParts

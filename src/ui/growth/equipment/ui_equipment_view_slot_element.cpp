@@ -74,9 +74,7 @@ void UIEquipmentViewSlotElement::SetEquipmentViewSlotElement(const EquipData* eq
     bool reward = owned && !playerEquipmentInfo->IsGetReward && equipmentData;
     Show(m_firstRawardBtn, reward);
     if (reward) {
-        if (ItemManager::isAlive())
-            EquipmentViewParts::SetSprite(m_firstRewardIcon,
-                                          ItemManager::Instance()->GetItemSprite(equipmentData->RewardItemID));
+        EquipmentViewParts::SetSprite(m_firstRewardIcon, ItemManager::Instance()->GetItemSprite(equipmentData->RewardItemID));
         SetText(m_firstRewardCount,
                 EquipmentViewParts::LocalFormat("Common_UI_Multiply", equipmentData->RewardItemCount));
     }
@@ -126,8 +124,7 @@ void UIEquipmentViewSlotElement::DrawEnhance() {
         double cost = 0;
         if (price) {
             cost = price->CostItemCount;
-            const ItemData* item =
-                ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(price->CostItemID) : nullptr;
+            const ItemData* item = ItemManager::Instance()->GetItemData(price->CostItemID);
             SetText(m_intensionText,
                     Util::GetIconAmountText(item ? static_cast<int>(item->ItemSortTypeName) : 0, cost));
         } else {
@@ -139,7 +136,7 @@ void UIEquipmentViewSlotElement::DrawEnhance() {
         SetText(m_intensionText, "-");
         Colour(m_intensionText, m_activeIntensionTextColor);
     }
-    if (price && ItemManager::isAlive())
+    if (price)
         EquipmentViewParts::SetSprite(m_intensionIcon, ItemManager::Instance()->GetItemSprite(price->CostItemID));
     Show(m_intensionIcon, true);
     Show(m_intensionBtn, true);

@@ -229,4 +229,25 @@ TEST_F(EquipDialogTest, TheCloseButtonPopsItsEntryAndTheDrawJumpLeavesOneThatClo
     EXPECT_EQ(backKey.Count(), base);
 }
 
+TEST_F(EquipDialogTest, HeldStepsRedrawTheCardAndTheReleaseSendsOneRequestWithTheirCount) {
+    player().SetEquipmentSton(1e9);
+    EquipDialog& dialog = Dialog();
+    std::vector<std::pair<int, int>> sent;
+    equipment().sendEnhance = [&sent](int id, int count, auto) { sent.emplace_back(id, count); };
+    int rewards = 0;
+    equipment().sendFirstReward = [&rewards](int, auto) { ++rewards; };
+    UIEquipmentViewSlotElement* card = dialog.CardOf(EquipId(0, 1, 1));
+    for (int step = 0; step < 3; ++step) card->OnPush_Intension();
+    EXPECT_EQ(Of(card->m_slotEquipmentElement->m_equipmentLevelText), "Lv.4") << "each step redraws the card";
+    card->EndPush_Intension();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::pair(EquipId(0, 1, 1), 3));
+    // Redrawn several times, the reward button still sends one request while the first is out.
+    for (int i = 0; i < 3; ++i)
+        card->SetEquipmentViewSlotElement(card->CurrentData(), equipment().GetPlayerEquipmentInfo(card->CurrentData()));
+    card->OnClick_FirstReward();
+    card->OnClick_FirstReward();
+    EXPECT_EQ(rewards, 1);
+}
+
 }  // namespace Varnholt::equip_dialog_test

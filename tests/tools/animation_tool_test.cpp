@@ -9,6 +9,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "tools/animation/animation_table_edit.h"
 #include "tools/animation/animation_tool_animation_play.h"
 #include "tools/animation/animation_tool_detail_info.h"
@@ -206,6 +208,47 @@ TEST_F(AnimationToolTest, ThePreviewAddsEachOffsetAndNeverShowsACellThatIsGone) 
     model.DeleteAniFrame(1);
     preview.RefreshAnimationSprite();  // reads the grid's frame on show, which lost the column's cells
     EXPECT_TRUE(model.Shown().empty());
+}
+
+TEST_F(AnimationToolTest, SlidingTheListPanelShiftsTheCameraAndTheGridAndBack) {
+    engine::GameObject* camera = nullptr;
+    engine::UIRect* work = nullptr;
+    {
+        engine::Application::AwakeHold hold(app);
+        camera = &app.CreateObject("Camera");
+        camera->GetTransform().SetLocalPosition({1.5f, 2.0f, -10.0f});
+        work = &app.CreateObject("Work").AddComponent<engine::UIRect>();
+    }
+    manager->m_camera = *camera;
+    manager->m_originCameraXPos = 1.5f;
+    grid->m_animationTool_FrameDataTrans = *work;
+    list->OnClick_TableDataUIVisibleBtn();
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), glm::vec3(5.55f, 2.0f, -10.0f));
+    EXPECT_EQ(work->Position().x, 230);
+    EXPECT_EQ(work->SizeDelta().x, -460);
+    list->OnClick_TableDataUIVisibleBtn();
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), glm::vec3(1.5f, 2.0f, -10.0f));
+    EXPECT_EQ(work->Position().x, 430);
+    EXPECT_EQ(work->SizeDelta().x, -860);
+}
+
+TEST_F(AnimationToolTest, ASecondNoticeReplacesTheTextAndRunsItsOwnFullSecond) {
+    engine::Label* notice = nullptr;
+    {
+        engine::Application::AwakeHold hold(app);
+        notice = &app.CreateObject("Notice").AddComponent<engine::Label>();
+    }
+    notice->Owner().SetActive(false);
+    manager->m_noticeMsg = *notice;
+    app.Frame(0.1);
+    manager->ShowNoticeMsg("first");
+    for (int i = 0; i < 6; ++i) app.Frame(0.1);
+    manager->ShowNoticeMsg("second");
+    EXPECT_EQ(notice->Text(), "second");
+    for (int i = 0; i < 8; ++i) app.Frame(0.1);  // past the first notice's end, within the second's
+    EXPECT_TRUE(notice->Owner().ActiveSelf());
+    for (int i = 0; i < 4; ++i) app.Frame(0.1);
+    EXPECT_FALSE(notice->Owner().ActiveSelf());
 }
 
 TEST(ScreenshotNameTest, ReplacesEveryCharacterAFileNameShouldNotHold) {

@@ -251,6 +251,34 @@ TEST_F(AnimationToolTest, ASecondNoticeReplacesTheTextAndRunsItsOwnFullSecond) {
     EXPECT_FALSE(notice->Owner().ActiveSelf());
 }
 
+TEST(FigureDragTest, TheWheelNeverShrinksBelowOneAndADragMovesFromThePressedPlace) {
+    engine::Application app;
+    engine::Application::AwakeHold hold(app);
+    engine::GameObject& figure = app.CreateObject("Figure");
+    figure.GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+    auto& drag = app.CreateObject("Area").AddComponent<AnimationTool_AnimationCharacterController>();
+    drag.m_characterTransform = figure;
+    engine::PointerEvent wheel;
+    wheel.scroll.y = -1;
+    drag.OnScroll(wheel);
+    EXPECT_EQ(figure.GetTransform().LocalScale(), glm::vec3(1.0f));
+    wheel.scroll.y = 1;
+    drag.OnScroll(wheel);
+    drag.OnScroll(wheel);
+    EXPECT_NEAR(figure.GetTransform().LocalScale().x, 1.2f, 1e-5f);
+    EXPECT_NEAR(figure.GetTransform().LocalScale().y, 1.2f, 1e-5f);
+    EXPECT_EQ(figure.GetTransform().LocalScale().z, 1.0f);
+
+    // At the scene's scale the figure keeps pace with the pointer: 150 canvas units are a world unit.
+    engine::PointerEvent press;
+    press.position = {300, 200};
+    drag.OnPointerDown(press);
+    drag.SetInputFieldValue({375, 230});
+    drag.SetInputFieldValue({450, 170});
+    EXPECT_NEAR(figure.GetTransform().LocalPosition().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(figure.GetTransform().LocalPosition().y, 0.8f, 1e-5f);
+}
+
 TEST(ScreenshotNameTest, ReplacesEveryCharacterAFileNameShouldNotHold) {
     struct Case {
         int hour;

@@ -10,6 +10,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
 #include "tools/animation/animation_table_edit.h"
 #include "tools/animation/animation_tool_animation_play.h"
@@ -150,6 +151,66 @@ TEST_F(AnimationToolTest, RenamingTheOpenAnimationReloadsItAndRefusesATakenId) {
     EXPECT_TRUE(list->DeleteGroup("Hero"));
     EXPECT_FALSE(grid->Model().IsOpen());
     EXPECT_TRUE(manager->SpriteAnimationGroupName.empty());
+}
+
+TEST_F(AnimationToolTest, TheWorkingTableToggleRefillsAndAnEmptyGroupKeyIsTakenOnce) {
+    {
+        engine::Application::AwakeHold hold(app);
+        list->m_showDummyToggle = app.CreateObject("Toggle").AddComponent<engine::Toggle>();
+        list->m_mergeAniBtn = app.CreateObject("Merge").AddComponent<engine::Button>();
+        list->m_createNewGroupNameInputField = app.CreateObject("Key").AddComponent<engine::InputField>();
+    }
+    list->m_showDummyToggle->onValueChanged.Add(list, &AnimationTool_TableData::OnValueChanged_ShowDummyToggle);
+    Open("Hero", "Four");
+    list->m_showDummyToggle->SetIsOn(true);
+    EXPECT_FALSE(grid->Model().IsOpen());
+    EXPECT_TRUE(manager->SpriteAnimationGroupName.empty());
+    EXPECT_TRUE(list->m_mergeAniBtn->Owner().ActiveSelf());
+    EXPECT_FALSE(list->ChangeGroupSelect("Hero"));  // the working table has no such group
+
+    list->m_createNewGroupNameInputField->SetText("");
+    list->OnClick_CreateNewGroupName();
+    list->OnClick_CreateNewGroupName();
+    EXPECT_EQ(manager->m_dummyAnimationTableAsset->SpriteAniGroupData_List.size(), 1u);
+    EXPECT_EQ(manager->m_animationTableAsset->SpriteAniGroupData_List.size(), 2u);
+    list->m_showDummyToggle->SetIsOn(false);
+    EXPECT_FALSE(list->m_mergeAniBtn->Owner().ActiveSelf());
+}
+
+TEST_F(AnimationToolTest, DraggingANumberFieldStepsByItsKindAndAShortPressOnlyFocuses) {
+    struct Case {
+        bool integer;
+        const char* start;
+        float travel;
+        const char* shown;
+    };
+    for (Case c : {Case{true, "3", 25, "5"}, Case{true, "3", -25, "1"}, Case{false, "0.5", 100, "1.5"},
+                   Case{false, "", 30, "0.3"}}) {
+        engine::Application::AwakeHold hold(app);
+        auto& field = app.CreateObject("Field").AddComponent<engine::InputField>();
+        auto& drag = app.CreateObject("Drag").AddComponent<AnimationTool_DetailInfoDragInputSystem>();
+        drag.m_targetInputField = field;
+        drag.m_integer = c.integer;
+        field.SetText(c.start);
+        engine::PointerEvent press;
+        press.position = {200, 100};
+        drag.OnPointDown_UpGrade(press);
+        drag.SetInputFieldValue(200 + c.travel);
+        EXPECT_EQ(field.Text(), c.shown) << c.start << " dragged " << c.travel;
+    }
+    engine::InputField* field = nullptr;
+    AnimationTool_DetailInfoDragInputSystem* drag = nullptr;
+    {
+        engine::Application::AwakeHold hold(app);
+        field = &app.CreateObject("Field").AddComponent<engine::InputField>();
+        drag = &app.CreateObject("Drag").AddComponent<AnimationTool_DetailInfoDragInputSystem>();
+    }
+    drag->m_targetInputField = *field;
+    field->SetText("7");
+    drag->OnPointDown_UpGrade({});
+    app.Frame(0.1);
+    drag->OnPointUp_UpGrade({});
+    EXPECT_EQ(field->Text(), "7");
 }
 
 TEST_F(AnimationToolTest, DetailFieldsShowSharedValuesAndWriteIntoTheSelection) {

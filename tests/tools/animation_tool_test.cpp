@@ -185,7 +185,7 @@ TEST_F(AnimationToolTest, DraggingANumberFieldStepsByItsKindAndAShortPressOnlyFo
         const char* shown;
     };
     for (Case c : {Case{true, "3", 25, "5"}, Case{true, "3", -25, "1"}, Case{false, "0.5", 100, "1.5"},
-                   Case{false, "", 30, "0.3"}}) {
+                   Case{false, "", 30, "0.3"}, Case{true, "2147483647", 25, "2147483647"}}) {
         engine::Application::AwakeHold hold(app);
         auto& field = app.CreateObject("Field").AddComponent<engine::InputField>();
         auto& drag = app.CreateObject("Drag").AddComponent<AnimationTool_DetailInfoDragInputSystem>();

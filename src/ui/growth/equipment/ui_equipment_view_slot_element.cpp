@@ -74,7 +74,8 @@ void UIEquipmentViewSlotElement::SetEquipmentViewSlotElement(const EquipData* eq
     bool reward = owned && !playerEquipmentInfo->IsGetReward && equipmentData;
     Show(m_firstRawardBtn, reward);
     if (reward) {
-        EquipmentViewParts::SetSprite(m_firstRewardIcon, ItemManager::Instance()->GetItemSprite(equipmentData->RewardItemID));
+        EquipmentViewParts::SetSprite(m_firstRewardIcon,
+                                      ItemManager::Instance()->GetItemSprite(equipmentData->RewardItemID));
         SetText(m_firstRewardCount,
                 EquipmentViewParts::LocalFormat("Common_UI_Multiply", equipmentData->RewardItemCount));
     }

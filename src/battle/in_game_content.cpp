@@ -13,7 +13,8 @@ VARNHOLT_COMPONENT(InGameContent);
 namespace {
 constexpr std::string_view kLoadingBackdrop = "LoginDialog";
 // The HUD dialogs that stay open for the whole run; opened by name, since battle code knows no dialog type.
-constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "DungeonNoticeDialog", "DungeonPharmingDialog"};
+constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "DungeonNoticeDialog", "DungeonPharmingDialog",
+                                            "InGamePlayMenuDialog"};
 }  // namespace
 
 void InGameContent::OnEnter() {

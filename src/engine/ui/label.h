@@ -19,6 +19,7 @@ public:
     static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"UIRect"};
 
     const std::string& Text() const { return text; }
+    bool Literal() const { return literal; }
     void SetText(std::string_view text);
     /// The style made of the fields below; the setters change them and redo the layout.
     TextStyle Style() const;

@@ -5,6 +5,7 @@
 
 #include "ui/content/battle_hud_fixture.h"
 #include "ui/content/dungeon/dungeon_notice_dialog.h"
+#include "ui/framework/aos_back_btn_manager.h"
 
 namespace Varnholt::dungeon_notice_dialog_test {
 
@@ -82,18 +83,33 @@ TEST_F(DungeonNoticeDialogTest, ClosingEarlyRunsTheCallbackOnceAtThePress) {
 
 TEST_F(DungeonNoticeDialogTest, AShortcutOpensItsDialogAndTheCallbackStillRunsAfterTheDelay) {
     int opened = 0;
-    app->GetBus().AddListener<UI::Event::ShowDialogMsg>("SkillDialog", *Global("DungeonNoticeDialog"),
+    app->GetBus().AddListener<UI::Event::ShowDialogMsg>("EquipDialog", *Global("DungeonNoticeDialog"),
                                                         [&opened](const UI::Event::ShowDialogMsg&) { ++opened; });
     int runs = 0;
     Fail(4, runs);
-    Click(std::string(kView) + "/Fail/Window/Frame/Content/GoSkill");
+    std::size_t entries = AOSBackBtnManager::Instance()->Count();
+    Click(std::string(kView) + "/Fail/Window/Frame/Content/GoEquip");
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(FailShown());
     EXPECT_EQ(runs, 0);
+    // Opened as the menu opens it: its close action is pushed, so the back key closes this dialog alone.
+    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), entries + 1);
+    EXPECT_TRUE(Visible("EquipDialog/View"));
+    Back();
+    EXPECT_FALSE(Visible("EquipDialog/View"));
+    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), entries);
     Seconds(3.8);
     EXPECT_EQ(runs, 0);
     Seconds(0.4);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DungeonNoticeDialogTest, AShortcutToADialogNotOnTheScreenOpensNothingAndPushesNothing) {
+    int runs = 0;
+    Fail(4, runs);
+    std::size_t entries = AOSBackBtnManager::Instance()->Count();
+    Click(std::string(kView) + "/Fail/Window/Frame/Content/GoSkill");
+    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), entries);
 }
 
 TEST_F(DungeonNoticeDialogTest, ASecondNoticeRestartsTheWaitAndDropsTheFirstCallback) {

@@ -12,6 +12,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "live/analytics/third_party_log.h"
+#include "ui/framework/content_dialog_opener.h"
 
 namespace Varnholt {
 
@@ -145,8 +146,8 @@ void DungeonNoticeDialog::GoShortcut(int number) {
     BattleHudLinks* links = App().FindService<BattleHudLinks>();
     int kinds = links && links->CurrentDungeonKinds ? links->CurrentDungeonKinds() : 0;
     if (ThirdPartyLog::isAlive()) ThirdPartyLog::Instance()->SendLog_Map_Defeat_TipEvent(kinds, number);
-    App().GetBus().Send(std::string(kShortcutDialogs[static_cast<std::size_t>(number - 1)]),
-                        UI::Event::ShowDialogMsg(false));
+    // Opened as the main menu opens it, so that its own close button pops its own back-key entry.
+    OpenContentDialog(kShortcutDialogs[static_cast<std::size_t>(number - 1)]);
 }
 
 }  // namespace Varnholt

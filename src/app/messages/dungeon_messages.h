@@ -2,9 +2,21 @@
 // Records between the dungeon modes and their dialogs, and the drop and offline reward records.
 
 #include <string>
+#include <vector>
+
+#include <boost/describe/enum.hpp>
 
 #include "base/ordered_map.h"
 #include "data/charts/item_rows.h"
+#include "net/records/server_data.h"
+
+namespace Varnholt {
+
+/// The battle modes by their number: the farm and the four dungeons.
+enum class DungeonType { Farm = 0, Phantom = 1, Savage = 2, Bounty = 3, Well = 4, Max = 5 };
+BOOST_DESCRIBE_ENUM(DungeonType, Farm, Phantom, Savage, Bounty, Well, Max)
+
+}  // namespace Varnholt
 
 namespace Varnholt::Event {
 

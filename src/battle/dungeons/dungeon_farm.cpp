@@ -103,8 +103,10 @@ void Dungeon_Farm::Updated() {
         return;
     }
     if (!m_currFarmStageData) return;
-    if (m_farmState == FarmState::Wave) FarmWaveUpdate();
-    else if (m_farmState == FarmState::Boss) FarmBossUpdate();
+    if (m_farmState == FarmState::Wave)
+        FarmWaveUpdate();
+    else if (m_farmState == FarmState::Boss)
+        FarmBossUpdate();
 }
 
 void Dungeon_Farm::FarmWaveUpdate() {
@@ -153,8 +155,7 @@ void Dungeon_Farm::SpawnWaveMonster() {
             }
         }
         const int localId = m_currentWaveCount * 100 + i;
-        m_port.AddSpawnMonster(chosen->MonsterID, stage.MonsterATK, stage.MonsterHP, directions[index], false,
-                               localId);
+        m_port.AddSpawnMonster(chosen->MonsterID, stage.MonsterATK, stage.MonsterHP, directions[index], false, localId);
         if (const FarmStageMonsterInfo_ServerData* entry = DrawNormalReward()) m_spawnedNormalMonster[localId] = *entry;
     }
 }
@@ -171,8 +172,10 @@ void Dungeon_Farm::RecvWaveDeadMonster(int localId, glm::vec3 position) {
             for (const ItemResponseInfo_ServerData& item : entry->reward_list) {
                 double amount = item.item_count;
                 const ItemSortTypeName kind = m_port.ItemKind(item.item_id);
-                if (kind == ItemSortTypeName::Gold) amount *= m_port.GoldMultiplier();
-                else if (kind == ItemSortTypeName::EXP) amount *= m_port.ExpMultiplier();
+                if (kind == ItemSortTypeName::Gold)
+                    amount *= m_port.GoldMultiplier();
+                else if (kind == ItemSortTypeName::EXP)
+                    amount *= m_port.ExpMultiplier();
                 m_port.ShowDrop(item.item_id, RoundHalfEven(amount), position);
             }
         }
@@ -272,16 +275,16 @@ void Dungeon_Farm::Retire() {
 
 void Dungeon_Farm::OnClick_ChallengeFarmBossExit() {
     // Only from the waves themselves: not in a pause, not after the run's result, not while leaving.
-    if (m_farmState != FarmState::Wave || m_isDirectionTime || FinishDecided() || m_isLeaving ||
-        !m_currFarmStageData || m_currentKillMonster < m_totalKillMonster)
+    if (m_farmState != FarmState::Wave || m_isDirectionTime || FinishDecided() || m_isLeaving || !m_currFarmStageData ||
+        m_currentKillMonster < m_totalKillMonster)
         return;
     EndFarmWave();
     PlayFarmBoss();
 }
 
 void Dungeon_Farm::OnClick_BossExit() {
-    if (m_farmState != FarmState::Boss || !m_playBossHunting || m_farmDungeonBossResultMsg.IsClear ||
-        FinishDecided() || m_isLeaving)
+    if (m_farmState != FarmState::Boss || !m_playBossHunting || m_farmDungeonBossResultMsg.IsClear || FinishDecided() ||
+        m_isLeaving)
         return;
     FailBoss();
 }
@@ -337,8 +340,10 @@ void Dungeon_Farm::SendPendingFinish() {
 }
 
 void Dungeon_Farm::ListenState(bool on) {
-    if (m_farmState == FarmState::Wave) m_port.ListenWaveKills(on);
-    else if (m_farmState == FarmState::Boss) m_port.ListenBoss(on);
+    if (m_farmState == FarmState::Wave)
+        m_port.ListenWaveKills(on);
+    else if (m_farmState == FarmState::Boss)
+        m_port.ListenBoss(on);
 }
 
 void Dungeon_Farm::Subscribe(bool on) {

@@ -140,7 +140,7 @@ private:
     Event::ShowFailDungeonMsg m_showFailDungeonMsg;
 
     // Beyond the flow's own fields: what keeps a run's one finish and the exit's callback safe.
-    int m_run = 0;                       ///< counts stage starts; a reply of an older run ends nothing
+    int m_run = 0;                        ///< counts stage starts; a reply of an older run ends nothing
     std::optional<bool> m_pendingFinish;  ///< a decided finish waiting for its delay (true: a clear)
     bool m_finishSent = false;
     bool m_isLeaving = false;  ///< the exit has begun; its callback must stay the pending one

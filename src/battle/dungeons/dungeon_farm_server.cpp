@@ -24,10 +24,10 @@ std::function<void(Reply)> Dungeon_Farm::Guard(Handler handler) {
 void Dungeon_Farm::RequestBattleFarm() {
     m_isWaitFarmData = true;
     const int run = m_run;
-    m_port.SendFarmStart(m_currFarmStageData->FarmStageID, Guard<BattleFarmStartResponse>(
-                                                               [this, run](const BattleFarmStartResponse& reply) {
-                                                                   API_Battle_Farm_StartResponse(reply, run);
-                                                               }));
+    m_port.SendFarmStart(m_currFarmStageData->FarmStageID,
+                         Guard<BattleFarmStartResponse>([this, run](const BattleFarmStartResponse& reply) {
+                             API_Battle_Farm_StartResponse(reply, run);
+                         }));
 }
 
 void Dungeon_Farm::API_Battle_Farm_StartResponse(const BattleFarmStartResponse& reply, int run) {
@@ -46,11 +46,11 @@ void Dungeon_Farm::API_Battle_Farm_StartResponse(const BattleFarmStartResponse& 
         FarmStagePort::RewardQueue rekeyed;
         if (normal_reward_list.empty()) {
             base::Warn("the new farm reward table is empty; {} queued reward ids are dropped",
-                          m_normalRewardQueue.size());
+                       m_normalRewardQueue.size());
         } else {
             if (m_normalRewardQueue.size() > normal_reward_list.size())
                 base::Warn("{} queued reward ids but only {} new ones; the rest are counted under the first ids",
-                              m_normalRewardQueue.size(), normal_reward_list.size());
+                           m_normalRewardQueue.size(), normal_reward_list.size());
             std::size_t i = 0;
             for (const auto& [id, count] : m_normalRewardQueue)
                 rekeyed[normal_reward_list[i++ % normal_reward_list.size()].reward_id] += count;
@@ -92,10 +92,11 @@ void Dungeon_Farm::RequestBattleFarmFinish(bool isclear) {
     // Before the first start reply there is no boss entry; the finish then names none.
     const std::string rewardId = boss ? boss->reward_id : std::string();
     const int run = m_run;
-    m_port.SendFarmFinish(stageId, isclear ? 1 : 2, rewardId, isclear ? 1 : 0,
-                          Guard<BattleFarmFinishResponse>([this, run, isclear, fought](const BattleFarmFinishResponse& reply) {
-                              API_Battle_Farm_FinishResponse(reply, run, isclear, fought);
-                          }));
+    m_port.SendFarmFinish(
+        stageId, isclear ? 1 : 2, rewardId, isclear ? 1 : 0,
+        Guard<BattleFarmFinishResponse>([this, run, isclear, fought](const BattleFarmFinishResponse& reply) {
+            API_Battle_Farm_FinishResponse(reply, run, isclear, fought);
+        }));
     m_monsterKillCount = 0;
 }
 

@@ -36,8 +36,7 @@ public:
         std::function<void(std::string_view track)> playBGM;
         /// Both decks ready again (`InitSkill(true)`).
         std::function<void()> reArmDecks;
-        std::function<void(std::int64_t prev, std::function<void(PlayerAccessTimeSetResponse)> reply)>
-            sendAccessTime;
+        std::function<void(std::int64_t prev, std::function<void(PlayerAccessTimeSetResponse)> reply)> sendAccessTime;
         /// The server clock in seconds, and the player's slot of the ten seconds.
         std::function<double()> serverSeconds;
         std::function<int()> rotationSecond;

@@ -78,12 +78,8 @@ public:
         if (Links().listenBoss) Links().listenBoss(on);
     }
 
-    void OpenDialog(FarmDialog dialog) override {
-        App().GetBus().Send(Name(dialog), UI::Event::ShowDialogMsg(false));
-    }
-    void CloseDialog(FarmDialog dialog) override {
-        App().GetBus().Send(Name(dialog), UI::Event::HideDialogMsg(false));
-    }
+    void OpenDialog(FarmDialog dialog) override { App().GetBus().Send(Name(dialog), UI::Event::ShowDialogMsg(false)); }
+    void CloseDialog(FarmDialog dialog) override { App().GetBus().Send(Name(dialog), UI::Event::HideDialogMsg(false)); }
     void DoDungeonFade(bool visible, float duration) override { GlobalContent::DoDungeonFade(visible, duration); }
     void SelectMap(const std::string& mapKey, const std::string& mapName) override {
         if (DungeonManager* manager = DungeonManager::Instance().GetIfAlive()) manager->SelectMap(mapKey, mapName);

@@ -1,7 +1,7 @@
 """Draws the battle's pictures and writes the animation tables that place them: the knight in both colour
-sets with every sword of the equipment chart, every monster of the monster chart in its variations, and the
-farm maps of the stage chart. The tables come from the same poses as the pictures, so a frame always names a
-sprite that exists and stands where it was drawn.
+sets with every sword of the equipment chart, every monster of the monster chart in its variations, the
+farm maps of the stage chart and the crowd-control icons. The tables come from the same poses as the
+pictures, so a frame always names a sprite that exists and stands where it was drawn.
 
 Run it after changing a rig, a pose or a chart's names: python3 content/art/battle_art.py. It rewrites the
 atlas folders under CharAnimationResources and MapResources and the two table assets, which are the build's
@@ -23,6 +23,7 @@ import hero_frames  # noqa: E402
 import make_charts  # noqa: E402
 import farm_maps  # noqa: E402
 import monster_frames  # noqa: E402
+import status_icons  # noqa: E402
 from chart_icons import write_atlas  # noqa: E402
 from figure_kit import PIXELS_PER_UNIT  # noqa: E402
 
@@ -45,6 +46,9 @@ def draw_all(tables):
         for v, sprites in variations.items():
             packages[f"CharAnimationResources/{key}/{v}"] = (key, FIGURE_ATLAS, sprites)
         groups.append(group)
+    icons, icon_group = status_icons.build()
+    packages[f"CharAnimationResources/{status_icons.KEY}/{status_icons.VARIATION}"] = (status_icons.KEY, FIGURE_ATLAS, icons)
+    groups.append(icon_group)
     for key, sprites in farm_maps.build(tables["FarmStage"]).items():
         packages[f"MapResources/{key}"] = (key, MAP_ATLAS, sprites)
     animation = {"SpriteAniGroupData_List": groups}

@@ -31,10 +31,12 @@ public:
 
     void Update() override;
 
-private:
-    /// The shipped charts and strings in the table registry, the strings in the page's language.
+    /// The shipped charts and strings in the table registry, the strings in the page's language; other
+    /// test pages load theirs the same way.
     static bool LoadTables(engine::Application& app, const std::filesystem::path& contentRoot,
                            engine::Language language);
+
+private:
     void Wire(engine::GameObject& page);
     void Say(std::string_view path, const std::string& text);
     engine::Routine Enter();

@@ -70,7 +70,8 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
     RegisterCharts<ItemLocalChart, EquipLocalChart, SkillLocalChart, AllyLocalChart, CharStatLocalChart,
                    CharLvLocalChart, SkillSlotLocalChart, AllySlotLocalChart, EquipSetLocalChart,
                    EquipEnhanceLocalChart, SkillEnhanceLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
-                   AllyPartyListLocalChart>(registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
+                   AllyPartyListLocalChart, FarmStageLocalChart>(
+        registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
 
     auto strings = std::make_shared<StringLocalChart>();
     strings->SetDeviceLocalString();

@@ -7,6 +7,7 @@
 
 #include "app/scenes/scene_manager.h"
 #include "battle/cc/cc_paint_manager.h"
+#include "battle/cc/cc_state_paint_icon.h"
 #include "battle/cc/cc_state_painter.h"
 #include "combat_fixture.h"
 #include "data/animation/animation_table_asset.h"
@@ -166,6 +167,8 @@ TEST_F(CCStaterTest, KnockbackPushesAwayAndFlingPullsIn) {
     battle.Run(0.6);
     EXPECT_NEAR(actor->WorldPosition().x, -2.0f, 0.05f);
     EXPECT_FALSE(cc->KnockbackRunning());
+    EXPECT_EQ(battle.dustAsked, (std::vector<std::string>{"FX_CharacterDust", "FX_CharacterDust2"}))
+        << "a knight raises dust early in the push and again near its end";
     EXPECT_NEAR(actor->WorldPosition().y, -0.7f, 1e-6f) << "only x moves";
 
     actor->GetTransform().SetPosition({0, -0.7f, 0});
@@ -193,6 +196,26 @@ TEST_F(CCStaterTest, DisablingReleasesEverythingAndTheIconsTurnWithTheActor) {
     EXPECT_EQ(painter->ShownCount(), 0u);
     EXPECT_EQ(Ended(CCType::Slow), 1);
     EXPECT_EQ(CCPaintManager::Instance()->IdleCount(), 2u) << "both icons went back to the pool";
+}
+
+TEST_F(CCStaterTest, AnIconFrameTheLibraryLacksLeavesTheIconBlank) {
+    // The library has the first frame of each icon and not the second.
+    CombatLinks::Of(battle.app).GetAnimationSprite = [](std::string_view, int, std::string_view name) {
+        std::optional<engine::Sprite> sprite;
+        if (name.ends_with("_00")) {
+            sprite.emplace();
+            sprite->rect.w = 8;
+        }
+        return sprite;
+    };
+    Apply(CCType::Slow, 10, 30);
+    ASSERT_EQ(painter->Row().size(), 1u);
+    const engine::SpriteRenderer* renderer = painter->Row()[0]->Renderer();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetSprite().rect.w, 8);
+    battle.Run(0.12);
+    EXPECT_EQ(painter->Row()[0]->FrameIndex(), 2) << "two frames were drawn";
+    EXPECT_EQ(renderer->GetSprite().rect.w, 0) << "the second frame has no picture, so none is shown";
 }
 
 TEST(CCState_Painter, TheRowIsCentredOnItsAnchor) {

@@ -2,6 +2,7 @@
 // A small battle for the skill and crowd-control tests: test actors derived from the actor base, each
 // with a hit receiver and one hit collider on its side's layer, and a stepped clock.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
 
     void OnDamage(DamageData damage) override {
         hits.push_back(damage.DamageValue);
+        if (onHit) onHit();
         if (CCStater* cc = m_cCStater.GetIfAlive(); cc && damage.CCApplyData.CCTypeEnum != CCType::None)
             cc->PlayApplyCC(damage.CCApplyData);
     }
@@ -66,6 +68,7 @@ public:
     std::vector<int> sent, recharged;
     std::vector<CCType> selfCC, ended;
     int released = 0;
+    std::function<void()> onHit;
 };
 
 class CombatFixture {
@@ -76,6 +79,10 @@ public:
         CombatLinks::Of(app).GetAnimationSprite = [this](std::string_view key, int, std::string_view name) {
             spritesAsked.push_back(std::string(key) + ":" + std::string(name));
             return std::optional<engine::Sprite>(engine::Sprite{});
+        };
+        CombatLinks::Of(app).GetParticle = [this](std::string_view, std::string_view name) {
+            dustAsked.push_back(std::string(name));
+            return nullptr;
         };
     }
 
@@ -110,6 +117,7 @@ public:
 
     engine::Application app;
     std::vector<std::string> spritesAsked;
+    std::vector<std::string> dustAsked;
 
 private:
     int m_count = 0;

@@ -29,6 +29,7 @@ public:
     }
     void SetSpeed(float speed) { m_aniControllerSpeed = speed; }
     void Wire(CharacterAniController& player) { m_charAnicontroller = player; }
+    void SetBar(UICharacterState& bar) { m_uiCharacterState = bar; }
 };
 
 /// An animation of `frames` frames, each reporting the given code (AniStart aside, which the player
@@ -71,7 +72,7 @@ public:
 
         // An empty library stands for the art, so no package is looked for.
         AnimationSpriteManager::Instance()->Provide(AnimationSpriteManager::GetBundlePath(key, 1),
-                                                    std::make_shared<AnimationSpriteLibraryAsset>(key, Atlases{}));
+                                                    std::make_shared<AnimationSpriteLibraryAsset>(key, 1, Atlases{}));
         engine::GameObject& object = app.CreateObject("Figure");
         figure = &object.AddComponent<Figure>();
         figure->Setup(type, key);

@@ -51,6 +51,26 @@ TEST(SkillTriggerManager, DeliversInTheSecondPhysicsStepToTheOppositeSideOnly) {
     EXPECT_EQ(boxes.BoxCount(), 2u) << "the pool made no box beyond its first two";
 }
 
+TEST(SkillTriggerManager, ABoxPlacedByAHitWaitsItsOwnTwoSteps) {
+    CombatFixture battle;
+    TestActor& knight = battle.Spawn(ActorType::Knight, 0);
+    TestActor& monster = battle.Spawn(ActorType::Monster, 0.5f);
+    const SkillData swing = MakeSkill(1, SkillTarget::None, 2);
+    const SkillData riposte = MakeSkill(2, SkillTarget::None, 2);
+    // The monster strikes back the moment it is hit, from inside the resolution.
+    monster.onHit = [&] {
+        SkillTriggerManager::Instance()->RecvDamageDate(riposte, Hit(3), monster, ActorType::Monster);
+    };
+    SkillTriggerManager::Instance()->RecvDamageDate(swing, Hit(40), knight, ActorType::Knight);
+    battle.Step(2);
+    EXPECT_EQ(monster.hits.size(), 1u);
+    EXPECT_TRUE(knight.hits.empty());
+    battle.Step();
+    EXPECT_TRUE(knight.hits.empty()) << "its contacts are collected first";
+    battle.Step();
+    EXPECT_EQ(knight.hits, std::vector<double>{3});
+}
+
 TEST(SkillTriggerManager, ALineBoxReachesOnlyTheFacedSide) {
     CombatFixture battle;
     TestActor& knight = battle.Spawn(ActorType::Knight, 0);

@@ -261,3 +261,30 @@ TEST_F(BattleArtTest, EveryFarmMapHasFourLayersAScreenWide) {
 
 }  // namespace
 }  // namespace Varnholt
+
+namespace Varnholt {
+namespace {
+
+TEST_F(BattleArtTest, EveryCrowdControlKindHasALoopingIconOfDrawnFrames) {
+    ASSERT_TRUE(animations);
+    const std::set<std::string> sprites = Sprites("CharAnimationResources/Status Effects/1");
+    for (const char* kind :
+         {"Invincible", "Cleansing", "Stun", "Silence", "Blind", "Snare", "Slow", "Knockback", "Fling", "DOT", "HOT"}) {
+        const SpriteAnimation* icon = animations->GetAniData("Status Effects", kind);
+        ASSERT_TRUE(icon) << kind;
+        EXPECT_TRUE(icon->Loop) << kind;
+        EXPECT_GE(icon->ActionDatas.size(), 2u) << kind;
+        for (const AnimationActionData& frame : icon->ActionDatas) {
+            ASSERT_FALSE(frame.FrameDatas.empty()) << kind;
+            const AnimationFrameData& body = frame.FrameDatas.front();
+            EXPECT_EQ(body.PartID, AnimationPart::Body) << kind;
+            std::string name = body.SpriteName;
+            name.replace(name.find("{0}"), 3, "1");
+            EXPECT_TRUE(sprites.contains(name)) << name;
+        }
+    }
+    EXPECT_FALSE(animations->GetAniData("Status Effects", "None")) << "no crowd control, no icon";
+}
+
+}  // namespace
+}  // namespace Varnholt

@@ -41,6 +41,16 @@ struct SetDungeonTimeMsg {
     float TimeValue = 0;
 };
 
+/// A dungeon run ended in success: its records and rewards.
+struct ShowDungeonRewardMsg {
+    DungeonType ShowDungeonType = DungeonType::Max;
+    double CurrentRecord = 0;
+    double HighestRecord = 0;
+    /// A Bounty run at the last bounty stage: there is nothing to restart.
+    bool IsMaxStage = false;
+    std::vector<ItemResponseInfo_ServerData> RewardList;
+};
+
 struct ShowDungeonAutoExitTimeMsg {
     /// Whole seconds until the dungeon is left on its own.
     int AutoExitTime = 0;

@@ -13,7 +13,9 @@
 #include <glm/vec3.hpp>
 
 #include "battle/animation/character_ani_controller.h"
+#include "battle/cc/cc_stater.h"
 #include "battle/effects/ui_character_state.h"
+#include "battle/skill/skill_hit_receiver.h"
 #include "data/animation/animation_records.h"
 #include "data/charts/chart_enums.h"
 #include "engine/core/component.h"
@@ -24,8 +26,6 @@
 namespace Varnholt {
 
 struct SkillData;
-class SkillHitReceiver;
-class CCStater;
 class ParticlePoolElement;
 struct EquipData;
 
@@ -134,8 +134,8 @@ protected:
 
     BOOST_DESCRIBE_CLASS(CharacterControllerBase, (), (),
                          (m_myActorType, m_myelement, m_charAnicontroller, m_uiCharacterState, m_varianceTransform,
-                          m_characterSpriteRoot, m_aniResourceKey, m_aniVariationNum, m_addSortingRenderer,
-                          m_aniControllerSpeed),
+                          m_skillHitReceiver, m_cCStater, m_characterSpriteRoot, m_aniResourceKey, m_aniVariationNum,
+                          m_addSortingRenderer, m_aniControllerSpeed),
                          ())
 };
 

@@ -5,6 +5,8 @@
 
 #include "app/assets/asset_bundle_loader.h"
 #include "base/format_pattern.h"
+#include "data/animation/animation_table_asset.h"
+#include "data/table_manager.h"
 #include "engine/assets/asset_package.h"
 
 namespace Varnholt {
@@ -21,8 +23,30 @@ void AnimationSpriteManager::Provide(std::string path, std::shared_ptr<Animation
     m_aniSpriteLibrary_Dic[std::move(path)] = std::move(library);
 }
 
+namespace {
+
+/// A shooter's bullet and its impact, as pictures and as the animations of its group when it has them.
+SkillSpriteData ReadSkillSprites(const AnimationSpriteLibraryAsset& library, std::string_view key) {
+    SkillSpriteData data;
+    const std::string prefix = std::string(key) + "_" + std::to_string(library.Variation()) + "_";
+    data.LoopImage = library.SpritesStartingWith(prefix + "Bullet_");
+    data.HitImage = library.SpritesStartingWith(prefix + "BulletHit_");
+    const auto table = TableManager::isAlive() ? TableManager::Instance()->Shared<AnimationTableAsset>() : nullptr;
+    if (table && table->GetAniData(key, "Projectile")) {
+        data.UseLoopAnimation = true;
+        data.LoopAnimationName = "Projectile";
+    }
+    if (table && table->GetAniData(key, "ProjectileHit")) {
+        data.UseHitAnimation = true;
+        data.HitAnimationName = "ProjectileHit";
+    }
+    return data;
+}
+
+}  // namespace
+
 std::shared_ptr<AnimationSpriteLibraryAsset> AnimationSpriteManager::CachedAnimationSpriteLibrary(
-    const std::string& package, std::string_view assetName) {
+    const std::string& package, std::string_view assetName, int variation) {
     if (auto found = m_aniSpriteLibrary_Dic.find(package); found != m_aniSpriteLibrary_Dic.end()) return found->second;
     std::vector<std::shared_ptr<const engine::Atlas>> atlases;
     AssetBundleLoader::Instance()->Load<AtlasAsset>(package, assetName,
@@ -38,14 +62,15 @@ std::shared_ptr<AnimationSpriteLibraryAsset> AnimationSpriteManager::CachedAnima
             if (name.starts_with(prefix))
                 if (auto more = open->GetAtlas(name, error)) atlases.push_back(more);
     }
-    auto library = std::make_shared<AnimationSpriteLibraryAsset>(std::string(assetName), std::move(atlases));
+    auto library = std::make_shared<AnimationSpriteLibraryAsset>(std::string(assetName), variation, std::move(atlases));
+    if (variation != 0) library->SetSkillSpriteData(ReadSkillSprites(*library, assetName));
     m_aniSpriteLibrary_Dic.emplace(package, library);
     return library;
 }
 
 std::shared_ptr<AnimationSpriteLibraryAsset> AnimationSpriteManager::GetAnimationSpriteLibraryAsset(
     std::string_view AniResourceKey, int varia) {
-    return CachedAnimationSpriteLibrary(GetBundlePath(AniResourceKey, varia), AniResourceKey);
+    return CachedAnimationSpriteLibrary(GetBundlePath(AniResourceKey, varia), AniResourceKey, varia);
 }
 
 engine::Sprite AnimationSpriteManager::GetSprite(std::string_view AniResourceKey, int varia,
@@ -60,7 +85,7 @@ SkillSpriteData AnimationSpriteManager::GetSkillSpriteData(std::string_view AniR
 }
 
 engine::Sprite AnimationSpriteManager::GetWeaponSprite(std::string_view AniResourceKey, std::string_view spriteName) {
-    auto library = CachedAnimationSpriteLibrary(std::string(LibraryPlayerWeaponPath), AniResourceKey);
+    auto library = CachedAnimationSpriteLibrary(std::string(LibraryPlayerWeaponPath), AniResourceKey, 0);
     return library ? library->GetWeaponSprite(spriteName) : engine::Sprite{};
 }
 

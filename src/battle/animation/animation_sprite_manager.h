@@ -37,7 +37,8 @@ public:
 
 private:
     std::shared_ptr<AnimationSpriteLibraryAsset> CachedAnimationSpriteLibrary(const std::string& package,
-                                                                              std::string_view assetName);
+                                                                              std::string_view assetName,
+                                                                              int variation);
 
     std::map<std::string, std::shared_ptr<AnimationSpriteLibraryAsset>, std::less<>> m_aniSpriteLibrary_Dic;
 };

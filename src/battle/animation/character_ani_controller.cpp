@@ -16,15 +16,6 @@ VARNHOLT_COMPONENT(CharacterAniController);
 
 namespace {
 
-/// The frame names its sprite with the variation written as "{0}", so one animation serves every
-/// colour of a figure.
-std::string WithVariation(std::string_view name, int variation) {
-    std::string out(name);
-    for (std::size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at))
-        out.replace(at, 3, std::to_string(variation));
-    return out;
-}
-
 bool IsHero(const CharacterControllerBase& owner) {
     return owner.MyActorType() == ActorType::Knight || owner.MyActorType() == ActorType::PhantomKnight;
 }
@@ -99,7 +90,7 @@ engine::Sprite CharacterAniController::PartSprite(const CharacterControllerBase&
                                                   const AnimationFrameData& entry) const {
     if (!IsHero(owner)) {
         if (!m_animationSpriteLibraryAsset) return {};
-        return m_animationSpriteLibraryAsset->GetSprite(WithVariation(entry.SpriteName, owner.AniVariationNum()));
+        return m_animationSpriteLibraryAsset->GetSprite(entry.SpriteName);
     }
     AnimationSpriteManager& sprites = *AnimationSpriteManager::Instance();
     if (entry.PartID == AnimationPart::Weapon) {
@@ -109,8 +100,7 @@ engine::Sprite CharacterAniController::PartSprite(const CharacterControllerBase&
                                                                 : std::string());
         return sprites.GetWeaponSprite(Define::WeaponAniResourceKey, weapon);
     }
-    return sprites.GetSprite(owner.AniResourceKey(), owner.AniVariationNum(),
-                             WithVariation(entry.SpriteName, owner.AniVariationNum()));
+    return sprites.GetSprite(owner.AniResourceKey(), owner.AniVariationNum(), entry.SpriteName);
 }
 
 bool CharacterAniController::SetAniFrameData(const AnimationActionData& actiondata) {

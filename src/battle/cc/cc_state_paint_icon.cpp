@@ -25,9 +25,10 @@ engine::Routine CCState_PaintIcon::PlayCCAnimation() {
         if (static_cast<std::size_t>(m_frame) >= frames.size()) m_frame = 0;
         for (const AnimationFrameData& entry : frames[static_cast<std::size_t>(m_frame)].FrameDatas) {
             if (entry.PartID != AnimationPart::Body) continue;
-            if (engine::SpriteRenderer* renderer = Renderer())
-                if (auto sprite = CCPaintManager::Instance()->GetCCSprite(entry.SpriteName))
-                    renderer->SetSprite(*sprite);
+            // A name the library lacks leaves the icon blank rather than showing the last frame's picture.
+            if (engine::SpriteRenderer* renderer = Renderer(); renderer && CCPaintManager::isAlive())
+                renderer->SetSprite(
+                    CCPaintManager::Instance()->GetCCSprite(entry.SpriteName).value_or(engine::Sprite{}));
             break;
         }
         ++m_frame;

@@ -22,7 +22,9 @@ void CCState_Painter::SetAnchors(engine::GameObject* stunRoot, engine::GameObjec
 
 void CCState_Painter::PlayCCPaint(CCType cCType) {
     if (IsShown(cCType)) return;
-    CCPaintManager& manager = *CCPaintManager::Instance();
+    engine::Ref<CCPaintManager> found = CCPaintManager::Instance();
+    if (!found) return;
+    CCPaintManager& manager = *found;
     const SpriteAnimation* animation = manager.GetCCSpriteAnimation(cCType);
     if (!animation) return;
     CCState_PaintIcon* icon = manager.GetCCState_Painter();
@@ -49,7 +51,8 @@ void CCState_Painter::StopCCPaint(CCType cCType) {
     engine::Ref<CCState_PaintIcon> icon = found->second;
     m_cCPaintIcon_Dic.erase(found);
     if (cCType != CCType::Stun) std::erase(m_otherCCPaintIcon, icon);
-    if (CCState_PaintIcon* live = icon.GetIfAlive()) CCPaintManager::Instance()->PoolCCState_Painter(*live);
+    if (CCState_PaintIcon* live = icon.GetIfAlive(); live && CCPaintManager::isAlive())
+        CCPaintManager::Instance()->PoolCCState_Painter(*live);
     RefreshOtherCCPaintIcon();
 }
 

@@ -5,6 +5,7 @@
 #include "app/util/math_datas.h"
 #include "battle/actor/character_controller_base.h"
 #include "battle/cc/cc_state_painter.h"
+#include "battle/effects/particle_pool_element.h"
 #include "battle/skill/combat_links.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -19,7 +20,11 @@ VARNHOLT_COMPONENT(CCStater);
 
 namespace {
 
-std::unique_ptr<CCStateData> TakeRecord() { return SkillDataManager::Instance()->GetCCStateData(); }
+std::unique_ptr<CCStateData> TakeRecord() {
+    // Once the game shuts down the pool is not made again; a record of its own does as well.
+    engine::Ref<SkillDataManager> pool = SkillDataManager::Instance();
+    return pool ? pool->GetCCStateData() : std::make_unique<CCStateData>();
+}
 
 void GiveBack(std::unique_ptr<CCStateData> record) {
     if (record && SkillDataManager::isAlive()) SkillDataManager::Instance()->PoolCCStateData(std::move(record));
@@ -222,8 +227,7 @@ engine::GameObject* CCStater::PlayDustParticle(const char* name, bool attached) 
     CharacterControllerBase* actor = m_characterControllerBase.GetIfAlive();
     if (!actor || (actor->MyActorType() != ActorType::Knight && actor->MyActorType() != ActorType::PhantomKnight))
         return nullptr;
-    const auto& getParticle = CombatLinks::Of(App()).GetParticle;
-    engine::GameObject* dust = getParticle ? getParticle(m_particleBundleTag, name) : nullptr;
+    engine::GameObject* dust = CombatLinks::Of(App()).Particle(m_particleBundleTag, name);
     if (!dust) return nullptr;
     engine::Transform& transform = dust->GetTransform();
     if (attached) {
@@ -237,7 +241,10 @@ engine::GameObject* CCStater::PlayDustParticle(const char* name, bool attached) 
         transform.SetEulerAngles({0, actor->LookDirection() == StageGenerateDirections::Left ? 180.0f : 0.0f, 0});
     }
     dust->SetActive(true);
-    if (auto* particles = dust->GetComponent<engine::ParticleSystem>()) particles->Play();
+    if (auto* pooled = dust->GetComponent<ParticlePoolElement>())
+        pooled->PlayParticle();
+    else if (auto* particles = dust->GetComponent<engine::ParticleSystem>())
+        particles->Play();
     return dust;
 }
 
@@ -245,7 +252,10 @@ void CCStater::StopDust() {
     engine::GameObject* dust = m_attachedDust.GetIfAlive();
     m_attachedDust = {};
     if (!dust) return;
-    if (auto* particles = dust->GetComponent<engine::ParticleSystem>()) particles->Stop();
+    if (auto* pooled = dust->GetComponent<ParticlePoolElement>())
+        pooled->StopParticle();
+    else if (auto* particles = dust->GetComponent<engine::ParticleSystem>())
+        particles->Stop();
 }
 
 }  // namespace Varnholt

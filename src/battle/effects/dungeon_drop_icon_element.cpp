@@ -65,8 +65,10 @@ engine::Routine DungeonDropIconElement::DropRoutine(glm::vec3 start) {
     const float d = m_dropDutation + Random().Range(-0.05f, 0.05f);
     const float x = m_xRangeOper;
     const float firstAngle = m_riginAngle - m_discountAngle;
-    // The first bounce starts part-way round its arc, at the monster; the next two are full and smaller.
-    engine::Routine first = Bounce({start.x + std::abs(Cos(firstAngle) * x), start.y, start.z}, firstAngle,
+    // The first bounce starts part-way round its arc, exactly at the monster; the next two are full and
+    // smaller. The centre sits on the side the icon flies to (an unsigned offset would make a drop to
+    // the left jump toward the hero on its first frame).
+    engine::Routine first = Bounce({start.x - Cos(firstAngle) * x, start.y, start.z}, firstAngle,
                                    d * (1.0f - m_discountAngle / m_riginAngle), x, m_yRange);
     co_await first;
     engine::Routine second =

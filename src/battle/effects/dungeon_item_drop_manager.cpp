@@ -20,6 +20,7 @@ void DungeonItemDropManager::CreateDropIcon() {
     if (!loader || !m_dungeonDropIconElementObj) return;
     auto* icon = loader->InstantiateAs<DungeonDropIconElement>(m_dungeonDropIconElementObj, &Owner());
     if (!icon) return;
+    icon->SetTarget(m_hero);
     icon->Init();
     m_dungeonDropPool.emplace_back(*icon);
 }

@@ -23,6 +23,9 @@ public:
     void SetDropItemPool(engine::ObjectTemplate description);
     DungeonDropIconElement* PlayDropIcon(const engine::Sprite& itemSprite, glm::vec3 spawnpos);
     void ReleaseDungeonDropIconElement(DungeonDropIconElement& dropicon);
+    /// The figure the icons fly to; the hero sets it before the pool is made, and icons made later
+    /// take it when they are created.
+    void SetHero(engine::Ref<CharacterControllerBase> hero) { m_hero = hero; }
     std::size_t IdleCount() const { return m_dungeonDropPool.size(); }
 
 private:
@@ -30,6 +33,7 @@ private:
 
     engine::ObjectTemplate m_dungeonDropIconElementObj;
     std::deque<engine::Ref<DungeonDropIconElement>> m_dungeonDropPool;
+    engine::Ref<CharacterControllerBase> m_hero;
 };
 
 }  // namespace Varnholt

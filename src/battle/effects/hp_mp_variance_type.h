@@ -7,6 +7,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <vector>
+
 namespace Varnholt {
 
 enum class HpMpVarianceType : std::int32_t {
@@ -36,5 +38,9 @@ struct VarianceColor {
     glm::vec4 color{1.0f};
 };
 BOOST_DESCRIBE_STRUCT(VarianceColor, (), (VarianceType, color))
+
+/// The battle's number colours: plain hits white, criticals from gold through orange and red to violet
+/// as their tier rises, misses grey, blocks steel, healing green, mana blue, hits on the hero red.
+const std::vector<VarianceColor>& StandardVarianceColors();
 
 }  // namespace Varnholt

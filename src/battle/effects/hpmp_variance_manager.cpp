@@ -86,6 +86,7 @@ void HPMPVarianceManager::ShowVarianceText(HpMpVarianceType type, double varianc
     const glm::vec2 at = ToCanvas(worldpos);
     if (auto* rect = object.GetComponent<engine::UIRect>()) {
         rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect->SetPivot({0.5f, 0.5f});  // centred over the point it rises from
         rect->SetPosition(at);
     } else {
         object.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});

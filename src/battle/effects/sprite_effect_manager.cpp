@@ -9,6 +9,12 @@ namespace Varnholt {
 
 void SpriteEffectManager::Init() {
     if (TableManager::isAlive()) m_animationTableAsset = TableManager::Instance()->Shared<AnimationTableAsset>();
+}
+
+void SpriteEffectManager::LoadTemplate() {
+    // Loaded with the first effect rather than on waking, so a manager made early costs no package.
+    if (effectPoolElement || m_templateTried) return;
+    m_templateTried = true;
     AssetBundleLoader::Instance()->Load<engine::ObjectTemplate>(
         kPackage, kTemplate, [this](const engine::ObjectTemplate& description) { effectPoolElement = description; });
 }
@@ -44,6 +50,7 @@ void SpriteEffectManager::PlaySpriteEffect(const SpriteAnimation& spriteAnimatio
 }
 
 void SpriteEffectManager::AddSpriteEffectPool() {
+    LoadTemplate();
     engine::TemplateLoader* loader = engine::TemplateLoader::Of(App());
     if (!loader || !effectPoolElement) return;
     for (int i = 0; i < 5; ++i) {

@@ -35,7 +35,10 @@ protected:
     void Init() override;
 
 private:
+    void LoadTemplate();
+
     engine::ObjectTemplate effectPoolElement;
+    bool m_templateTried = false;
     std::shared_ptr<const AnimationTableAsset> m_animationTableAsset;
     std::deque<engine::Ref<SpriteEffectPoolElement>> spriteEffectPoolElements;
 };

@@ -1,8 +1,8 @@
 #include "battle/skill/combat_links.h"
 
-#include <fmt/format.h>
-
-#include "app/util/resource_names.h"
+#include "battle/animation/animation_sprite_manager.h"
+#include "battle/effects/particle_manager.h"
+#include "battle/effects/particle_pool_element.h"
 #include "engine/core/application.h"
 #include "player/player_data_manager.h"
 
@@ -26,7 +26,20 @@ DamageData CombatLinks::AttackDamage(const SkillData& skill) const {
 std::optional<engine::Sprite> CombatLinks::AnimationSprite(std::string_view key, int variation,
                                                            std::string_view name) const {
     if (GetAnimationSprite) return GetAnimationSprite(key, variation, name);
-    return Util::GetSpriteOnAssetBundle(fmt::format("CharAnimationResources/{}/{}", key, variation), name);
+    engine::Sprite sprite = AnimationSpriteManager::Instance()->GetSprite(key, variation, name);
+    if (!sprite) return std::nullopt;
+    return sprite;
+}
+
+engine::GameObject* CombatLinks::Particle(std::string_view bundleTag, std::string_view name) const {
+    if (GetParticle) return GetParticle(bundleTag, name);
+    ParticlePoolElement* element = ParticleManager::Instance()->GetParticle(bundleTag, name);
+    return element ? &element->Owner() : nullptr;
+}
+
+std::string CombatLinks::SkillLoopAnimationName(std::string_view key, int variation) const {
+    if (GetSkillLoopAnimationName) return GetSkillLoopAnimationName(key, variation);
+    return AnimationSpriteManager::Instance()->GetSkillSpriteData(key, variation).LoopAnimationName;
 }
 
 }  // namespace Varnholt

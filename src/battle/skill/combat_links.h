@@ -37,15 +37,15 @@ struct CombatLinks {
     // The monster manager: every spawned monster takes the hit in its next frame.
     std::function<void(const DamageData&)> OnGlobalMonsterAttack;
 
-    /// A particle effect from the pool, hidden and ready to be placed; null when there is none.
+    /// A particle effect object, ready to be placed; null when there is none. Unset, the particle pool's.
     std::function<engine::GameObject*(std::string_view bundleTag, std::string_view name)> GetParticle;
 
-    /// A sprite of a figure's sprite library (resource key and variation); unset, it is looked up in the
-    /// package "CharAnimationResources/<key>/<variation>".
+    /// A sprite of a figure's sprite library (resource key and variation). Unset, the sprite libraries'.
     std::function<std::optional<engine::Sprite>(std::string_view key, int variation, std::string_view name)>
         GetAnimationSprite;
 
     /// The looping animation that an ally's sprite library names for its projectile; empty when none.
+    /// Unset, the library's projectile animation.
     std::function<std::string(std::string_view key, int variation)> GetSkillLoopAnimationName;
 
     /// A frame's sprite name with its variation written in for "{0}".
@@ -54,6 +54,8 @@ struct CombatLinks {
     /// Helpers that apply the fallbacks above.
     DamageData AttackDamage(const SkillData& skill) const;
     std::optional<engine::Sprite> AnimationSprite(std::string_view key, int variation, std::string_view name) const;
+    engine::GameObject* Particle(std::string_view bundleTag, std::string_view name) const;
+    std::string SkillLoopAnimationName(std::string_view key, int variation) const;
 };
 
 }  // namespace Varnholt

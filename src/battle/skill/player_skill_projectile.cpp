@@ -42,10 +42,8 @@ void PlayerSkill_Projectile::SetPlayerSKill(CharacterControllerBase& shooter, co
         if (MyActorType == ActorType::Knight || MyActorType == ActorType::PhantomKnight) {
             m_currentSpriteAnimation = m_animationTableAsset->GetAniData(m_libraryKey, skill.SkillObj);
         } else if (MyActorType == ActorType::Ally) {
-            const auto& loopName = CombatLinks::Of(App()).GetSkillLoopAnimationName;
-            if (loopName)
-                m_currentSpriteAnimation =
-                    m_animationTableAsset->GetAniData(m_libraryKey, loopName(m_libraryKey, m_libraryVariation));
+            const std::string loop = CombatLinks::Of(App()).SkillLoopAnimationName(m_libraryKey, m_libraryVariation);
+            m_currentSpriteAnimation = m_animationTableAsset->GetAniData(m_libraryKey, loop);
         }
     }
     AnimationFrameTime = 0.1f;

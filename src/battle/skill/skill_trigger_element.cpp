@@ -49,7 +49,7 @@ void SkillTriggerElement::OnTriggerEnter(engine::BoxTrigger& other) {
     }
     engine::GameObject& object = other.Owner();
     if (engine::PhysicsWorld::Of(App()).LayerName(object.Layer()) != wanted) return;
-    if (SkillHitReceiver* receiver = SkillHitReceiver::Find(object))
+    if (SkillHitReceiver* receiver = SkillHitReceiver::Find(object); receiver && SkillTriggerManager::isAlive())
         SkillTriggerManager::Instance()->PushHitReceiver(*this, *receiver);
 }
 

@@ -17,7 +17,9 @@
 
 namespace Varnholt::test {
 
-inline void RegisterShippedCharts(engine::Application& app) {
+/// Registers the shipped charts the dialogs read; a test with farm stages of its own leaves those out.
+enum class ShippedFarmStages { Register, LeaveOut };
+inline void RegisterShippedCharts(engine::Application& app, ShippedFarmStages farm = ShippedFarmStages::Register) {
     std::string error;
     auto archive = base::ZipArchive::Open(
         engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests") / "chart.zip", &error);
@@ -45,6 +47,7 @@ inline void RegisterShippedCharts(engine::Application& app) {
     one(static_cast<AllyEnhanceLocalChart*>(nullptr));
     one(static_cast<AllyFriendshipLocalChart*>(nullptr));
     one(static_cast<AllyPartyListLocalChart*>(nullptr));
+    if (farm == ShippedFarmStages::Register) one(static_cast<FarmStageLocalChart*>(nullptr));
 }
 
 }  // namespace Varnholt::test

@@ -1,0 +1,102 @@
+// The banners and the failure notice: one banner at a time with its own full show time, a close that runs
+// the stage's callback once, shortcuts that leave the wait running, and a second notice that restarts it.
+
+#include <gtest/gtest.h>
+
+#include "ui/content/battle_hud_fixture.h"
+#include "ui/content/dungeon/dungeon_notice_dialog.h"
+
+namespace Varnholt::dungeon_notice_dialog_test {
+
+constexpr std::string_view kView = "DungeonNoticeDialog/View";
+
+class DungeonNoticeDialogTest : public test::BattleHudFixture {
+protected:
+    bool Banner(std::string_view name) const { return Visible(std::string(kView) + "/" + std::string(name)); }
+    bool FailShown() const { return Visible(std::string(kView) + "/Fail"); }
+    void Fail(float delay, int& runs) {
+        app->GetBus().Send(Event::ShowFailDungeonMsg{delay, [&runs] { ++runs; }});
+        Frames(1);
+    }
+    float ShowTime() const {
+        return Global("DungeonNoticeDialog")->GetComponent<DungeonNoticeDialog>()->m_noticeGlobalShowTime;
+    }
+};
+
+TEST_F(DungeonNoticeDialogTest, ANewBannerReplacesTheOldAtOnceAndStaysItsFullTime) {
+    app->GetBus().Send(Event::StartFarmDungeon_BossMsg{true});
+    Frames(1);
+    EXPECT_TRUE(Banner("BossNotice"));
+    Seconds(0.5);
+    app->GetBus().Send(Event::NoticeLevelUpMsg{});
+    Frames(1);
+    EXPECT_FALSE(Banner("BossNotice"));
+    EXPECT_TRUE(Banner("LevelUp"));
+    Seconds(ShowTime() - 0.1);
+    EXPECT_TRUE(Banner("LevelUp")) << "the level-up banner keeps its own time";
+    Seconds(0.2);
+    EXPECT_FALSE(Banner("LevelUp"));
+
+    // A boss result takes the banner down; only a clear shows the clear banner.
+    app->GetBus().Send(Event::StartFarmDungeon_BossMsg{true});
+    app->GetBus().Send(Event::FarmDungeonBossResultMsg{false});
+    Frames(1);
+    EXPECT_FALSE(Banner("BossNotice"));
+    EXPECT_FALSE(Banner("BossClear"));
+    app->GetBus().Send(Event::FarmDungeonBossResultMsg{true});
+    Frames(1);
+    EXPECT_TRUE(Banner("BossClear"));
+}
+
+TEST_F(DungeonNoticeDialogTest, ClosingEarlyRunsTheCallbackOnceAtThePress) {
+    int runs = 0;
+    Fail(4, runs);
+    EXPECT_TRUE(FailShown());
+    Seconds(1);
+    Click(std::string(kView) + "/Fail/Window/Frame/Close");
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(FailShown());
+    Seconds(4);
+    EXPECT_EQ(runs, 1) << "the wait does not run it again";
+}
+
+TEST_F(DungeonNoticeDialogTest, AShortcutOpensItsDialogAndTheCallbackStillRunsAfterTheDelay) {
+    int opened = 0;
+    app->GetBus().AddListener<UI::Event::ShowDialogMsg>("SkillDialog", *Global("DungeonNoticeDialog"),
+                                                        [&opened](const UI::Event::ShowDialogMsg&) { ++opened; });
+    int runs = 0;
+    Fail(4, runs);
+    Click(std::string(kView) + "/Fail/Window/Frame/Content/GoSkill");
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(FailShown());
+    EXPECT_EQ(runs, 0);
+    Seconds(3.8);
+    EXPECT_EQ(runs, 0);
+    Seconds(0.4);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DungeonNoticeDialogTest, ASecondNoticeRestartsTheWaitAndDropsTheFirstCallback) {
+    int first = 0;
+    int second = 0;
+    Fail(4, first);
+    Seconds(2);
+    Fail(1, second);
+    Seconds(1.2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(FailShown());
+
+    // A callback that raises the next notice keeps it: the wait it starts is not cut off.
+    int third = 0;
+    app->GetBus().Send(
+        Event::ShowFailDungeonMsg{0.5f, [this, &third] {
+                                      app->GetBus().Send(Event::ShowFailDungeonMsg{0.5f, [&third] { ++third; }});
+                                  }});
+    Seconds(0.7);
+    EXPECT_TRUE(FailShown());
+    Seconds(0.7);
+    EXPECT_EQ(third, 1);
+}
+
+}  // namespace Varnholt::dungeon_notice_dialog_test

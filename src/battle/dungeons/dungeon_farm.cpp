@@ -28,6 +28,9 @@ Dungeon_Farm::~Dungeon_Farm() {
 void Dungeon_Farm::OnEnterDungeon() {
     m_isLeaving = false;
     Subscribe(true);
+    // The slot bars belong with the play menu, which opens them once it exists; until then the farm does.
+    m_port.OpenDialog(FarmDialog::SkillSlotDialog);
+    m_port.OpenDialog(FarmDialog::AllySlotDialog);
     m_showFailDungeonMsg.DelayTime = m_endDelayTime;
     std::weak_ptr<bool> alive = m_alive;
     m_showFailDungeonMsg.ActionCallBack = [this, alive] {

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "engine/ui/ui_system.h"
 
 namespace Varnholt {
 
@@ -27,6 +28,7 @@ void DungeonManager::Init() {
     // it is not opened. The Phantom boss, the Well target and the four dungeon modes join this table
     // with the dungeons.
     ConnectDungeonManager(*this);
+    ConnectFarmBattle(*this);
     m_farmPort = MakeFarmStageWorld();
     SetDungeonLogic(DungeonType::Farm, std::make_unique<Dungeon_Farm>(*this, *m_farmPort));
 }
@@ -91,7 +93,7 @@ void DungeonManager::PlayDungeonMusic() {
 }
 
 void DungeonManager::Update() {
-    DevelopKeys();
+    if (engine::UISystem* ui = engine::UISystem::Of(App())) DevelopKeys(ui->GetInput());
     if (m_currentDungeonLogic) m_currentDungeonLogic->Updated();
 }
 

@@ -22,7 +22,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Input;
+}  // namespace engine
 
 namespace Varnholt {
 
@@ -79,6 +80,10 @@ public:
     std::string TestBGResMapKey;
     std::string TestBGResMapName;
 
+    /// The Develop build's keypad aids, acting on release: plus and minus step the time scale (never
+    /// below 0), Enter puts it back to 1, and 6 sends the heartbeat at once.
+    void DevelopKeys(const engine::Input& input);
+
     void Update() override;
 
 protected:
@@ -91,7 +96,6 @@ private:
     engine::Routine PlayDirection(engine::Ref<engine::GameObject> cutscene, std::function<void()> onComplete);
     void RequestAccessTime(std::function<void()> afterReply);
     void PlayDungeonMusic();
-    void DevelopKeys();
 
     DungeonType m_currentDungeonKinds = DungeonType::Max;
     Dungeon_Base* m_currentDungeonLogic = nullptr;

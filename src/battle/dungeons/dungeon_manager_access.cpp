@@ -9,9 +9,9 @@
 #include "battle/dungeons/dungeon_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/motion/clip_player.h"
 #include "engine/templates/template_loader.h"
-#include "engine/ui/ui_system.h"
 #include "ui/framework/intro_direction_view.h"
 
 namespace Varnholt {
@@ -67,11 +67,8 @@ engine::Routine DungeonManager::SendAccessTime() {
     }
 }
 
-void DungeonManager::DevelopKeys() {
+void DungeonManager::DevelopKeys(const engine::Input& input) {
     if (!links.isDevelop || !links.isDevelop()) return;
-    engine::UISystem* ui = engine::UISystem::Of(App());
-    if (!ui) return;
-    const engine::Input& input = ui->GetInput();
     double& scale = App().GetTime().timeScale;
     if (input.KeyReleased(engine::Key::KeypadPlus)) scale += 1;
     // Below 0 time would run backwards; 0 holds it.

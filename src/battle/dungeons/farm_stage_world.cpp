@@ -6,6 +6,7 @@
 #include "app/sound/sound_manager.h"
 #include "app/util/list_extension.h"
 #include "base/log.h"
+#include "battle/battle_hud_links.h"
 #include "battle/dungeons/dungeon_manager.h"
 #include "engine/core/application.h"
 #include "live/analytics/third_party_log.h"
@@ -135,7 +136,13 @@ public:
 private:
     static FarmBattleLinks& Links() { return FarmBattleLinks::Of(App()); }
     static std::string Name(FarmDialog dialog) {
-        return dialog == FarmDialog::DungeonProcessDialog ? "DungeonProcessDialog" : "DungeonFarmChapterListDialog";
+        switch (dialog) {
+            case FarmDialog::DungeonProcessDialog: return "DungeonProcessDialog";
+            case FarmDialog::DungeonFarmChapterListDialog: return "DungeonFarmChapterListDialog";
+            case FarmDialog::SkillSlotDialog: return "SkillSlotDialog";
+            case FarmDialog::AllySlotDialog: return "AllySlotDialog";
+        }
+        return {};
     }
     static OrvServerManager* Server() {
         OrvServerManager* server = OrvServerManager::Instance().GetIfAlive();
@@ -175,6 +182,11 @@ void ConnectDungeonManager(DungeonManager& manager) {
         return SceneManager::isAlive() && SceneManager::Instance()->BuildElement == BuildEnvironmentEnum::Develop;
     };
     links.random = [](int min, int maxExclusive) { return Dice().Range(min, maxExclusive); };
+    manager.App().Service<BattleHudLinks>().CurrentDungeonKinds = [] {
+        DungeonManager* self = DungeonManager::Instance().GetIfAlive();
+        const DungeonType kind = self ? self->CurrentDungeonKinds() : DungeonType::Max;
+        return static_cast<int>(kind == DungeonType::Max ? DungeonType::Farm : kind);
+    };
 }
 
 }  // namespace Varnholt

@@ -35,5 +35,7 @@ struct FarmBattleLinks {
 std::unique_ptr<FarmStagePort> MakeFarmStageWorld();
 /// The game's music, decks, heartbeat, server clock, hero and build check for the mode owner.
 void ConnectDungeonManager(DungeonManager& manager);
+/// The monsters' events, the hero and the drop icons for the farm world's links.
+void ConnectFarmBattle(DungeonManager& manager);
 
 }  // namespace Varnholt

@@ -104,7 +104,9 @@ public:
 
 private:
     static std::string Name(FarmDialog dialog) {
-        return dialog == FarmDialog::DungeonProcessDialog ? "DungeonProcessDialog" : "DungeonFarmChapterListDialog";
+        const char* names[] = {"DungeonProcessDialog", "DungeonFarmChapterListDialog", "SkillSlotDialog",
+                               "AllySlotDialog"};
+        return names[static_cast<int>(dialog)];
     }
 };
 

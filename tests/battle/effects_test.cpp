@@ -232,9 +232,13 @@ TEST(UICharacterState, TheBarIsTheFullWidthTimesAPositiveRatio) {
     hp.SetSize({2.0f, 0.1f});
     state.m_charHPBer = hp;
     state.Init();
-    const std::pair<double, float> cases[] = {{1.0, 2.0f}, {0.25, 0.5f},
-                                              {0.0, 0.0f}, {-0.5, 0.0f},
-                                              {1.5, 3.0f}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}};
+    const std::pair<double, float> cases[] = {{1.0, 2.0f},
+                                              {0.25, 0.5f},
+                                              {0.0, 0.0f},
+                                              {-0.5, 0.0f},
+                                              {1.5, 3.0f},
+                                              {std::numeric_limits<double>::quiet_NaN(), 0.0f},
+                                              {1e300, std::numeric_limits<float>::max()}};
     for (auto [ratio, width] : cases) {
         state.SetHPBar(ratio);
         EXPECT_FLOAT_EQ(hp.Size().x, width) << ratio;

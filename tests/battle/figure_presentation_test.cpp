@@ -83,6 +83,13 @@ TEST(CharacterAniController, TheSwordEffectShowsOnlyOnFramesWithTheSword) {
     EXPECT_EQ(system.settings.sortingOrder, 21) << "one above the sword";
     for (int i = 0; i < 8; ++i) rig.Step();
     EXPECT_FALSE(glow.ActiveSelf()) << "the second frame has no sword";
+
+    // A frame that meets a part whose object is gone is left there, and the sword effect with it.
+    rig.Play(S::Run);
+    ASSERT_TRUE(glow.ActiveSelf());
+    rig.body->Destroy();
+    for (int i = 0; i < 8; ++i) rig.Step();
+    EXPECT_TRUE(glow.ActiveSelf()) << "the half-shown frame does not touch the sword effect";
 }
 
 TEST(CharacterControllerBase, TheHPBarTurnsBackWhenTheFigureFacesLeft) {

@@ -71,8 +71,9 @@ void CharacterAniController::Update() {
 
 void CharacterAniController::SetAnimationActionData(const AnimationActionData& actiondata) {
     MoveToCharRoot(actiondata);
-    const bool showedWeapon = SetAniFrameData(actiondata);
-    if (WeaponParticleSortingOrder* effect = m_weaponEffect.GetIfAlive()) effect->Owner().SetActive(showedWeapon);
+    const std::optional<bool> showedWeapon = SetAniFrameData(actiondata);
+    if (!showedWeapon) return;
+    if (WeaponParticleSortingOrder* effect = m_weaponEffect.GetIfAlive()) effect->Owner().SetActive(*showedWeapon);
 }
 
 void CharacterAniController::MoveToCharRoot(const AnimationActionData& actiondata) {
@@ -103,7 +104,7 @@ engine::Sprite CharacterAniController::PartSprite(const CharacterControllerBase&
     return sprites.GetSprite(owner.AniResourceKey(), owner.AniVariationNum(), entry.SpriteName);
 }
 
-bool CharacterAniController::SetAniFrameData(const AnimationActionData& actiondata) {
+std::optional<bool> CharacterAniController::SetAniFrameData(const AnimationActionData& actiondata) {
     for (const engine::Ref<SpriteAniPart>& held : m_changedAniPart_List)
         if (SpriteAniPart* part = held.GetIfAlive())
             if (engine::SpriteRenderer* renderer = part->Renderer.GetIfAlive()) renderer->SetSprite({});
@@ -116,8 +117,9 @@ bool CharacterAniController::SetAniFrameData(const AnimationActionData& actionda
         auto found = m_charAniPart_Dic.find(entry.PartID);
         if (found == m_charAniPart_Dic.end()) continue;
         SpriteAniPart* part = found->second.GetIfAlive();
-        // A part whose object is gone means the figure is being torn down: leave the frame alone.
-        if (!part) return showedWeapon;
+        // A part whose object is gone means the figure is being torn down: leave the rest of the frame,
+        // the sword effect included, alone.
+        if (!part) return std::nullopt;
         const int order = entry.OrderInLayer + owner->AddSortingRenderer();
         engine::SpriteRenderer* renderer = part->Renderer.GetIfAlive();
         if (renderer) renderer->SetSprite(PartSprite(*owner, entry));

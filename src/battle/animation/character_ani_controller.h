@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -66,8 +67,9 @@ public:
 
 private:
     void MoveToCharRoot(const AnimationActionData& actiondata);
-    /// Sets the frame's parts; true when the frame showed the weapon.
-    bool SetAniFrameData(const AnimationActionData& actiondata);
+    /// Sets the frame's parts; whether the frame showed the weapon, or nothing when a part's object was
+    /// gone and the frame was left half applied.
+    std::optional<bool> SetAniFrameData(const AnimationActionData& actiondata);
     void StartParticle(const AnimationFrameData& entry, SpriteAniPart& part);
     engine::Sprite PartSprite(const CharacterControllerBase& owner, const AnimationFrameData& entry) const;
 

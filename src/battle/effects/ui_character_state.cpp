@@ -1,5 +1,8 @@
 #include "battle/effects/ui_character_state.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/templates/component_registry.h"
 
 namespace Varnholt {
@@ -14,7 +17,9 @@ void UICharacterState::Init() {
 void UICharacterState::SetBar(engine::SpriteRenderer* bar, float fullWidth, double ratio) {
     if (!bar) return;
     // Only a positive ratio fills; NaN and negatives read as empty.
-    const float width = ratio > 0 ? fullWidth * static_cast<float>(ratio) : 0.0f;
+    // Worked out in double and saturated, so an absurd ratio gives the widest bar, not an overflow.
+    const double wide = ratio > 0 ? static_cast<double>(fullWidth) * ratio : 0.0;
+    const float width = static_cast<float>(std::min(wide, static_cast<double>(std::numeric_limits<float>::max())));
     bar->SetSize({width, bar->Size().y});
 }
 

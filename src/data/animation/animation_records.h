@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Varnholt {
@@ -106,6 +107,10 @@ struct SpriteAnimationIndex {
     std::map<CharacterState, std::vector<std::string>> SpriteAnimationID_Dic;
     std::map<std::string, std::size_t, std::less<>> SpriteAnimation_Dic;
 };
+
+/// The order in which the authoring tools sort animation ids: letters compared regardless of case first,
+/// then lower case before upper case, as a reader expects a list of names to read.
+bool AnimationIdLess(std::string_view left, std::string_view right);
 
 /// The animations of one resource key: one character or effect family.
 struct SpriteAniGroupData {

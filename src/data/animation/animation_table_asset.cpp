@@ -1,5 +1,7 @@
 #include "data/animation/animation_table_asset.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "base/enum_names.h"
@@ -57,6 +59,37 @@ const SpriteAnimation* Find(const SpriteAniGroupData& group, std::string_view an
 }
 
 }  // namespace
+
+bool AnimationIdLess(std::string_view left, std::string_view right) {
+    auto fold = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    const std::size_t common = std::min(left.size(), right.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (fold(left[i]) != fold(right[i])) return fold(left[i]) < fold(right[i]);
+    if (left.size() != right.size()) return left.size() < right.size();
+    // Equal but for case: the first lower-case letter goes first.
+    for (std::size_t i = 0; i < common; ++i)
+        if (left[i] != right[i]) return std::islower(static_cast<unsigned char>(left[i])) != 0;
+    return false;
+}
+
+void AnimationTableAsset::SortingSpriteAnimationList() {
+    std::stable_sort(SpriteAnimation_List.begin(), SpriteAnimation_List.end(),
+                     [](const SpriteAnimation& a, const SpriteAnimation& b) {
+                         return AnimationIdLess(a.AnimationID, b.AnimationID);
+                     });
+    // The indexes hold positions in the lists, so they follow the new order.
+    Index();
+}
+
+void AnimationTableAsset::CheatKey() {
+    for (SpriteAniGroupData& group : SpriteAniGroupData_List) {
+        if (group.AniResourceKey != CheatAniResourceKey) continue;
+        for (SpriteAnimation& animation : group.SpriteAnimation_List)
+            for (AnimationActionData& frame : animation.ActionDatas)
+                for (AnimationFrameData& entry : frame.FrameDatas)
+                    if (entry.PartID == CheatAniPart) entry.OrderInLayer = CheatOrderInLayer;
+    }
+}
 
 std::shared_ptr<AnimationTableAsset> AnimationTableAsset::Parse(std::string_view name, std::span<const std::byte> bytes,
                                                                 std::string& error) {

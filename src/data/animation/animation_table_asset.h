@@ -33,6 +33,13 @@ public:
     /// state, part or code) and a repeated id or key are logged and left out; the first of a repeat stays.
     void Index();
 
+    // Authoring operations of the animation tool; nothing in the game calls them.
+    /// Sorts the ungrouped list by id and indexes it again.
+    void SortingSpriteAnimationList();
+    /// Writes `CheatOrderInLayer` into every entry of part `CheatAniPart` in every frame of the group of
+    /// `CheatAniResourceKey`.
+    void CheatKey();
+
     /// The animation of that id in the key's group; null when either is unknown.
     const SpriteAnimation* GetAniData(std::string_view aniResourceKey, std::string_view aniid) const;
     /// One animation of the state in the key's group, drawn evenly; null when there is none.

@@ -1,8 +1,11 @@
 #include "data/animation/attack_animation_table_asset.h"
 
+#include <algorithm>
+
 #include "base/enum_names.h"
 #include "base/json_record.h"
 #include "base/log.h"
+#include "data/animation/animation_records.h"
 
 namespace Varnholt {
 
@@ -36,6 +39,13 @@ void AttackAnimationTableAsset::Index() {
             AttackTypeData_Dic.try_emplace(entry.AniType, AttackTypeData{entry.AniType, {}}).first->second;
         type.AttackAniData_Dic[entry.StartDirection].push_back(i);
     }
+}
+
+void AttackAnimationTableAsset::SortingSpriteAnimationList() {
+    std::stable_sort(
+        AttackAniData_List.begin(), AttackAniData_List.end(),
+        [](const AttackAniData& a, const AttackAniData& b) { return AnimationIdLess(a.AnimationID, b.AnimationID); });
+    Index();
 }
 
 const AttackAniData* AttackAnimationTableAsset::GetAttackAniData(AttackAniType attackanitype,

@@ -58,6 +58,9 @@ public:
     /// animation id, are logged and left out; the first of a repeat stays.
     void Index();
 
+    /// Sorts the list by animation id and indexes it again (an authoring operation of the animation tool).
+    void SortingSpriteAnimationList();
+
     /// One entry of the kind that can follow the sword direction, drawn evenly; null when there is none.
     const AttackAniData* GetAttackAniData(AttackAniType attackanitype, AniDirectionPoint startdirection,
                                           base::Random& random) const;

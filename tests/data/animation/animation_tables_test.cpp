@@ -141,5 +141,57 @@ TEST(AttackAnimationTable, DrawsASwingOfAKindFromTheSwordsDirection) {
     EXPECT_FALSE(table->GetAttackAniData("Missing"));
 }
 
+TEST(AnimationTable, TheAuthoringSortAndBulkDepthEditKeepTheLookupsRight) {
+    AnimationTableAsset table;
+    for (const char* id : {"walk", "Idle", "attack_B", "Attack_B", "attack_a"}) {
+        SpriteAnimation animation;
+        animation.AnimationGroup = CharacterState::Idle;
+        animation.AnimationID = id;
+        animation.Duration = 0.4f;
+        animation.ActionDatas.resize(1);
+        animation.ActionDatas[0].FrameDatas.resize(2);
+        animation.ActionDatas[0].FrameDatas[1].PartID = AnimationPart::Weapon;
+        table.SpriteAnimation_List.push_back(animation);
+    }
+    SpriteAniGroupData group;
+    group.AniResourceKey = "Morvaine";
+    group.SpriteAnimation_List = table.SpriteAnimation_List;
+    table.SpriteAniGroupData_List = {group, group};
+    table.SpriteAniGroupData_List[1].AniResourceKey = "Slime";
+    table.Index();
+
+    table.SortingSpriteAnimationList();
+    std::vector<std::string> order;
+    for (const SpriteAnimation& animation : table.SpriteAnimation_List) order.push_back(animation.AnimationID);
+    EXPECT_EQ(order, (std::vector<std::string>{"attack_a", "attack_B", "Attack_B", "Idle", "walk"}));
+    EXPECT_EQ(table.ungrouped.SpriteAnimationID_Dic[CharacterState::Idle], order) << "indexed in the new order";
+    EXPECT_EQ(table.ungrouped.SpriteAnimation_Dic.at("walk"), 4u);
+
+    table.CheatAniResourceKey = "Morvaine";
+    table.CheatAniPart = AnimationPart::Weapon;
+    table.CheatOrderInLayer = 42;
+    table.CheatKey();
+    const auto weaponDepth = [&](std::string_view key) {
+        return table.GetAniData(key, "walk")->ActionDatas[0].FrameDatas[1].OrderInLayer;
+    };
+    EXPECT_EQ(weaponDepth("Morvaine"), 42);
+    EXPECT_EQ(table.GetAniData("Morvaine", "walk")->ActionDatas[0].FrameDatas[0].OrderInLayer, 0) << "body kept";
+    EXPECT_EQ(weaponDepth("Slime"), 0) << "other groups kept";
+}
+
+TEST(AttackAnimationTable, TheAuthoringSortKeepsEveryLookup) {
+    AttackAnimationTableAsset table;
+    table.AttackAniData_List = {{AttackAniType::Attack, AniDirectionPoint::Up, AniDirectionPoint::Down, "Swing_b"},
+                                {AttackAniType::Rready, AniDirectionPoint::Up, AniDirectionPoint::Down, "Ready"},
+                                {AttackAniType::Attack, AniDirectionPoint::Up, AniDirectionPoint::Down, "Swing_A"}};
+    table.Index();
+    table.SortingSpriteAnimationList();
+    EXPECT_EQ(table.AttackAniData_List.front().AnimationID, "Ready");
+    EXPECT_EQ(table.AttackAniData_List.back().AnimationID, "Swing_b");
+    base::SeededRandom random(1);
+    EXPECT_EQ(table.GetAttackAniData(AttackAniType::Rready, AniDirectionPoint::Up, random)->AnimationID, "Ready");
+    EXPECT_EQ(table.GetAttackAniData("Swing_A")->AniType, AttackAniType::Attack);
+}
+
 }  // namespace
 }  // namespace Varnholt

@@ -4,7 +4,6 @@
 
 #include "app/define.h"
 #include "app/messages/content_messages.h"
-#include "battle/animation/ui_character_ani_controller.h"
 #include "battle/effects/dialog_bubble_manager.h"
 #include "battle/effects/hpmp_variance_manager.h"
 #include "battle/monster/monster_manager.h"
@@ -23,7 +22,8 @@ constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "DungeonPharming
 }  // namespace
 
 void InGameContent::OnLoadComplete() {
-    UICharacterAniManager::Instance()->SetResource();
+    // The hero manager makes itself on first use; the panel hero's figure comes with the growth screens
+    // that supply its template.
     engine::Ref<MonsterManager> monsters = MonsterManager::Instance();
     monsters->SetMonsterKnockBackCurve(MonsterKnockBack);
     monsters->SetMonsterColorGradients(MonsterHitColorGradient, MonsterDeadColorGradient);

@@ -43,6 +43,8 @@ void Dungeon_Farm::SetFarmDungeon() {
     ++m_run;
     m_pendingFinish.reset();
     m_finishSent = false;
+    // A boss attempt abandoned by a stage change or an exit does not carry into the new run.
+    m_playBossHunting = false;
     m_farmState = FarmState::Wave;
     m_port.OpenDialog(FarmDialog::DungeonProcessDialog);
     m_port.ResetPlayer();
@@ -263,8 +265,8 @@ void Dungeon_Farm::FailBoss() {
 }
 
 void Dungeon_Farm::OnPlayerDead() {
-    // Once leaving, or with the run's result already decided, a fall changes nothing.
-    if (m_isLeaving || FinishDecided() || !m_currFarmStageData) return;
+    // Once leaving, between runs, or with the run's result already decided, a fall changes nothing.
+    if (m_isLeaving || m_farmState == FarmState::End || FinishDecided() || !m_currFarmStageData) return;
     m_port.SendMapDefeat(m_currFarmStageData->FarmStageID);
     if (m_playBossHunting) m_savecurrentKillMonster = true;
     Retire();

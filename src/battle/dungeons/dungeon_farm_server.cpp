@@ -31,7 +31,8 @@ void Dungeon_Farm::RequestBattleFarm() {
 }
 
 void Dungeon_Farm::API_Battle_Farm_StartResponse(const BattleFarmStartResponse& reply, int run) {
-    m_isWaitFarmData = false;
+    // An earlier run's reply must not free the current run's own request.
+    if (run == m_run) m_isWaitFarmData = false;
     if (reply.error_code != 0) {
         base::Error("battle-farm-start failed: {}", reply.error_message);
         return;

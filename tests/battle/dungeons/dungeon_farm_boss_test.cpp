@@ -287,5 +287,20 @@ TEST_F(DungeonFarmBossTest, AStageChangeEndsTheRunWithoutAFinishAndRestartsOnThe
     EXPECT_EQ(stage.State(), FarmState::End) << "messages are not heard once the farm is left";
 }
 
+TEST_F(DungeonFarmBossTest, ABossLeftUnfinishedDoesNotCountForALaterFallAndFallsBetweenRunsAreIgnored) {
+    EnterAndFight();
+    StartBoss();
+    stage.OnClick_ChangeFarm();
+    stage.OnPlayerDead();
+    EXPECT_EQ(port.Count("MapDefeat 1"), 0) << "between runs";
+    Run(1.1);
+    Run(1.1);
+    stage.OnPlayerDead();
+    Run(4.1);
+    AnswerFinish();
+    Run(1.1);
+    EXPECT_EQ(stage.CurrentKillMonster(), 0) << "the fall came in waves, so the kills start over";
+}
+
 }  // namespace
 }  // namespace Varnholt::test

@@ -6,6 +6,7 @@
 #include "app/messages/content_messages.h"
 #include "battle/effects/dialog_bubble_manager.h"
 #include "battle/effects/hpmp_variance_manager.h"
+#include "battle/hero/player_manager.h"
 #include "battle/monster/monster_manager.h"
 #include "engine/templates/component_registry.h"
 #include "player/decks/ally_slot_manager.h"
@@ -22,8 +23,8 @@ constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "DungeonPharming
 }  // namespace
 
 void InGameContent::OnLoadComplete() {
-    // The hero manager makes itself on first use; the panel hero's figure comes with the growth screens
-    // that supply its template.
+    // The panel hero's figure comes with the growth screens that supply its template.
+    PlayerManager::Instance();
     engine::Ref<MonsterManager> monsters = MonsterManager::Instance();
     monsters->SetMonsterKnockBackCurve(MonsterKnockBack);
     monsters->SetMonsterColorGradients(MonsterHitColorGradient, MonsterDeadColorGradient);

@@ -5,6 +5,8 @@
 #include "battle/dungeons/dungeon_manager.h"
 #include "battle/dungeons/farm_stage_world.h"
 #include "battle/effects/dungeon_item_drop_manager.h"
+#include "battle/hero/player_controller.h"
+#include "battle/hero/player_manager.h"
 #include "battle/monster/monster_controller.h"
 #include "battle/monster/monster_manager.h"
 #include "data/chart_atlas_sprite_source.h"
@@ -19,6 +21,16 @@ namespace {
 Dungeon_Farm* Farm() {
     DungeonManager* manager = DungeonManager::Instance().GetIfAlive();
     return manager ? dynamic_cast<Dungeon_Farm*>(manager->GetDungeonLogic(DungeonType::Farm)) : nullptr;
+}
+
+/// The hero's manager when it lives; never made again during shutdown.
+PlayerManager* Heroes() { return PlayerManager::isAlive() ? PlayerManager::Instance().GetIfAlive() : nullptr; }
+
+/// A call on the hero's manager, skipped without one.
+std::function<void()> OnHero(void (PlayerManager::*call)()) {
+    return [call] {
+        if (PlayerManager* heroes = Heroes()) (heroes->*call)();
+    };
 }
 
 glm::vec3 Where(const MonsterController& monster) { return monster.Owner().GetTransform().Position(); }
@@ -36,6 +48,27 @@ void Listen(bool on, engine::ListenerId& id, Event& event, const engine::Object&
 void ConnectFarmBattle(DungeonManager& manager) {
     FarmBattleLinks& links = FarmBattleLinks::Of(manager.App());
     engine::Ref<DungeonManager> owner(&manager);
+    links.resetPlayer = OnHero(&PlayerManager::ResetPlayer);
+    links.playDirectionRun = OnHero(&PlayerManager::PlayDirectionRun);
+    links.playFarmStartDirection = OnHero(&PlayerManager::PlayFarmStartDirection);
+    links.startHunting = OnHero(&PlayerManager::StartHunting);
+    links.stopPlayer = OnHero(&PlayerManager::StopPlayer);
+    links.actionAndStopPlayer = OnHero(&PlayerManager::ActionAndStopPlayer);
+
+    // The hero reports his fall and his reset to the running mode, and the map follows him.
+    PlayerManager& heroes = *PlayerManager::Instance();
+    heroes.links.PlayerDead = [] {
+        if (DungeonManager::isAlive()) DungeonManager::Instance()->PlayerDead();
+    };
+    heroes.links.ResetBGManager = [] {
+        if (DungeonManager::isAlive()) DungeonManager::Instance()->ResetBGManager();
+    };
+    manager.links.hero = [] {
+        PlayerManager* made = Heroes();
+        PlayerController* hero = made ? made->GetPlayerController().GetIfAlive() : nullptr;
+        return hero ? engine::Ref<engine::GameObject>(&hero->Owner()) : engine::Ref<engine::GameObject>();
+    };
+
     links.addSpawnMonster = [](int monsterid, double atk, double hp, StageGenerateDirections direction, bool isboss,
                                int localid) {
         MonsterManager::Instance()->AddSpawnMonster(monsterid, atk, hp, direction, isboss, localid);

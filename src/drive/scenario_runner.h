@@ -84,6 +84,7 @@ private:
     Outcome DoDrag(const Args& args);
     Outcome DoType(const Args& args);
     Outcome DoKey(const Args& args);
+    Outcome DoCheat(const Args& args);
     Outcome DoWait(const Args& args);
     Outcome DoUntil(const Args& args);
     Outcome DoGone(const Args& args);

@@ -172,6 +172,10 @@ void HudPage::FillDecks() {
     }
     App().GetBus().Send(Event::InitializeSkillSlotMsg{&m_skillSlots});
     App().GetBus().Send(Event::InitializeAllySlotMsg{&m_allySlots});
+    // The deck hangs its auto widget on the slot of the skill it uses next, before the slots are filled, so
+    // that the auto widget is filled with them.
+    AttachAuto("SkillSlotDialog/View/Bar/AutoSlot/Slot", *m_skillSlots[2]);
+    AttachAuto("AllySlotDialog/View/Bar/AutoSlot/Slot", *m_allySlots[1]);
     // What the decks do next: fill the open slots, one cooling, the others ready.
     for (int id = 1; id <= 3; ++id)
         m_skillSlots[id]->ForEachElement([&](DeckSlotView& view) {
@@ -181,9 +185,6 @@ void HudPage::FillDecks() {
             else
                 view.EndCoolTime();
         });
-    // The deck hangs its auto widget on the slot of the skill it uses next.
-    AttachAuto("SkillSlotDialog/View/Bar/AutoSlot/Slot", *m_skillSlots[2]);
-    AttachAuto("AllySlotDialog/View/Bar/AutoSlot/Slot", *m_allySlots[1]);
     const AllyLocalChart* allies = Table<AllyLocalChart>();
     for (int id = 1; id <= 2; ++id)
         m_allySlots[id]->ForEachElement([&](DeckSlotView& view) {

@@ -1,7 +1,5 @@
 #include "battle/monster/monster_manager.h"
 
-#include <cmath>
-
 #include "app/assets/asset_bundle_loader.h"
 #include "app/util/list_extension.h"
 #include "base/log.h"
@@ -12,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "player/rules/growth_math.h"
 
 namespace Varnholt {
 
@@ -133,7 +132,8 @@ MonsterSpawnPlace MonsterManager::PlaceSpawn(const MonsterData& row, StageGenera
     place.position.x = heroPosition.x + side * spawnPos + side * place.attackRange;
     place.position.y = base + random.Range(-randomYRange, randomYRange);
     place.position.z = heroPosition.z;
-    place.sortingOffset = static_cast<int>(std::trunc(place.position.y * -100.0f));
+    // Cut toward zero and saturated: a jitter no lane was made for must not overflow the cast.
+    place.sortingOffset = SaturateToInt32(place.position.y * -100.0f);
     return place;
 }
 

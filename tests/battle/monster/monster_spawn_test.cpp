@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "battle/monster/monster_fixture.h"
 
 namespace Varnholt::test {
@@ -81,6 +85,15 @@ TEST(MonsterPlacement, StandsBesideTheHeroInItsLane) {
     EXPECT_FLOAT_EQ(odd.position.z, 1);
     row.RowsArr.clear();
     EXPECT_FLOAT_EQ(MonsterManager::PlaceSpawn(row, StageGenerateDirections::Right, hero, 5, 0, random).position.y, 0);
+    // A jitter far beyond the lanes still sorts, saturated at the ends of the integer range.
+    row.RowsArr = {2};
+    for (int i = 0; i < 20; ++i) {
+        MonsterSpawnPlace wild =
+            MonsterManager::PlaceSpawn(row, StageGenerateDirections::Right, hero, 5, 3e38f, random);
+        ASSERT_GT(std::abs(wild.position.y), 1e30f);
+        EXPECT_EQ(wild.sortingOffset, wild.position.y < 0 ? std::numeric_limits<std::int32_t>::max()
+                                                          : std::numeric_limits<std::int32_t>::min());
+    }
 }
 
 TEST_F(MonsterSpawnTest, ThePoolGrowsByThreeWhenDryAndTakesItsMonstersBack) {

@@ -48,6 +48,26 @@ TEST_F(DungeonNoticeDialogTest, ANewBannerReplacesTheOldAtOnceAndStaysItsFullTim
     EXPECT_TRUE(Banner("BossClear"));
 }
 
+TEST_F(DungeonNoticeDialogTest, ABannerPopsInAndAReplacedOneStartsAfreshNextTime) {
+    auto scale = [this](std::string_view name) {
+        return Global(std::string(kView) + "/" + std::string(name))->GetTransform().LocalScale().x;
+    };
+    app->GetBus().Send(Event::StartFarmDungeon_BossMsg{true});
+    Frames(1);
+    EXPECT_LT(scale("BossNotice"), 1.0f) << "it starts small";
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(scale("BossNotice"), 1.0f);
+
+    // Replaced halfway through its pop-in, the level-up banner is back at full size when hidden.
+    app->GetBus().Send(Event::NoticeLevelUpMsg{});
+    Frames(1);
+    app->GetBus().Send(Event::StartFarmDungeon_BossMsg{true});
+    Frames(1);
+    EXPECT_FALSE(Banner("LevelUp"));
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(scale("LevelUp"), 1.0f) << "a cut-short pop-in does not leave it shrunk";
+}
+
 TEST_F(DungeonNoticeDialogTest, ClosingEarlyRunsTheCallbackOnceAtThePress) {
     int runs = 0;
     Fail(4, runs);

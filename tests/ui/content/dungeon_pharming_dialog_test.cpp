@@ -48,6 +48,21 @@ TEST_F(DungeonPharmingDialogTest, ABurstStartsOneRowATickNewestOnTop) {
     EXPECT_EQ(feed->WaitingCount(), 0u);
 }
 
+TEST_F(DungeonPharmingDialogTest, ARowHiddenMidShowHandsItsRecordBackWhenReused) {
+    Drop(202, 1);
+    Frames(1);
+    UIPharmingElement* row = feed->Rows().back().GetIfAlive();
+    ASSERT_NE(row, nullptr);
+    // Hiding ends the row's routine before its end step.
+    row->Owner().SetActive(false);
+    row->Owner().SetActive(true);
+    for (int i = 2; i <= 5; ++i) Drop(202, i);
+    Frames(30);
+    EXPECT_EQ(Shown().front(), "+5");
+    EXPECT_EQ(feed->RecordCount(), 5u);
+    EXPECT_EQ(feed->SpareCount(), 1u) << "the cut-off first drop's record is spare again";
+}
+
 TEST_F(DungeonPharmingDialogTest, SixQuickDropsReuseTheOldestRowsAndAllAreShown) {
     for (int i = 1; i <= 6; ++i) Drop(202, i);
     std::vector<std::string> firstSeen;

@@ -90,8 +90,9 @@ TEST_F(DungeonProcessDialogTest, EachGroupMessageShowsItsFaceAndTheStageRowNames
     EXPECT_FLOAT_EQ(Gauge(kBoss), 1);
     Send(Event::DungeonBossHpMsg{0, 0});
     EXPECT_FLOAT_EQ(Gauge(kBoss), 0);
-    // Seconds left, halves away from zero.
-    for (auto [used, shown] : {std::pair{0.5f, "30s"}, std::pair{29.6f, "0s"}}) {
+    // Seconds left, halves away from zero; a frame past the end still reads 0s, never a negative time.
+    for (auto [used, shown] :
+         {std::pair{0.5f, "30s"}, std::pair{29.6f, "0s"}, std::pair{30.4f, "0s"}, std::pair{31.6f, "0s"}}) {
         Send(Event::DungeonBossTimeMsg{30, used});
         EXPECT_EQ(Text(std::string(kBoss) + "/Time/Value"), shown);
     }

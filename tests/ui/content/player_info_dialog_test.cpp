@@ -60,6 +60,8 @@ TEST_F(PlayerInfoDialogTest, TheBarIsFullBeyondTheChartAndFollowsTheLevelsShareW
     player->Container().PlayerLevel = 100000;
     app->GetBus().Send(Event::RefreshExpMsg{});
     EXPECT_FLOAT_EQ(Part<engine::Image>(std::string(kStrip) + "/Exp/Area/Fill")->fillAmount, 1);
+    EXPECT_NEAR(Part<engine::UIRect>(std::string(kStrip) + "/Exp/Area/Fill")->SizeDelta().x, width, 0.01f)
+        << "the bar is drawn by its width, so that is full too";
 }
 
 }  // namespace Varnholt::player_info_dialog_test

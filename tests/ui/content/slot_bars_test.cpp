@@ -119,6 +119,16 @@ TEST_F(SlotBarsTest, AutoModeSwapsTheGroupsAndTheIndicatorResumesWhereItStopped)
     EXPECT_FALSE(Visible(std::string(kSkillBar) + "/Mode/Manual"));
     Frames(1);
     EXPECT_NE(angle(), stopped);
+
+    // After days of spinning the angle stays within a turn, so a frame's step still moves it.
+    engine::Transform& ring = Global(std::string(kSkillBar) + "/AutoSlot/Ring")->GetTransform();
+    ring.SetLocalEulerAngles({0.0f, 0.0f, -7.0e6f});
+    Frames(1);
+    const float wrapped = angle();
+    EXPECT_GT(wrapped, -360.0f);
+    Frames(1);
+    EXPECT_NE(angle(), wrapped);
+    EXPECT_GT(angle(), -360.0f);
 }
 
 }  // namespace Varnholt::slot_bars_test

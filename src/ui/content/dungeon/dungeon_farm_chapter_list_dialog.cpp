@@ -135,8 +135,8 @@ void DungeonFarmChapterListDialog::OnClick_FarmChapterNext() {
 }
 
 void DungeonFarmChapterListDialog::CloseSelf() {
-    if (Define::EnableBackBtn && AOSBackBtnManager::isAlive())
-        AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
+    // The opener pushes its close action whether or not the back key is on, so it is always taken back.
+    if (AOSBackBtnManager::isAlive()) AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
     ExitDialog(false);
 }
 

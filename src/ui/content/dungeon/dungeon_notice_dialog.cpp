@@ -3,10 +3,12 @@
 #include "ui/content/dungeon/dungeon_notice_dialog.h"
 
 #include <array>
+
 #include "engine/core/application.h"
 
 #include "app/sound/sound_manager.h"
 #include "battle/battle_hud_links.h"
+#include "engine/motion/tween_runner.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "live/analytics/third_party_log.h"
@@ -20,6 +22,10 @@ namespace {
 // The growth dialogs of the shortcuts, by number; opened by name, since this dialog only opens them.
 constexpr std::array<std::string_view, 4> kShortcutDialogs = {"PlayerStatDialog", "EquipDialog", "SkillDialog",
                                                               "AllyDialog"};
+
+// A banner pops in: it grows from this share of its size to full, overshooting a little.
+constexpr float kBannerPopInScale = 0.6f;
+constexpr double kBannerPopInSeconds = 0.25;
 
 void PlaySound(std::string_view id) {
     if (SoundManager::isAlive()) SoundManager::Instance()->PlaySound(id, false, false);
@@ -68,7 +74,12 @@ void DungeonNoticeDialog::Update() {
 }
 
 void DungeonNoticeDialog::HideBanner() {
-    if (engine::GameObject* shown = m_currentShowPopup.GetIfAlive()) shown->SetActive(false);
+    if (engine::GameObject* shown = m_currentShowPopup.GetIfAlive()) {
+        // A pop-in cut short leaves the banner at full size, so its next showing starts afresh.
+        engine::TweenRunner::Of(App()).Kill(*shown);
+        shown->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        shown->SetActive(false);
+    }
     m_currentShowPopup.Reset();
 }
 
@@ -78,7 +89,11 @@ void DungeonNoticeDialog::ShowBanner(const engine::Ref<engine::GameObject>& bann
     if (!shown) return;
     m_noticeGlobalShowStartTime = static_cast<float>(App().GetTime().time);
     m_currentShowPopup = banner;
+    shown->GetTransform().SetLocalScale(glm::vec3(kBannerPopInScale));
     shown->SetActive(true);
+    engine::TweenRunner::Of(App())
+        .Scale(shown->GetTransform(), 1.0f, kBannerPopInSeconds)
+        .SetEase(engine::Ease::OutBack);
 }
 
 void DungeonNoticeDialog::StartFarmDungeon_Boss(const Event::StartFarmDungeon_BossMsg&) {

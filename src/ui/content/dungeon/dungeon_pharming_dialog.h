@@ -38,6 +38,9 @@ public:
     glm::vec4 ColorOf(ItemSortTypeName kind) const;
 
     std::size_t WaitingCount() const { return m_waitPharmingData.size(); }
+    /// Records made so far, and how many of them are spare.
+    std::size_t RecordCount() const { return m_records.size(); }
+    std::size_t SpareCount() const { return m_pharmingDataPool.size(); }
     const std::list<engine::Ref<UIPharmingElement>>& Rows() const { return m_pharmingElementPool; }
 
     void Update() override;

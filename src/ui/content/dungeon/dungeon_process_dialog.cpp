@@ -35,8 +35,9 @@ void Write(const engine::Ref<engine::Label>& label, const std::string& text) {
     }
 }
 
-/// "{0:0}s": whole seconds, halves away from zero.
-std::string Seconds(float value) { return base::FormatPattern("{0:0}s", value); }
+/// "{0:0}s": whole seconds, halves away from zero. Time left is never shown below 0: the mode may step a
+/// frame past its end before it notices.
+std::string Seconds(float value) { return base::FormatPattern("{0:0}s", value > 0 ? value : 0.0f); }
 
 }  // namespace
 

@@ -31,11 +31,10 @@ float UIPharmingElement::Alpha() const {
 
 void UIPharmingElement::PlayDirection(PharmingData* data) {
     // A row taken back before its fade ended hands its earlier record back at once.
-    if (m_directionCoroutine.Running()) {
-        m_directionCoroutine.Stop();
-        m_directionCoroutine = {};
-        OnDirectionEnd();
-    }
+    // So does one whose show was cut off by hiding, which ends the routine without its end step.
+    if (m_directionCoroutine.Running()) m_directionCoroutine.Stop();
+    m_directionCoroutine = {};
+    OnDirectionEnd();
     SetAlpha(1);
     m_pharmingData = data;
     if (data) {

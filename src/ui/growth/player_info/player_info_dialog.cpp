@@ -94,20 +94,24 @@ void PlayerInfoDialog::RefreshExp(const Event::RefreshExpMsg&) {
     if (!PlayerDataManager::isAlive()) return;
     const PlayerDataContainer& data = PlayerDataManager::Instance()->Container();
     const CharLvData* row = m_levelLocalChart ? m_levelLocalChart->GetLevelData(data.PlayerLevel) : nullptr;
+    auto setWidth = [this](double share) {
+        engine::UIRect* bg = m_expFilledBg.GetIfAlive();
+        engine::UIRect* bar = m_expFilledImageRecttrans.GetIfAlive();
+        if (!bg || !bar) return;
+        // A ratio below 0 (experience short of the level's start) draws an empty bar, not a reversed one.
+        float width = bg->Size().x * static_cast<float>(std::clamp(share, 0.0, 1.0));
+        bar->SetSizeDelta({width, bar->SizeDelta().y});
+    };
     if (!row) {
         if (engine::Image* fill = m_expFilledImage.GetIfAlive()) fill->fillAmount = 1;
+        // A bar drawn by its width would otherwise keep the last level's share.
+        setWidth(1);
         if (engine::Label* text = m_expPercentText.GetIfAlive())
             text->SetText(base::FormatPattern("{0}", data.PlayerExp));
         return;
     }
     double ratio = ExpRatio(row, data.PlayerExp);
-    engine::UIRect* bg = m_expFilledBg.GetIfAlive();
-    engine::UIRect* bar = m_expFilledImageRecttrans.GetIfAlive();
-    if (bg && bar) {
-        // A ratio below 0 (experience short of the level's start) draws an empty bar, not a reversed one.
-        float width = bg->Size().x * static_cast<float>(std::clamp(ratio, 0.0, 1.0));
-        bar->SetSizeDelta({width, bar->SizeDelta().y});
-    }
+    setWidth(ratio);
     if (engine::Label* text = m_expPercentText.GetIfAlive())
         text->SetText(base::FormatPattern("{0:0.0}%", std::clamp(ratio, 0.0, 1.0) * 100.0));
 }

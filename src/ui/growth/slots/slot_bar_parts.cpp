@@ -2,6 +2,8 @@
 
 #include "ui/growth/slots/slot_bar_parts.h"
 
+#include <cmath>
+
 namespace Varnholt::SlotBarParts {
 
 void ShowMode(bool automatic, const std::vector<engine::Ref<engine::GameObject>>& autoContent,
@@ -17,7 +19,9 @@ void Spin(const engine::Ref<engine::UIRect>& indicator, double deltaTime, float 
     if (!rect) return;
     engine::Transform& transform = rect->Owner().GetTransform();
     glm::vec3 angles = transform.LocalEulerAngles();
-    angles.z += static_cast<float>(deltaTime) * degreesPerSecond;
+    // Kept within a turn: the bar spins for days, and a float angle that only grew would lose the small
+    // step of a frame and stall.
+    angles.z = std::fmod(angles.z + static_cast<float>(deltaTime) * degreesPerSecond, 360.0f);
     transform.SetLocalEulerAngles(angles);
 }
 

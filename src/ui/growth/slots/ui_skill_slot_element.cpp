@@ -89,7 +89,8 @@ void UISkillSlotElement::SetCoolTime(double current, double total) {
 
 void UISkillSlotElement::SetCoolTimeCount(int current, int total) {
     float fill = total > 0 ? 1 - static_cast<float>(current) / static_cast<float>(total) : 0;
-    SlotElementParts::CoolTime(Faces(), std::to_string(total - current), static_cast<float>(total), fill);
+    SlotElementParts::CoolTime(Faces(), std::to_string(static_cast<long long>(total) - current),
+                               static_cast<float>(total), fill);
 }
 
 void UISkillSlotElement::EndCoolTime() { SlotElementParts::EndCoolTime(Faces()); }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/define.h"
 #include "app/util/number_text.h"
 #include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/dungeons/farm_stage_rows.h"
@@ -161,6 +162,15 @@ TEST_F(ChapterListTest, TheMoveButtonTakesTheFarmElsewhereButNotWhereItIs) {
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(dialog->isEnter());
     EXPECT_EQ(stack->Count(), 0u) << "the close action that the opener pushed is taken back";
+
+    // The opener pushes whether or not the back key is on, so the exit takes it back either way.
+    Define::EnableBackBtn = false;
+    stack->EnterBackBtnAction([] {});
+    Open();
+    dialog->OnClick_ExitBtn();
+    Frames(1);
+    EXPECT_FALSE(dialog->isEnter());
+    EXPECT_EQ(stack->Count(), 0u) << "no stale close action is left for the back key";
 }
 
 }  // namespace

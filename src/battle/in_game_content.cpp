@@ -4,7 +4,13 @@
 
 #include "app/define.h"
 #include "app/messages/content_messages.h"
+#include "battle/effects/dialog_bubble_manager.h"
+#include "battle/effects/hpmp_variance_manager.h"
+#include "battle/hero/player_manager.h"
+#include "battle/monster/monster_manager.h"
 #include "engine/templates/component_registry.h"
+#include "player/decks/ally_slot_manager.h"
+#include "player/decks/skill_slot_manager.h"
 
 namespace Varnholt {
 
@@ -13,17 +19,31 @@ VARNHOLT_COMPONENT(InGameContent);
 namespace {
 constexpr std::string_view kLoadingBackdrop = "LoginDialog";
 // The HUD dialogs that stay open for the whole run; opened by name, since battle code knows no dialog type.
-constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "DungeonNoticeDialog", "DungeonPharmingDialog",
-                                            "InGamePlayMenuDialog"};
+// In the order the battle opens them: the hero summary and the main menu, then the drop feed and the banners.
+constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "InGamePlayMenuDialog", "DungeonPharmingDialog",
+                                            "DungeonNoticeDialog"};
 }  // namespace
 
+void InGameContent::OnLoadComplete() {
+    // The panel hero's figure comes with the growth screens that supply its template.
+    PlayerManager::Instance();
+    engine::Ref<MonsterManager> monsters = MonsterManager::Instance();
+    monsters->SetMonsterKnockBackCurve(MonsterKnockBack);
+    monsters->SetMonsterColorGradients(MonsterHitColorGradient, MonsterDeadColorGradient);
+    SkillSlotManager::Instance()->InitializeSkillSlot();
+    AllySlotManager::Instance()->InitializeAllySlot();
+    HPMPVarianceManager::Instance()->InitVariance(m_varianceColor_List.empty() ? StandardVarianceColors()
+                                                                               : m_varianceColor_List);
+    DialogBubbleManager::Instance()->InitDialogBubble();
+}
+
 void InGameContent::OnEnter() {
-    Define::EnableBackBtn = true;
     // The loading backdrop of the main scene gives way to the game; sent by name, since the dialog
     // belongs to the main scene's content.
     App().GetBus().Send(std::string(kLoadingBackdrop), UI::Event::HideDialogMsg(false));
     for (std::string_view dialog : kRunDialogs)
         App().GetBus().Send(std::string(dialog), UI::Event::ShowDialogMsg(false));
+    Define::EnableBackBtn = true;
 }
 
 }  // namespace Varnholt

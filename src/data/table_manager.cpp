@@ -101,9 +101,13 @@ engine::Routine TableManager::Load() {
 
     BuildCharts();
     if (_loadError) co_return;
+    LoadAnimationTables();
+    _loadComplete = true;
+}
+
+void TableManager::LoadAnimationTables() {
     if (!HasTable<AnimationTableAsset>()) LoadTableAsset<AnimationTableAsset>();
     if (!HasTable<AttackAnimationTableAsset>()) LoadTableAsset<AttackAnimationTableAsset>();
-    _loadComplete = true;
 }
 
 void TableManager::BuildCharts() {

@@ -67,6 +67,8 @@ public:
     /// The atlases chart rows take their sprites from; without one, the application's packages when it has
     /// an asset store, else none.
     void SetSpriteSource(std::shared_ptr<ChartSpriteSource> sprites) { m_sprites = std::move(sprites); }
+    /// Loads the frame and attack animation tables that are not registered yet (the chart load's last step).
+    void LoadAnimationTables();
     /// Each stat's base value, from the stat chart.
     const std::map<StatType, double>& StatBases() const { return m_statBases; }
 

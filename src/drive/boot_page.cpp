@@ -13,15 +13,21 @@
 namespace Varnholt::Drive {
 namespace {
 
-void BuildBoot(SceneContext& context) {
+void Boot(SceneContext& context, std::optional<BuildEnvironmentEnum> environment) {
     BootOptions options;
+    options.environment = environment;
     options.content = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
     options.renderer = context.host.GetWindow() ? context.host.GetWindow()->Renderer() : nullptr;
     std::string error;
     if (!BootScene::Build(context.host.App(), options, error)) base::Error("the boot scene stopped: {}", error);
 }
 
+void BuildBoot(SceneContext& context) { Boot(context, std::nullopt); }
+/// The same in the Stage environment, where the developer switches count but no debug strip shows.
+void BuildBootStage(SceneContext& context) { Boot(context, BuildEnvironmentEnum::Stage); }
+
 const SceneRegistration kBoot{"boot", &BuildBoot};
+const SceneRegistration kBootStage{"boot-stage", &BuildBootStage};
 
 }  // namespace
 }  // namespace Varnholt::Drive

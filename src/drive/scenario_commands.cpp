@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/settings/game_setting_manager.h"
 #include "base/log.h"
 #include "base/parse_number.h"
 #include "drive/scenario_runner.h"
@@ -43,6 +44,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"drag", 3, 3, "PATH DX DY", true, &ScenarioRunner::DoDrag},
         {"type", 1, 1, "TEXT", true, &ScenarioRunner::DoType},
         {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
+        {"cheat", 2, 2, "one-punch|no-damage on|off", true, &ScenarioRunner::DoCheat},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
         {"keyup", 1, 1, "NAME", true, &ScenarioRunner::DoKeyUp},
         {"wait", 1, 1, "SECONDS", true, &ScenarioRunner::DoWait},
@@ -84,6 +86,21 @@ ScenarioRunner::Outcome ScenarioRunner::DoDrag(const Args& args) {
 
 ScenarioRunner::Outcome ScenarioRunner::DoType(const Args& args) {
     m_host->GetInput().Push(engine::InputEvent::Text(args[0]));
+    return OneFrame();
+}
+
+/// The developer switches of the settings' cheat buttons, which count outside Product builds only.
+ScenarioRunner::Outcome ScenarioRunner::DoCheat(const Args& args) {
+    if (args[1] != "on" && args[1] != "off") return "a cheat is on or off";
+    const bool on = args[1] == "on";
+    if (!GameSettingManager::isAlive()) return "the game has no settings yet";
+    GameSettingManager& settings = *GameSettingManager::Instance();
+    if (args[0] == "one-punch")
+        settings.cheat_onePunch = on;
+    else if (args[0] == "no-damage")
+        settings.cheat_NoDamage = on;
+    else
+        return fmt::format("no cheat is called {}", args[0]);
     return OneFrame();
 }
 

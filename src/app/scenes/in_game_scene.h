@@ -8,6 +8,10 @@
 namespace Varnholt {
 
 class InGameScene : public IScene {
+protected:
+    /// The battle starts: the heartbeat and the farming stage.
+    void OnLoadComplete() override;
+
     BOOST_DESCRIBE_CLASS(InGameScene, (IScene), (), (), ())
 };
 

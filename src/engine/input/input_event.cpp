@@ -81,6 +81,10 @@ constexpr std::array<std::pair<Key, std::string_view>, kKeyCount> kNames{{
     {Key::RightAlt, "RightAlt"},
     {Key::LeftMeta, "LeftMeta"},
     {Key::RightMeta, "RightMeta"},
+    {Key::KeypadPlus, "KeypadPlus"},
+    {Key::KeypadMinus, "KeypadMinus"},
+    {Key::KeypadEnter, "KeypadEnter"},
+    {Key::Keypad6, "Keypad6"},
 }};
 
 /// The table lists every key once, in the enum's order.

@@ -85,6 +85,10 @@ enum class Key : std::uint8_t {
     RightAlt,
     LeftMeta,
     RightMeta,
+    KeypadPlus,
+    KeypadMinus,
+    KeypadEnter,
+    Keypad6,
     Count,  ///< not a key: the number of keys
 };
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);

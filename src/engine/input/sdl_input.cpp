@@ -10,6 +10,8 @@ namespace {
 Key KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    // The keypad's 6 and Enter have keys of their own (developer aids); its other digits type digits.
+    if (code == SDLK_KP_6) return Key::Keypad6;
     if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
     if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
@@ -17,8 +19,10 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_KP_0: return Key::Digit0;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_KP_ENTER: return Key::KeypadEnter;
+        case SDLK_KP_PLUS: return Key::KeypadPlus;
+        case SDLK_KP_MINUS: return Key::KeypadMinus;
         case SDLK_TAB: return Key::Tab;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_INSERT: return Key::Insert;

@@ -173,6 +173,7 @@ bool InputField::HandleKey(Key key, std::uint8_t mods) {
             Insert(UISystem::Of(App())->getClipboard());
             return true;
         case Key::Enter:
+        case Key::KeypadEnter:
             if (multiLine) {
                 Insert("\n");
                 return true;

@@ -9,6 +9,10 @@ namespace Varnholt {
 
 VARNHOLT_COMPONENT(UILocalStringConvert);
 
+void UILocalStringConvert::Awake() {
+    if (!LocalizeID.empty() && (TextTarget || Owner().GetComponent<engine::Label>())) Bind();
+}
+
 void UILocalStringConvert::Start() { Bind(); }
 
 void UILocalStringConvert::SetLocalizeID(std::string key) {

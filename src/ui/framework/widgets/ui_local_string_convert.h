@@ -19,6 +19,9 @@ public:
 
     void SetLocalizeID(std::string key);
 
+    /// A template's binding happens as the object first shows, so that a panel opened in the middle of
+    /// a frame never shows the key itself for a frame; start binds again (fields set in code).
+    void Awake() override;
     void Start() override;
 
     BOOST_DESCRIBE_CLASS(UILocalStringConvert, (), (LocalizeID, TextTarget), (), ())

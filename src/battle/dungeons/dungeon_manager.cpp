@@ -1,0 +1,134 @@
+// The battle's mode owner: the switch routine, the per-frame step and the music.
+
+#include "battle/dungeons/dungeon_manager.h"
+
+#include <cmath>
+
+#include "app/assets/asset_bundle_manager.h"
+#include "app/messages/content_messages.h"
+#include "base/log.h"
+#include "battle/dungeons/dungeon_farm.h"
+#include "battle/dungeons/farm_stage_world.h"
+#include "battle/scenery/bg_manager.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_loader.h"
+#include "engine/ui/ui_system.h"
+
+namespace Varnholt {
+
+VARNHOLT_COMPONENT(DungeonManager);
+
+DungeonManager::DungeonManager() = default;
+DungeonManager::~DungeonManager() = default;
+
+void DungeonManager::Init() {
+    // The shared map package of the original layout holds nothing this game needs, and none ships, so
+    // it is not opened. The Phantom boss, the Well target and the four dungeon modes join this table
+    // with the dungeons.
+    ConnectDungeonManager(*this);
+    ConnectFarmBattle(*this);
+    m_farmPort = MakeFarmStageWorld();
+    SetDungeonLogic(DungeonType::Farm, std::make_unique<Dungeon_Farm>(*this, *m_farmPort));
+}
+
+void DungeonManager::Release() {
+    m_currentDungeonLogic = nullptr;
+    m_dungeonLogic_Dic.clear();
+    m_farmPort.reset();
+}
+
+void DungeonManager::SetDungeonLogic(DungeonType type, std::unique_ptr<Dungeon_Base> logic) {
+    if (m_currentDungeonLogic && m_currentDungeonLogic == GetDungeonLogic(type)) m_currentDungeonLogic = logic.get();
+    m_dungeonLogic_Dic[type] = std::move(logic);
+}
+
+Dungeon_Base* DungeonManager::GetDungeonLogic(DungeonType type) const {
+    auto found = m_dungeonLogic_Dic.find(type);
+    return found == m_dungeonLogic_Dic.end() ? nullptr : found->second.get();
+}
+
+void DungeonManager::InitPlayDungeon() {
+    StartRoutine(SendAccessTime());
+    ChangeDungeon(DungeonType::Farm, false);
+}
+
+void DungeonManager::ChangeDungeon(DungeonType dungeonKinds, bool needShowDungeonUI) {
+    if (m_blockDungeonChange || !GetDungeonLogic(dungeonKinds)) return;
+    m_currentDungeonKinds = dungeonKinds;
+    m_dungeonChange.Stop();
+    m_dungeonChange = StartRoutine(ChangeDungeonRoutine(needShowDungeonUI));
+}
+
+engine::Routine DungeonManager::ChangeDungeonRoutine(bool needShowDungeonUI) {
+    // The play menu and quest dialogs close here once they exist.
+    m_blockDungeonChange = true;
+    auto exited = std::make_shared<bool>(false);
+    if (m_currentDungeonLogic)
+        m_currentDungeonLogic->OnExitDungeon([exited] { *exited = true; });
+    else
+        *exited = true;
+    engine::Until waitExit([exited] { return *exited; });
+    co_await waitExit;
+    m_currentDungeonLogic = GetDungeonLogic(m_currentDungeonKinds);
+    if (m_currentDungeonLogic) m_currentDungeonLogic->OnEnterDungeon();
+    if (links.reArmDecks) links.reArmDecks();
+    if (needShowDungeonUI) App().GetBus().Send(std::string("DungeonSelectDialog"), UI::Event::ShowDialogMsg(false));
+    PlayDungeonMusic();
+    m_dungeonChange = {};
+    m_blockDungeonChange = false;
+}
+
+void DungeonManager::PlayDungeonMusic() {
+    if (!links.playBGM) return;
+    const bool first = !links.random || links.random(0, 2) == 0;
+    switch (m_currentDungeonKinds) {
+        case DungeonType::Farm: links.playBGM(first ? kFarmTrackLong : kFarmTrackShort); break;
+        case DungeonType::Phantom: links.playBGM(first ? "The Epic Trailer short1" : "Epic Cinematic Score"); break;
+        case DungeonType::Savage: links.playBGM("Short Version"); break;
+        case DungeonType::Well: links.playBGM("01. Epic Cinematic (Full)"); break;
+        default: links.playBGM(kFarmTrackShort); break;
+    }
+}
+
+void DungeonManager::Update() {
+    if (engine::UISystem* ui = engine::UISystem::Of(App())) DevelopKeys(ui->GetInput());
+    if (m_currentDungeonLogic) m_currentDungeonLogic->Updated();
+}
+
+void DungeonManager::PlayerDead() {
+    if (m_currentDungeonLogic) m_currentDungeonLogic->OnPlayerDead();
+}
+
+void DungeonManager::ResetBGManager() {
+    if (BGManager* map = m_bgManager.GetIfAlive()) map->ResetAllGroupPos();
+}
+
+void DungeonManager::VisibleDungeonExitPopup(bool visible) {
+    m_visibleDungeonExitPopupMsg.Visible = visible;
+    App().GetBus().Send(m_visibleDungeonExitPopupMsg);
+}
+
+void DungeonManager::SelectMap(std::string mapKey, std::string mapName) {
+    if (ShowTestBG) {
+        mapKey = TestBGResMapKey;
+        mapName = TestBGResMapName;
+    }
+    if (mapName == m_lastBGName) return;
+    std::optional<engine::ObjectTemplate> description =
+        AssetBundleManager::GetAsset<engine::ObjectTemplate>("MapResources/" + mapKey, mapName);
+    engine::TemplateLoader* loader = engine::TemplateLoader::Of(App());
+    engine::GameObject* built = description && loader ? loader->Instantiate(*description, &Owner()) : nullptr;
+    if (!built) {
+        base::Error("the map {} of MapResources/{} could not be shown; the previous one stays", mapName, mapKey);
+        return;
+    }
+    if (BGManager* old = m_bgManager.GetIfAlive()) old->Owner().Destroy();
+    BGManager* map = built->GetComponent<BGManager>();
+    m_bgManager = engine::Ref<BGManager>(map);
+    if (map && links.hero) map->SetFocusTransform(links.hero());
+    m_lastBGName = mapName;
+}
+
+}  // namespace Varnholt

@@ -22,6 +22,7 @@ import skills  # noqa: E402
 import stages  # noqa: E402
 import text  # noqa: E402
 import ui_text  # noqa: E402
+import growth_text  # noqa: E402
 import hud_text  # noqa: E402
 
 STRING_CHART = "Localstring"
@@ -38,6 +39,7 @@ def generate():
     strings = text.StringTable()
     strings.add_all(ui_text.UI)
     strings.add_all(hud_text.HUD)
+    strings.add_all(growth_text.GROWTH)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))

@@ -70,7 +70,9 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
     RegisterCharts<ItemLocalChart, EquipLocalChart, SkillLocalChart, AllyLocalChart, CharStatLocalChart,
                    CharLvLocalChart, SkillSlotLocalChart, AllySlotLocalChart, EquipSetLocalChart,
                    EquipEnhanceLocalChart, SkillEnhanceLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
-                   AllyPartyListLocalChart, FarmStageLocalChart>(
+                   AllyPartyListLocalChart, FarmStageLocalChart, CharTrainingLocalChart, CharEnhanceLocalChart,
+                   CharPromoLocalChart, CharPromoStatLocalChart, CharPromoAbilityLocalChart,
+                   CharPromoAbilityStatLocalChart>(
         registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
 
     auto strings = std::make_shared<StringLocalChart>();

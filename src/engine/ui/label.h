@@ -30,6 +30,7 @@ public:
     void SetWrap(bool wrap);
     void SetShrink(bool shrink, float minSize);
     void SetLiteral(bool literal);
+    bool Literal() const { return literal; }
     void SetLineSpacing(float spacing);
     void SetOutline(float width, glm::vec4 colour);
     void SetShadow(bool on, glm::vec2 offset, glm::vec4 colour);

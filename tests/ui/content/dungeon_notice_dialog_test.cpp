@@ -96,6 +96,26 @@ TEST_F(DungeonNoticeDialogTest, AShortcutOpensItsDialogAndTheCallbackStillRunsAf
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(DungeonNoticeDialogTest, AShortcutPushesTheClosingOfItsDialogOnlyWhenTheDialogIsThere) {
+    int closed = 0;
+    app->GetBus().AddListener<UI::Event::ShowDialogMsg>("SkillDialog", *Global("DungeonNoticeDialog"),
+                                                        [](const UI::Event::ShowDialogMsg&) {});
+    app->GetBus().AddListener<UI::Event::HideDialogMsg>("SkillDialog", *Global("DungeonNoticeDialog"),
+                                                        [&closed](const UI::Event::HideDialogMsg&) { ++closed; });
+    int runs = 0;
+    std::size_t before = stack->Count();
+    Fail(4, runs);
+    Click(std::string(kView) + "/Fail/Window/Frame/Content/GoSkill");
+    EXPECT_EQ(stack->Count(), before + 1);
+    Back();
+    EXPECT_EQ(closed, 1) << "the back key closes the dialog the shortcut opened";
+    EXPECT_EQ(stack->Count(), before);
+
+    Fail(4, runs);
+    Click(std::string(kView) + "/Fail/Window/Frame/Content/GoAlly");
+    EXPECT_EQ(stack->Count(), before) << "no ally dialog listens, so nothing is pushed";
+}
+
 TEST_F(DungeonNoticeDialogTest, ASecondNoticeRestartsTheWaitAndDropsTheFirstCallback) {
     int first = 0;
     int second = 0;

@@ -6,12 +6,14 @@
 
 #include "engine/core/application.h"
 
+#include "app/define.h"
 #include "app/sound/sound_manager.h"
 #include "battle/battle_hud_links.h"
 #include "engine/motion/tween_runner.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "live/analytics/third_party_log.h"
+#include "ui/framework/aos_back_btn_manager.h"
 
 namespace Varnholt {
 
@@ -145,8 +147,13 @@ void DungeonNoticeDialog::GoShortcut(int number) {
     BattleHudLinks* links = App().FindService<BattleHudLinks>();
     int kinds = links && links->CurrentDungeonKinds ? links->CurrentDungeonKinds() : 0;
     if (ThirdPartyLog::isAlive()) ThirdPartyLog::Instance()->SendLog_Map_Defeat_TipEvent(kinds, number);
-    App().GetBus().Send(std::string(kShortcutDialogs[static_cast<std::size_t>(number - 1)]),
-                        UI::Event::ShowDialogMsg(false));
+    std::string dialog(kShortcutDialogs[static_cast<std::size_t>(number - 1)]);
+    // As the main menu opens a dialog: its close action goes on the back-key stack first, so that its own
+    // close button pops that action and no other. A dialog that is not loaded opens nothing and gets none.
+    engine::Bus& bus = App().GetBus();
+    if (Define::EnableBackBtn && AOSBackBtnManager::isAlive() && bus.ListenerCount<UI::Event::ShowDialogMsg>(dialog) > 0)
+        AOSBackBtnManager::Instance()->EnterBackBtnAction([&bus, dialog] { bus.Send(dialog, UI::Event::HideDialogMsg(false)); });
+    bus.Send(dialog, UI::Event::ShowDialogMsg(false));
 }
 
 }  // namespace Varnholt

@@ -27,7 +27,7 @@ protected:
         Frames(1);
     }
     /// The first training row's push button (attack).
-    UIPushBtn* AttackButton() const { return Part<UIPushBtn>(In("Pages/Training/List/Viewport/Content/TrainingRow/Upgrade")); }
+    UIPushBtn* AttackButton() const { return Part<UIPushBtn>(In("Pages/Training/List/Viewport/Content/TrainingRow1/Upgrade")); }
 };
 
 TEST_F(PlayerStatDialogTest, ReopensOnTheLastPageWithTheLevelAndTheNameAsTyped) {
@@ -98,7 +98,7 @@ TEST_F(PlayerStatDialogTest, ATapSendsOneLevelAndAReleaseAtTheThresholdSendsNoth
     Seconds(1);
     int raised = training->GetCurrentTrainingStatLevel(StatType::ATK) - before;
     EXPECT_GT(raised, 5);
-    EXPECT_EQ(Text(In("Pages/Training/List/Viewport/Content/TrainingRow/Level/Current")), fmt::format("Lv.{}", before + raised))
+    EXPECT_EQ(Text(In("Pages/Training/List/Viewport/Content/TrainingRow1/Level/Current")), fmt::format("Lv.{}", before + raised))
         << "the row redraws on every step of a hold";
     push->OnPointUp({});
     ASSERT_EQ(counts.size(), 2u);

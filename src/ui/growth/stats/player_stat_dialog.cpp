@@ -42,14 +42,17 @@ const Chart* FindChart() {
     return TableManager::Instance()->GetTableClass<Chart>();
 }
 
-/// Builds one row of a page from its template under the page's root; null when either is missing.
+/// Builds one row of a page from its template under the page's root, named after its chart id so that
+/// each row has a path of its own; null when the template or the root is missing.
 template <class Element>
 Element* MakeRow(engine::Application& app, const engine::ObjectTemplate& description,
-                 const engine::Ref<engine::GameObject>& root) {
+                 const engine::Ref<engine::GameObject>& root, int id) {
     engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
     engine::GameObject* parent = root.GetIfAlive();
     if (!templates || !description || !parent) return nullptr;
-    return templates->InstantiateAs<Element>(description, parent);
+    Element* made = templates->InstantiateAs<Element>(description, parent);
+    if (made) made->Owner().SetName(made->Owner().Name() + std::to_string(id));
+    return made;
 }
 
 void BindPrice(const engine::Ref<UIItemIconAndAmount>& widget, int itemId) {
@@ -120,7 +123,7 @@ void PlayerStatDialog::LoadRows() {
         const std::vector<const CharTrainingData*>& rows = chart->GetPlayerTrainingDataList();
         if (!rows.empty() && rows.front()) BindPrice(m_trainingPrice, rows.front()->CostItemID);
         for (const CharTrainingData* row : rows) {
-            auto* made = row ? MakeRow<UITrainingElement>(App(), m_uITrainingElement, m_playerTrainingRoot) : nullptr;
+            auto* made = row ? MakeRow<UITrainingElement>(App(), m_uITrainingElement, m_playerTrainingRoot, row->CharTrainingID) : nullptr;
             if (!made) continue;
             made->Init(*row, StatRowLooks::StatSprite(row->StatID), row->CharTrainingMaxLv);
             m_spawnTrainingElement.emplace_back(made);
@@ -131,7 +134,7 @@ void PlayerStatDialog::LoadRows() {
         const std::vector<const CharEnhanceData*>& rows = chart->GetPlayerIntensionDataList();
         if (!rows.empty() && rows.front()) BindPrice(m_intenstionPrice, rows.front()->CostItemID);
         for (const CharEnhanceData* row : rows) {
-            auto* made = row ? MakeRow<UIEnhanceElement>(App(), m_uIIntensionElement, m_playerIntenstionRoot) : nullptr;
+            auto* made = row ? MakeRow<UIEnhanceElement>(App(), m_uIIntensionElement, m_playerIntenstionRoot, row->CharEnhanceID) : nullptr;
             if (!made) continue;
             made->Init(*row, StatRowLooks::StatSprite(row->StatID), row->CharEnhanceMaxLv);
             m_spawnIntensionElement.emplace_back(made);
@@ -142,7 +145,7 @@ void PlayerStatDialog::LoadRows() {
         const std::vector<const CharPromoData*>& rows = chart->GetPromoDataList();
         if (!rows.empty() && rows.front()) BindPrice(m_promoPrice, rows.front()->CostItemID);
         for (const CharPromoData* row : rows) {
-            auto* made = row ? MakeRow<UIPlayerPromoElement>(App(), m_uIPlayerPromoElement, m_playerPromoRoot) : nullptr;
+            auto* made = row ? MakeRow<UIPlayerPromoElement>(App(), m_uIPlayerPromoElement, m_playerPromoRoot, row->CharPromoID) : nullptr;
             if (!made) continue;
             made->Init(*row, ChartAtlasSpriteSource::EngineSprite(row->CharGradeSprite));
             m_spawnUIPlayerPromoElement.emplace_back(made);

@@ -49,6 +49,7 @@ void PlayerStatDialog::LoadAbilityPage() {
             if (!row || !m_uIPlayerPromoAbilityElement) continue;
             auto* made = templates->InstantiateAs<UIPlayerPromoAbilityElement>(m_uIPlayerPromoAbilityElement, root);
             if (!made) continue;
+            made->Owner().SetName(made->Owner().Name() + std::to_string(slotId));
             made->Init();
             made->SetCharPromoData(*row);
             m_spawnUIPlayerPromoAbilityElement_Dic[slotId] = engine::Ref<UIPlayerPromoAbilityElement>(made);

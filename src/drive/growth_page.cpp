@@ -47,7 +47,8 @@ void BuildGrowth(SceneContext& context) {
     engine::Application& app = context.host.App();
     std::filesystem::path root = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
     AssetBundleManager::Install(app, root, renderer);
-    engine::Language language = context.host.GetFont() ? context.host.GetFont()->GetLanguage() : engine::Language::English;
+    engine::Language language =
+        context.host.GetFont() ? context.host.GetFont()->GetLanguage() : engine::Language::English;
     if (!GrowthPage::Build(app, root, language)) base::Error("the growth page did not build");
 }
 
@@ -62,13 +63,16 @@ bool GrowthPage::Build(engine::Application& app, const std::filesystem::path& co
     UIManager& manager = BuildUIRoot(app);
     AOSBackBtnManager::Instance()->Initialize();
     app.ProvideService(std::make_shared<BattleHudLinks>(app));
-    engine::GameObject* built = loader->Instantiate(kPagePackage, "GrowthPage", manager.screenCanvasContent.GetIfAlive());
+    engine::GameObject* built =
+        loader->Instantiate(kPagePackage, "GrowthPage", manager.screenCanvasContent.GetIfAlive());
     if (!built) return false;
     built->SetSiblingIndex(0);
     auto& page = built->AddComponent<GrowthPage>();
-    for (auto [path, method] : {std::pair{"Controls/Open", &GrowthPage::OnOpen}, std::pair{"Controls/Language", &GrowthPage::OnLanguage}}) {
+    for (auto [path, method] :
+         {std::pair{"Controls/Open", &GrowthPage::OnOpen}, std::pair{"Controls/Language", &GrowthPage::OnLanguage}}) {
         engine::GameObject* object = built->Find(path);
-        if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->onClick.Add(&page, method);
+        if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr)
+            button->onClick.Add(&page, method);
     }
     page.AnswerRequests();
     page.StartRoutine(page.Enter());
@@ -145,9 +149,8 @@ void GrowthPage::AnswerRequests() {
 void GrowthPage::OnOpen() {
     // As the main menu opens a content dialog: the back key's entry first, then the dialog.
     if (Define::EnableBackBtn)
-        AOSBackBtnManager::Instance()->EnterBackBtnAction([&app = App()] {
-            app.GetBus().Send(std::string(kDialog), UI::Event::HideDialogMsg(false));
-        });
+        AOSBackBtnManager::Instance()->EnterBackBtnAction(
+            [&app = App()] { app.GetBus().Send(std::string(kDialog), UI::Event::HideDialogMsg(false)); });
     App().GetBus().Send(std::string(kDialog), UI::Event::ShowDialogMsg(false));
 }
 

@@ -27,7 +27,9 @@ protected:
         Frames(1);
     }
     /// The first training row's push button (attack).
-    UIPushBtn* AttackButton() const { return Part<UIPushBtn>(In("Pages/Training/List/Viewport/Content/TrainingRow1/Upgrade")); }
+    UIPushBtn* AttackButton() const {
+        return Part<UIPushBtn>(In("Pages/Training/List/Viewport/Content/TrainingRow1/Upgrade"));
+    }
 };
 
 TEST_F(PlayerStatDialogTest, ReopensOnTheLastPageWithTheLevelAndTheNameAsTyped) {
@@ -69,7 +71,9 @@ TEST_F(PlayerStatDialogTest, ATapSendsOneLevelAndAReleaseAtTheThresholdSendsNoth
     player->SetServerOperStatValue(StatType::UpgradeCost, 100);
     player->SetGoodsAmount(202, 1e6);
     std::vector<int> counts;
-    training->sendTraining = [&counts](int, int count, std::function<void(KnightTrainingResponse)>) { counts.push_back(count); };
+    training->sendTraining = [&counts](int, int count, std::function<void(KnightTrainingResponse)>) {
+        counts.push_back(count);
+    };
     Open();
     UIPushBtn* push = AttackButton();
     ASSERT_NE(push, nullptr);
@@ -98,7 +102,8 @@ TEST_F(PlayerStatDialogTest, ATapSendsOneLevelAndAReleaseAtTheThresholdSendsNoth
     Seconds(1);
     int raised = training->GetCurrentTrainingStatLevel(StatType::ATK) - before;
     EXPECT_GT(raised, 5);
-    EXPECT_EQ(Text(In("Pages/Training/List/Viewport/Content/TrainingRow1/Level/Current")), fmt::format("Lv.{}", before + raised))
+    EXPECT_EQ(Text(In("Pages/Training/List/Viewport/Content/TrainingRow1/Level/Current")),
+              fmt::format("Lv.{}", before + raised))
         << "the row redraws on every step of a hold";
     push->OnPointUp({});
     ASSERT_EQ(counts.size(), 2u);

@@ -151,8 +151,10 @@ void DungeonNoticeDialog::GoShortcut(int number) {
     // As the main menu opens a dialog: its close action goes on the back-key stack first, so that its own
     // close button pops that action and no other. A dialog that is not loaded opens nothing and gets none.
     engine::Bus& bus = App().GetBus();
-    if (Define::EnableBackBtn && AOSBackBtnManager::isAlive() && bus.ListenerCount<UI::Event::ShowDialogMsg>(dialog) > 0)
-        AOSBackBtnManager::Instance()->EnterBackBtnAction([&bus, dialog] { bus.Send(dialog, UI::Event::HideDialogMsg(false)); });
+    if (Define::EnableBackBtn && AOSBackBtnManager::isAlive() &&
+        bus.ListenerCount<UI::Event::ShowDialogMsg>(dialog) > 0)
+        AOSBackBtnManager::Instance()->EnterBackBtnAction(
+            [&bus, dialog] { bus.Send(dialog, UI::Event::HideDialogMsg(false)); });
     bus.Send(dialog, UI::Event::ShowDialogMsg(false));
 }
 

@@ -32,7 +32,8 @@ void Bind(std::vector<Tab>& tabs, std::function<void(Id)> callback) {
 /// `ContentTransformList`.
 template <class Tab, class Id>
 void Select(const std::vector<Tab>& tabs, Id id) {
-    for (const Tab& tab : tabs) Dress(tab.ChangeTabBtn, tab.ChangeTabText, tab.ContentTransformList, tab.ButtonID == id);
+    for (const Tab& tab : tabs)
+        Dress(tab.ChangeTabBtn, tab.ChangeTabText, tab.ContentTransformList, tab.ButtonID == id);
 }
 
 /// The click hook of a tab record: hooks its button once, to call the stored callback with its id.

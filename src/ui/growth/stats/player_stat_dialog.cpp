@@ -22,9 +22,9 @@
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/widgets/ui_item_icon_and_amount.h"
 #include "ui/framework/widgets/ui_push_btn.h"
-#include "ui/growth/stats/ui_player_promo_ability_element.h"
 #include "ui/growth/stats/stat_row_looks.h"
 #include "ui/growth/stats/ui_enhance_element.h"
+#include "ui/growth/stats/ui_player_promo_ability_element.h"
 #include "ui/growth/stats/ui_player_promo_element.h"
 #include "ui/growth/stats/ui_stat_detail_element.h"
 #include "ui/growth/stats/ui_stat_detail_viewr.h"
@@ -73,7 +73,8 @@ void PlayerStatDialog::OnLoad() {
         bus.AddListener<Event::RefreshEnhanceMsg>(this, &PlayerStatDialog::RefreshEnhance);
         bus.AddListener<Event::RefreshPromoUIMsg>(this, &PlayerStatDialog::RefreshPromoUI);
         bus.AddListener<Event::RefreshPromoAbilityUIMsg>(this, &PlayerStatDialog::RefreshPromoAbilityUI);
-        bus.AddListener<Event::RefreshPromoAbilityGachaPriceMsg>(this, &PlayerStatDialog::RefreshPromoAbilityGachaPrice);
+        bus.AddListener<Event::RefreshPromoAbilityGachaPriceMsg>(this,
+                                                                 &PlayerStatDialog::RefreshPromoAbilityGachaPrice);
         if (PlayerDataManager::isAlive()) {
             engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
             engine::Ref<PlayerStatDialog> self(this);
@@ -123,7 +124,9 @@ void PlayerStatDialog::LoadRows() {
         const std::vector<const CharTrainingData*>& rows = chart->GetPlayerTrainingDataList();
         if (!rows.empty() && rows.front()) BindPrice(m_trainingPrice, rows.front()->CostItemID);
         for (const CharTrainingData* row : rows) {
-            auto* made = row ? MakeRow<UITrainingElement>(App(), m_uITrainingElement, m_playerTrainingRoot, row->CharTrainingID) : nullptr;
+            auto* made =
+                row ? MakeRow<UITrainingElement>(App(), m_uITrainingElement, m_playerTrainingRoot, row->CharTrainingID)
+                    : nullptr;
             if (!made) continue;
             made->Init(*row, StatRowLooks::StatSprite(row->StatID), row->CharTrainingMaxLv);
             m_spawnTrainingElement.emplace_back(made);
@@ -134,7 +137,9 @@ void PlayerStatDialog::LoadRows() {
         const std::vector<const CharEnhanceData*>& rows = chart->GetPlayerIntensionDataList();
         if (!rows.empty() && rows.front()) BindPrice(m_intenstionPrice, rows.front()->CostItemID);
         for (const CharEnhanceData* row : rows) {
-            auto* made = row ? MakeRow<UIEnhanceElement>(App(), m_uIIntensionElement, m_playerIntenstionRoot, row->CharEnhanceID) : nullptr;
+            auto* made =
+                row ? MakeRow<UIEnhanceElement>(App(), m_uIIntensionElement, m_playerIntenstionRoot, row->CharEnhanceID)
+                    : nullptr;
             if (!made) continue;
             made->Init(*row, StatRowLooks::StatSprite(row->StatID), row->CharEnhanceMaxLv);
             m_spawnIntensionElement.emplace_back(made);
@@ -145,7 +150,9 @@ void PlayerStatDialog::LoadRows() {
         const std::vector<const CharPromoData*>& rows = chart->GetPromoDataList();
         if (!rows.empty() && rows.front()) BindPrice(m_promoPrice, rows.front()->CostItemID);
         for (const CharPromoData* row : rows) {
-            auto* made = row ? MakeRow<UIPlayerPromoElement>(App(), m_uIPlayerPromoElement, m_playerPromoRoot, row->CharPromoID) : nullptr;
+            auto* made =
+                row ? MakeRow<UIPlayerPromoElement>(App(), m_uIPlayerPromoElement, m_playerPromoRoot, row->CharPromoID)
+                    : nullptr;
             if (!made) continue;
             made->Init(*row, ChartAtlasSpriteSource::EngineSprite(row->CharGradeSprite));
             m_spawnUIPlayerPromoElement.emplace_back(made);
@@ -156,9 +163,11 @@ void PlayerStatDialog::LoadRows() {
 void PlayerStatDialog::HookButtons() {
     if (engine::Button* reset = m_intenstionInitBtn.GetIfAlive())
         reset->onClick.Add(Owner(), [] {
-            if (PlayerEnhanceDataManager::isAlive()) PlayerEnhanceDataManager::Instance()->API_Knight_Enhance_InitRequest();
+            if (PlayerEnhanceDataManager::isAlive())
+                PlayerEnhanceDataManager::Instance()->API_Knight_Enhance_InitRequest();
         });
-    if (engine::Button* show = m_showStatDetailViewr.GetIfAlive()) show->onClick.Add(this, &PlayerStatDialog::ShowStatList);
+    if (engine::Button* show = m_showStatDetailViewr.GetIfAlive())
+        show->onClick.Add(this, &PlayerStatDialog::ShowStatList);
     if (engine::Button* exit = m_exitPlayerStatPopup.GetIfAlive()) exit->onClick.Add(this, &PlayerStatDialog::Close);
 }
 
@@ -206,15 +215,17 @@ void PlayerStatDialog::ShowEquipGroup() {
 
 void PlayerStatDialog::Close() {
     IDialog::RequestDialogExit<PlayerStatDialog>(false);
-    if (Define::EnableBackBtn && AOSBackBtnManager::isAlive()) AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
+    if (Define::EnableBackBtn && AOSBackBtnManager::isAlive())
+        AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
 }
 
 void PlayerStatDialog::WritePromoName() {
     engine::Label* label = m_playerPromoName.GetIfAlive();
     if (!label || !PlayerPromoDataManager::isAlive()) return;
-    if (const CharPromoData* row = PlayerPromoDataManager::Instance()->GetCurrentCharPromoData())
-        label->SetText(LocalStringManager::isAlive() ? LocalStringManager::Instance()->GetLocalString(row->CharGradeName)
-                                                     : row->CharGradeName);
+    // Bound rather than written, so that the grade follows a change of language.
+    if (const CharPromoData* row = PlayerPromoDataManager::Instance()->GetCurrentCharPromoData();
+        row && LocalStringManager::isAlive())
+        LocalStringManager::Instance()->SetLocalizeText(*label, row->CharGradeName);
 }
 
 void PlayerStatDialog::RefreshNickName(const Event::RefreshNickNameMsg&) {

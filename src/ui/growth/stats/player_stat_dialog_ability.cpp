@@ -70,9 +70,11 @@ void PlayerStatDialog::LoadAbilityPage() {
     // The rate table: the stats' rows grouped by stat in order of first appearance.
     if (!TableManager::isAlive() || !TableManager::Instance()->HasTable<CharPromoAbilityStatLocalChart>()) return;
     std::vector<std::vector<const CharPromoAbilityStatData*>> groups;
-    for (const CharPromoAbilityStatData& row :
-         TableManager::Instance()->GetTableClass<CharPromoAbilityStatLocalChart>()->GetCharPromoAbilityStatData_List()) {
-        auto group = std::find_if(groups.begin(), groups.end(), [&row](const auto& g) { return g.front()->StatID == row.StatID; });
+    for (const CharPromoAbilityStatData& row : TableManager::Instance()
+                                                   ->GetTableClass<CharPromoAbilityStatLocalChart>()
+                                                   ->GetCharPromoAbilityStatData_List()) {
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&row](const auto& g) { return g.front()->StatID == row.StatID; });
         if (group == groups.end())
             groups.push_back({&row});
         else
@@ -97,7 +99,8 @@ void PlayerStatDialog::LoadAbilityPage() {
     engine::GameObject* viewRoot = m_uIPromoAbilityGachaViewElementRoot.GetIfAlive();
     if (!templates || !viewRoot || !m_uIPromoAbilityGachaViewElement) return;
     for (const auto& group : groups)
-        if (auto* block = templates->InstantiateAs<UIPromoAbilityGachaViewElement>(m_uIPromoAbilityGachaViewElement, viewRoot)) {
+        if (auto* block =
+                templates->InstantiateAs<UIPromoAbilityGachaViewElement>(m_uIPromoAbilityGachaViewElement, viewRoot)) {
             block->Init();
             block->SetPromoAbilityElement(group);
         }
@@ -115,7 +118,8 @@ void PlayerStatDialog::SetAblilityPageChangeBtn_Direction(int selectpage) {
 }
 
 void PlayerStatDialog::OnClick_AblilityPageChangeBtn(int slotpage) {
-    if (PlayerPromoDataManager::isAlive()) PlayerPromoDataManager::Instance()->API_Skill_Promo_Ability_Deck_ChoiceRequest(slotpage);
+    if (PlayerPromoDataManager::isAlive())
+        PlayerPromoDataManager::Instance()->API_Skill_Promo_Ability_Deck_ChoiceRequest(slotpage);
 }
 
 void PlayerStatDialog::RefreshPromoAbilityUI(const Event::RefreshPromoAbilityUIMsg&) {
@@ -142,10 +146,13 @@ void PlayerStatDialog::RefreshPromoAbilityGachaPrice(const Event::RefreshPromoAb
     if (text) text->Owner().SetActive(price != nullptr);
     if (price) {
         StatRowLooks::SetItemSprite(m_playPromoAbilityGachaPriceIcon, price->CostItemID);
-        const ItemData* cost = ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(price->CostItemID) : nullptr;
+        const ItemData* cost =
+            ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(price->CostItemID) : nullptr;
         if (text) {
-            if (cost) text->SetText(Util::GetIconAmountText(static_cast<int>(cost->ItemSortTypeName), price->CostItemCount));
-            text->SetColour(affordable ? m_playPromoAbilityGachaPrice_EnableColor : m_playPromoAbilityGachaPrice_DisableColor);
+            if (cost)
+                text->SetText(Util::GetIconAmountText(static_cast<int>(cost->ItemSortTypeName), price->CostItemCount));
+            text->SetColour(affordable ? m_playPromoAbilityGachaPrice_EnableColor
+                                       : m_playPromoAbilityGachaPrice_DisableColor);
         }
     }
     Show(m_lockPlayPromoAbilityGachaBtn, !affordable);
@@ -156,7 +163,8 @@ void PlayerStatDialog::OnClick_PlayPromoAbilityGacha() {
     engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
     const CharPromoAbilityData* price = promo->GetPromoAbilityGaChaPriceData();
     if (!price || PlayerDataManager::Instance()->GetGoodsAmount(price->CostItemID) < price->CostItemCount) return;
-    if (PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos(); slots && m_promoAbilityGachaHighestAlram)
+    if (PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos();
+        slots && m_promoAbilityGachaHighestAlram)
         for (auto& [slotId, slot] : *slots) {
             if (promo->GetCurrentPromoStep() < slot.SlotID || slot.IsLock) continue;
             if (slot.Rarity == promo->HighestPromoAbilityRarity()) {
@@ -172,7 +180,9 @@ void PlayerStatDialog::OnClick_PromoAbilityGachahighestAlram_OKBtn() {
     if (PlayerPromoDataManager::isAlive()) PlayerPromoDataManager::Instance()->PlayPromoAbilityGacha();
 }
 
-void PlayerStatDialog::OnClick_PromoAbilityGachahighestAlram_CancelBtn() { Show(m_promoAbilityGachaHighestAlram, false); }
+void PlayerStatDialog::OnClick_PromoAbilityGachahighestAlram_CancelBtn() {
+    Show(m_promoAbilityGachaHighestAlram, false);
+}
 
 void PlayerStatDialog::OnClick_ShowPromoAbilityGachaStatViewrBtn() {
     Show(m_promoAbilityGachaStatViewr, true);

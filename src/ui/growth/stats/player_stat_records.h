@@ -25,7 +25,9 @@ struct PlayerStatUpgradePageBtn {
     std::vector<engine::Ref<engine::GameObject>> ContentTransformList;
     std::function<void(PlayerStatUpgradePageID)> CallBack;
 
-    void SetCallBack(std::function<void(PlayerStatUpgradePageID)> callback) { TabGroup::Hook(*this, std::move(callback)); }
+    void SetCallBack(std::function<void(PlayerStatUpgradePageID)> callback) {
+        TabGroup::Hook(*this, std::move(callback));
+    }
 };
 BOOST_DESCRIBE_STRUCT(PlayerStatUpgradePageBtn, (), (ChangeTabBtn, ChangeTabText, ButtonID, ContentTransformList))
 

@@ -51,29 +51,32 @@ void UIEnhanceElement::Init(const CharEnhanceData& IntensionData, const engine::
 
 void UIEnhanceElement::SetCurrentLevel() {
     if (!PlayerEnhanceDataManager::isAlive()) return;
-    UpgradeRowParts::WriteLevel(View(), PlayerEnhanceDataManager::Instance()->GetCurrentEnhanceStatLevel(m_isStatintensionType));
+    UpgradeRowParts::WriteLevel(
+        View(), PlayerEnhanceDataManager::Instance()->GetCurrentEnhanceStatLevel(m_isStatintensionType));
 }
 
 void UIEnhanceElement::SetintensionState() {
     if (!PlayerEnhanceDataManager::isAlive()) return;
     engine::Ref<PlayerEnhanceDataManager> enhance = PlayerEnhanceDataManager::Instance();
     StatType type = m_isStatintensionType;
-    UpgradeRowParts::WriteValues(View(), enhance->GetCurrentEnhanceStatValue(type), enhance->GetNextEnhanceStatValue(type),
-                                 enhance->IsMaxEnhanceStat(type));
+    UpgradeRowParts::WriteValues(View(), enhance->GetCurrentEnhanceStatValue(type),
+                                 enhance->GetNextEnhanceStatValue(type), enhance->IsMaxEnhanceStat(type));
 }
 
 void UIEnhanceElement::SetintensionPrice() {
     if (!PlayerEnhanceDataManager::isAlive()) return;
     engine::Ref<PlayerEnhanceDataManager> enhance = PlayerEnhanceDataManager::Instance();
     bool atMax = enhance->IsMaxEnhanceStat(m_isStatintensionType);
-    UpgradeRowParts::WritePrice(View(), atMax, base::FormatPattern("{0:0}", enhance->GetEnhanceStatPrice(m_isStatintensionType)));
+    UpgradeRowParts::WritePrice(View(), atMax,
+                                base::FormatPattern("{0:0}", enhance->GetEnhanceStatPrice(m_isStatintensionType)));
 }
 
 void UIEnhanceElement::RefreshTrainingUI() {
     SetCurrentLevel();
     SetintensionState();
     SetintensionPrice();
-    if (PlayerEnhanceDataManager::isAlive() && PlayerEnhanceDataManager::Instance()->IsMaxEnhanceStat(m_isStatintensionType))
+    if (PlayerEnhanceDataManager::isAlive() &&
+        PlayerEnhanceDataManager::Instance()->IsMaxEnhanceStat(m_isStatintensionType))
         UpgradeRowParts::ShowMax(View());
 }
 

@@ -45,7 +45,8 @@ void UIPlayerPromoAbilityElement::Init() {
     if (engine::Button* lock = m_gachaLockBtn.GetIfAlive())
         lock->onClick.Add(this, &UIPlayerPromoAbilityElement::OnClick_GachaLock);
     if (LocalStringManager::isAlive() && m_languageListener == 0)
-        m_languageListener = LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
+        m_languageListener =
+            LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
 }
 
 void UIPlayerPromoAbilityElement::OnDestroy() {
@@ -75,13 +76,15 @@ void UIPlayerPromoAbilityElement::RefrashGradeAbility() {
         ShowPart(m_gachaLockImage, false);
         Show(m_needGradeTrans, true);
         if (engine::Label* need = m_needGradeStepText.GetIfAlive())
-            need->SetText(base::FormatPattern(Localised("Growth_UI_PromoAblilty_Locked"),
-                                              m_playerGradeData ? Localised(m_playerGradeData->CharGradeName) : std::string()));
+            need->SetText(
+                base::FormatPattern(Localised("Growth_UI_PromoAblilty_Locked"),
+                                    m_playerGradeData ? Localised(m_playerGradeData->CharGradeName) : std::string()));
         ShowPart(m_gachaLockBtn, false);
         return;
     }
-    const CharStatData* stat =
-        slot.StatId != 0 && PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetPlayerStatData(slot.StatId) : nullptr;
+    const CharStatData* stat = slot.StatId != 0 && PlayerDataManager::isAlive()
+                                   ? PlayerDataManager::Instance()->GetPlayerStatData(slot.StatId)
+                                   : nullptr;
     ShowPart(m_gradeStatText, stat != nullptr);
     if (text && stat) {
         text->SetText(PromoAbilityText(*stat, slot.StatValue));

@@ -26,21 +26,24 @@ void UIPlayerPromoElement::Init(const CharPromoData& promodata, const engine::Sp
     if (engine::Label* title = m_promoTitle.GetIfAlive(); title && LocalStringManager::isAlive())
         LocalStringManager::Instance()->SetLocalizeText(*title, promodata.CharGradeName);
     const std::vector<const CharPromoStatData*>* bonuses =
-        PlayerPromoDataManager::isAlive() ? PlayerPromoDataManager::Instance()->GetCharPromoStatDatas(promodata.CharPromoID)
-                                          : nullptr;
+        PlayerPromoDataManager::isAlive()
+            ? PlayerPromoDataManager::Instance()->GetCharPromoStatDatas(promodata.CharPromoID)
+            : nullptr;
     for (std::size_t i = 0; bonuses && i < bonuses->size() && i < m_uIPromoStatViews.size(); ++i) {
         const CharPromoStatData* bonus = (*bonuses)[i];
         const UIPromoStatView& view = m_uIPromoStatViews[i];
         if (!bonus) continue;
         if (engine::GameObject* group = view.StatGroup.GetIfAlive()) group->SetActive(true);
         StatRowLooks::SetSprite(view.StatImage, StatRowLooks::StatSprite(bonus->StatID));
-        if (engine::Label* value = view.StatValue.GetIfAlive()) value->SetText(base::FormatPattern("{0:#,0}%", bonus->StatValue));
+        if (engine::Label* value = view.StatValue.GetIfAlive())
+            value->SetText(base::FormatPattern("{0:#,0}%", bonus->StatValue));
     }
     if (engine::Button* apply = m_promoApplyBtn.GetIfAlive(); apply && !m_hooked) {
         apply->onClick.Add(this, &UIPlayerPromoElement::OnClick_PromoApplyBtn);
         m_hooked = true;
     }
-    const ItemData* cost = ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(promodata.CostItemID) : nullptr;
+    const ItemData* cost =
+        ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(promodata.CostItemID) : nullptr;
     if (engine::Label* price = m_promoApplyItemCount.GetIfAlive(); price && cost)
         price->SetText(Util::GetIconAmountText(static_cast<int>(cost->ItemSortTypeName), promodata.CostItemCount));
     StatRowLooks::SetItemSprite(m_promoApplyBtnIcon, promodata.CostItemID);
@@ -65,7 +68,8 @@ void UIPlayerPromoElement::CheckPromoElement() {
     }
     if (engine::Label* price = m_promoApplyItemCount.GetIfAlive())
         price->SetColour(affordable ? m_promoApplyPrice_EnableColor : m_promoApplyPrice_DisableColor);
-    if (affordable && next && RedDotManager::isAlive()) RedDotManager::Instance()->ShowRedDot(ContentDetailList::CharacterPromo);
+    if (affordable && next && RedDotManager::isAlive())
+        RedDotManager::Instance()->ShowRedDot(ContentDetailList::CharacterPromo);
 }
 
 void UIPlayerPromoElement::OnClick_PromoApplyBtn() {

@@ -25,7 +25,8 @@ void UIPromoAbilityGachaView_StatValueElement::SetPromoAbility(const CharPromoAb
 
 void UIPromoAbilityGachaViewElement::Init() {
     if (LocalStringManager::isAlive() && m_languageListener == 0)
-        m_languageListener = LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
+        m_languageListener =
+            LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
 }
 
 void UIPromoAbilityGachaViewElement::OnDestroy() {
@@ -36,7 +37,8 @@ void UIPromoAbilityGachaViewElement::OnDestroy() {
 
 void UIPromoAbilityGachaViewElement::SetPromoAbilityElement(const std::vector<const CharPromoAbilityStatData*>& rows) {
     if (rows.empty() || !rows.front()) return;
-    m_charStatData = PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetPlayerStatData(rows.front()->StatID) : nullptr;
+    m_charStatData =
+        PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetPlayerStatData(rows.front()->StatID) : nullptr;
     RefreshLocalize();
     engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
     engine::GameObject* root = m_uIPromoAbilityGachaView_StatValueElementRoot.GetIfAlive();
@@ -52,8 +54,9 @@ void UIPromoAbilityGachaViewElement::SetPromoAbilityElement(const std::vector<co
 void UIPromoAbilityGachaViewElement::RefreshLocalize() {
     engine::Label* name = m_statName.GetIfAlive();
     if (!name || !m_charStatData) return;
-    std::string text = LocalStringManager::isAlive() ? LocalStringManager::Instance()->GetLocalString(m_charStatData->StatName)
-                                                     : m_charStatData->StatName;
+    std::string text = LocalStringManager::isAlive()
+                           ? LocalStringManager::Instance()->GetLocalString(m_charStatData->StatName)
+                           : m_charStatData->StatName;
     if (m_charStatData->StatDataSortType == StatDataSortType::Percent) text = base::FormatPattern("{0}(%)", text);
     name->SetText(text);
 }

@@ -61,7 +61,8 @@ void UIStatDetailElement::Init(const CharStatData& statdata) {
     }
     if (engine::Label* name = m_statDetailText.GetIfAlive(); name && LocalStringManager::isAlive())
         LocalStringManager::Instance()->SetLocalizeText(*name, statdata.StatName);
-    if (PlayerDataManager::isAlive()) RefrashValue(PlayerDataManager::Instance()->GetOutPutStatValue(statdata.StatType));
+    if (PlayerDataManager::isAlive())
+        RefrashValue(PlayerDataManager::Instance()->GetOutPutStatValue(statdata.StatType));
 }
 
 void UIStatDetailElement::RefrashValue(double value) {

@@ -11,7 +11,6 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_rect.h"
 #include "ui/framework/widgets/ui_local_string_convert.h"
 #include "ui/growth/stats/ui_stat_detail_element.h"
 

@@ -56,7 +56,8 @@ void UITrainingElement::Init(const CharTrainingData& TrainingData, const engine:
     }
     RefreshLocalize();
     if (LocalStringManager::isAlive() && m_languageListener == 0)
-        m_languageListener = LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
+        m_languageListener =
+            LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
 }
 
 void UITrainingElement::OnDestroy() {
@@ -67,7 +68,8 @@ void UITrainingElement::OnDestroy() {
 
 void UITrainingElement::SetCurrentLevel() {
     if (!PlayerTrainingDataManager::isAlive()) return;
-    UpgradeRowParts::WriteLevel(View(), PlayerTrainingDataManager::Instance()->GetCurrentTrainingStatLevel(m_isStatUpGradeType));
+    UpgradeRowParts::WriteLevel(
+        View(), PlayerTrainingDataManager::Instance()->GetCurrentTrainingStatLevel(m_isStatUpGradeType));
 }
 
 void UITrainingElement::SetUpGradeState() {
@@ -90,28 +92,34 @@ void UITrainingElement::SetUpGradePrice() {
     if (!PlayerTrainingDataManager::isAlive()) return;
     engine::Ref<PlayerTrainingDataManager> training = PlayerTrainingDataManager::Instance();
     bool atMax = training->IsMaxTrainingStat(m_isStatUpGradeType);
-    UpgradeRowParts::WritePrice(View(), atMax,
-                                atMax ? std::string() : Util::GetAlphabetNumber(training->GetTrainingStatPrice(m_isStatUpGradeType)));
+    UpgradeRowParts::WritePrice(
+        View(), atMax,
+        atMax ? std::string() : Util::GetAlphabetNumber(training->GetTrainingStatPrice(m_isStatUpGradeType)));
 }
 
 void UITrainingElement::RefreshTrainingUI() {
     SetCurrentLevel();
     SetUpGradeState();
     SetUpGradePrice();
-    if (PlayerTrainingDataManager::isAlive() && PlayerTrainingDataManager::Instance()->IsMaxTrainingStat(m_isStatUpGradeType))
+    if (PlayerTrainingDataManager::isAlive() &&
+        PlayerTrainingDataManager::Instance()->IsMaxTrainingStat(m_isStatUpGradeType))
         UpgradeRowParts::ShowMax(View());
 }
 
 void UITrainingElement::RefreshLocalize() {
     if (!m_row || !LocalStringManager::isAlive() || !PlayerTrainingDataManager::isAlive()) return;
     engine::Ref<LocalStringManager> strings = LocalStringManager::Instance();
-    const CharTrainingData* before = PlayerTrainingDataManager::Instance()->GetCharTrainingData(m_row->UnlockCharTrainingID);
-    const CharStatData* stat =
-        before && PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetPlayerStatData(before->StatID) : nullptr;
+    const CharTrainingData* before =
+        PlayerTrainingDataManager::Instance()->GetCharTrainingData(m_row->UnlockCharTrainingID);
+    const CharStatData* stat = before && PlayerDataManager::isAlive()
+                                   ? PlayerDataManager::Instance()->GetPlayerStatData(before->StatID)
+                                   : nullptr;
     if (engine::Label* text = m_lockState_Training.GetIfAlive(); text && stat)
-        text->SetText(base::FormatPattern(strings->GetLocalString("Growth_UI_Locked_Lv"), strings->GetLocalString(stat->StatName)));
-    const CharPromoData* promo =
-        PlayerPromoDataManager::isAlive() ? PlayerPromoDataManager::Instance()->GetCharPromoData(m_row->CharPromoID) : nullptr;
+        text->SetText(base::FormatPattern(strings->GetLocalString("Growth_UI_Locked_Lv"),
+                                          strings->GetLocalString(stat->StatName)));
+    const CharPromoData* promo = PlayerPromoDataManager::isAlive()
+                                     ? PlayerPromoDataManager::Instance()->GetCharPromoData(m_row->CharPromoID)
+                                     : nullptr;
     if (engine::Label* text = m_lockState_Promo.GetIfAlive(); text && promo)
         text->SetText(base::FormatPattern(strings->GetLocalString("Growth_UI_PromoAblilty_Locked"),
                                           strings->GetLocalString(promo->CharGradeName)));

@@ -22,7 +22,8 @@ void WriteLevel(const View& view, int level) {
 }
 
 void WriteValues(const View& view, double current, double next, bool atMax) {
-    if (view.state) view.state->SetText(atMax ? base::FormatPattern("{0}", current) : base::FormatPattern("{0} >", current));
+    if (view.state)
+        view.state->SetText(atMax ? base::FormatPattern("{0}", current) : base::FormatPattern("{0} >", current));
     if (view.nextState) view.nextState->SetText(atMax ? std::string() : base::FormatPattern("{0}", next));
 }
 

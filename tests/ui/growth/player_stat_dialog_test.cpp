@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "live/red_dot/red_dot_manager.h"
 #include "net/records/growth_records.h"
 #include "player/player_data_manager.h"
 #include "player/player_promo_data_manager.h"
@@ -128,6 +130,38 @@ TEST_F(PlayerStatDialogTest, TheRerollHasNoPriceOnceEveryPriceRowIsLockedAway) {
     EXPECT_FALSE(Visible(In("Pages/Ability/Reroll/Price")));
     EXPECT_TRUE(Visible(In("Pages/Ability/Reroll/Lock")));
     EXPECT_FALSE(AttackButton() == nullptr);
+}
+
+TEST_F(PlayerStatDialogTest, OnlyTheNextPaidStepLightsAndASlotAboveTheStepKeepsItsLock) {
+    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    promo->SetLoginPromoData(1, 1);
+    promo->InitPromoAbilitySlotInfo();
+    app->GetBus().Send(Event::RefreshPromoAbilityUIMsg{});
+    Open();
+    auto colour = [this](int step) {
+        auto* image = Part<engine::Image>(In(fmt::format("Pages/Promo/List/Viewport/Content/PromoRow{}/Apply", step)));
+        return image ? image->colour : glm::vec4(-1);
+    };
+    // Enough stones for steps 2 and 3 (100 and 200): only step 2 is next.
+    PlayerDataManager::Instance()->SetGoodsAmount(301, 500);
+    app->GetBus().Send(Event::RefreshPromoStonMsg{});
+    Click(In("Tabs/Promo"));
+    EXPECT_FALSE(Visible(In("Pages/Promo/List/Viewport/Content/PromoRow1/Apply"))) << "a step already taken";
+    EXPECT_FALSE(Visible(In("Pages/Promo/List/Viewport/Content/PromoRow1/MaxMark")));
+    EXPECT_EQ(colour(2), glm::vec4(1, 1, 1, 1));
+    EXPECT_NE(colour(3), glm::vec4(1, 1, 1, 1)) << "two steps ahead stays in the disabled colour";
+    EXPECT_TRUE(RedDotManager::Instance()->GetMyRedDotState(ContentDetailList::CharacterPromo));
+
+    // Slot 3 opens at step 3: its lock does nothing yet.
+    Click(In("Tabs/Ability"));
+    PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos();
+    ASSERT_NE(slots, nullptr);
+    ASSERT_NE(slots->find(3), slots->end());
+    EXPECT_FALSE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot3/LockBtn")));
+    EXPECT_TRUE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot3/Needs")));
+    EXPECT_FALSE(promo->SetToggleLockPromoAbilitySlot(slots->find(3)->second));
+    EXPECT_TRUE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/LockBtn"))) << "an opened slot, empty";
+    EXPECT_FALSE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/Ability")));
 }
 
 }  // namespace Varnholt::player_stat_dialog_test

@@ -258,7 +258,8 @@ void PlayerStatDialog::RefreshLP(const Event::RefreshLPMsg&) {
 }
 
 void PlayerStatDialog::RefreshPromoSton(const Event::RefreshPromoStonMsg&) {
-    if (RedDotManager::isAlive()) RedDotManager::Instance()->HideRedDot(ContentDetailList::CharacterPromo);
+    if (engine::Ref<RedDotManager> badges = RedDotManager::Instance())
+        badges->HideRedDot(ContentDetailList::CharacterPromo);
     for (const engine::Ref<UIPlayerPromoElement>& row : m_spawnUIPlayerPromoElement)
         if (UIPlayerPromoElement* found = row.GetIfAlive()) found->CheckPromoElement();
 }
@@ -283,7 +284,8 @@ void PlayerStatDialog::RefreshEnhance(const Event::RefreshEnhanceMsg& msg) {
 }
 
 void PlayerStatDialog::RefreshPromoUI(const Event::RefreshPromoUIMsg&) {
-    if (RedDotManager::isAlive()) RedDotManager::Instance()->HideRedDot(ContentDetailList::CharacterPromo);
+    if (engine::Ref<RedDotManager> badges = RedDotManager::Instance())
+        badges->HideRedDot(ContentDetailList::CharacterPromo);
     WritePromoName();
     for (const engine::Ref<UIPlayerPromoElement>& row : m_spawnUIPlayerPromoElement)
         if (UIPlayerPromoElement* found = row.GetIfAlive()) found->CheckPromoElement();

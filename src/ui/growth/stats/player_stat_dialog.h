@@ -145,6 +145,7 @@ protected:
 private:
     void LoadRows();
     void LoadAbilityPage();
+    void MakeAbilityElements();
     void HookButtons();
     void ShowStatList();
     void ShowEquipGroup();

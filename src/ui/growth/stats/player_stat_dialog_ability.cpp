@@ -41,19 +41,7 @@ void PlayerStatDialog::LoadAbilityPage() {
     if (!PlayerPromoDataManager::isAlive()) return;
     engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
     SetAblilityPageChangeBtn_Direction(promo->GetCurrentPromoAbilitySlotPage());
-    engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
-    engine::GameObject* root = m_playerPromoAbilityRoot.GetIfAlive();
-    if (PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos(); slots && templates && root)
-        for (auto& [slotId, slot] : *slots) {
-            const CharPromoData* row = promo->GetCharPromoData(slotId);
-            if (!row || !m_uIPlayerPromoAbilityElement) continue;
-            auto* made = templates->InstantiateAs<UIPlayerPromoAbilityElement>(m_uIPlayerPromoAbilityElement, root);
-            if (!made) continue;
-            made->Owner().SetName(made->Owner().Name() + std::to_string(slotId));
-            made->Init();
-            made->SetCharPromoData(*row);
-            m_spawnUIPlayerPromoAbilityElement_Dic[slotId] = engine::Ref<UIPlayerPromoAbilityElement>(made);
-        }
+    MakeAbilityElements();
     if (UIPushBtn* reroll = m_playPromoAbilityGachaBtn.GetIfAlive()) {
         reroll->SetOnClick([this] { OnClick_PlayPromoAbilityGacha(); });
         reroll->SetOnPush([this] { OnClick_PlayPromoAbilityGacha(); });
@@ -96,6 +84,7 @@ void PlayerStatDialog::LoadAbilityPage() {
                 rate->SetText(base::FormatPattern("{0}%", static_cast<float>(row.AcquiredRate * 0.1f)));
             }
         }
+    engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
     engine::GameObject* viewRoot = m_uIPromoAbilityGachaViewElementRoot.GetIfAlive();
     if (!templates || !viewRoot || !m_uIPromoAbilityGachaViewElement) return;
     for (const auto& group : groups)
@@ -104,6 +93,26 @@ void PlayerStatDialog::LoadAbilityPage() {
             block->Init();
             block->SetPromoAbilityElement(group);
         }
+}
+
+void PlayerStatDialog::MakeAbilityElements() {
+    if (!PlayerPromoDataManager::isAlive()) return;
+    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());
+    engine::GameObject* root = m_playerPromoAbilityRoot.GetIfAlive();
+    PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos();
+    if (!slots || !templates || !root || !m_uIPlayerPromoAbilityElement) return;
+    // The same elements serve every deck; a slot that the decks gained since load gets one as well.
+    for (auto& [slotId, slot] : *slots) {
+        const CharPromoData* row = promo->GetCharPromoData(slotId);
+        if (!row || m_spawnUIPlayerPromoAbilityElement_Dic.contains(slotId)) continue;
+        auto* made = templates->InstantiateAs<UIPlayerPromoAbilityElement>(m_uIPlayerPromoAbilityElement, root);
+        if (!made) continue;
+        made->Owner().SetName(made->Owner().Name() + std::to_string(slotId));
+        made->Init();
+        made->SetCharPromoData(*row);
+        m_spawnUIPlayerPromoAbilityElement_Dic[slotId] = engine::Ref<UIPlayerPromoAbilityElement>(made);
+    }
 }
 
 void PlayerStatDialog::SetAblilityPageChangeBtn_Direction(int selectpage) {
@@ -125,6 +134,7 @@ void PlayerStatDialog::OnClick_AblilityPageChangeBtn(int slotpage) {
 void PlayerStatDialog::RefreshPromoAbilityUI(const Event::RefreshPromoAbilityUIMsg&) {
     if (!PlayerPromoDataManager::isAlive()) return;
     engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    MakeAbilityElements();
     if (PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos())
         for (auto& [slotId, slot] : *slots) {
             auto found = m_spawnUIPlayerPromoAbilityElement_Dic.find(slotId);

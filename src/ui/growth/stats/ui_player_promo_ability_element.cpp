@@ -60,16 +60,17 @@ void UIPlayerPromoAbilityElement::SetCharPromoData(const CharPromoData& gradedat
     StatRowLooks::SetSprite(m_gradeIcon, gradedata.CharGradeSprite);
 }
 
-void UIPlayerPromoAbilityElement::SetElementData(PromoAbliltySlotInfo& slotdata) {
-    m_mySlotdata = &slotdata;
+void UIPlayerPromoAbilityElement::SetElementData(const PromoAbliltySlotInfo& slotdata) {
+    m_mySlotdata = slotdata;
+    m_hasSlot = true;
     RefrashGradeAbility();
 }
 
 void UIPlayerPromoAbilityElement::RefreshLocalize() { RefrashGradeAbility(); }
 
 void UIPlayerPromoAbilityElement::RefrashGradeAbility() {
-    if (!m_mySlotdata || !PlayerPromoDataManager::isAlive()) return;
-    const PromoAbliltySlotInfo& slot = *m_mySlotdata;
+    if (!m_hasSlot || !PlayerPromoDataManager::isAlive()) return;
+    const PromoAbliltySlotInfo& slot = m_mySlotdata;
     engine::Label* text = m_gradeStatText.GetIfAlive();
     if (PlayerPromoDataManager::Instance()->GetCurrentPromoStep() < slot.SlotID) {
         ShowPart(m_gradeStatText, false);
@@ -96,8 +97,14 @@ void UIPlayerPromoAbilityElement::RefrashGradeAbility() {
 }
 
 void UIPlayerPromoAbilityElement::OnClick_GachaLock() {
-    if (!m_mySlotdata || !PlayerPromoDataManager::isAlive()) return;
-    if (PlayerPromoDataManager::Instance()->SetToggleLockPromoAbilitySlot(*m_mySlotdata)) RefrashGradeAbility();
+    if (!m_hasSlot || !PlayerPromoDataManager::isAlive()) return;
+    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos();
+    auto live = slots ? slots->find(m_mySlotdata.SlotID) : PromoAbilitySlots::iterator{};
+    if (!slots || live == slots->end()) return;
+    if (!promo->SetToggleLockPromoAbilitySlot(live->second)) return;
+    m_mySlotdata = live->second;
+    RefrashGradeAbility();
 }
 
 void UIPlayerPromoAbilityElement::SetAbilityHelp(const std::string& text) {

@@ -33,12 +33,12 @@ public:
     engine::Ref<engine::Label> m_needGradeStepText;
     engine::Ref<engine::Button> m_gachaLockBtn;
     const CharPromoData* m_playerGradeData = nullptr;
-    /// The slot record, held by the promotion manager's deck.
-    PromoAbliltySlotInfo* m_mySlotdata = nullptr;
+    /// A copy of the slot as last drawn; the manager may rebuild its decks, so no pointer into them is kept.
+    PromoAbliltySlotInfo m_mySlotdata;
 
     void Init();
     void SetCharPromoData(const CharPromoData& gradedata);
-    void SetElementData(PromoAbliltySlotInfo& slotdata);
+    void SetElementData(const PromoAbliltySlotInfo& slotdata);
     void RefreshLocalize();
     void RefrashGradeAbility();
     void OnClick_GachaLock();
@@ -53,6 +53,7 @@ public:
 
 private:
     engine::ListenerId m_languageListener = 0;
+    bool m_hasSlot = false;
 };
 
 }  // namespace Varnholt

@@ -23,6 +23,7 @@ import stages  # noqa: E402
 import text  # noqa: E402
 import ui_text  # noqa: E402
 import hud_text  # noqa: E402
+import gacha_text  # noqa: E402
 
 STRING_CHART = "Localstring"
 CHART_NAMES = [
@@ -38,6 +39,7 @@ def generate():
     strings = text.StringTable()
     strings.add_all(ui_text.UI)
     strings.add_all(hud_text.HUD)
+    strings.add_all(gacha_text.GACHA)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))

@@ -70,7 +70,7 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
     RegisterCharts<ItemLocalChart, EquipLocalChart, SkillLocalChart, AllyLocalChart, CharStatLocalChart,
                    CharLvLocalChart, SkillSlotLocalChart, AllySlotLocalChart, EquipSetLocalChart,
                    EquipEnhanceLocalChart, SkillEnhanceLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
-                   AllyPartyListLocalChart, FarmStageLocalChart>(
+                   AllyPartyListLocalChart, FarmStageLocalChart, GachaLocalChart>(
         registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
 
     auto strings = std::make_shared<StringLocalChart>();

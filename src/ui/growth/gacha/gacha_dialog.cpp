@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/define.h"
+#include "base/enum_names.h"
 #include "base/log.h"
 #include "data/charts/gacha_rows.h"
 #include "engine/templates/component_registry.h"
@@ -76,6 +79,8 @@ void GachaDialog::OnLoad() {
             if (!button) break;
             button->Init([this](const GachaCostData& row) { OnClick_GachaPlayBtn(row); });
             button->Owner().SetActive(false);
+            // Numbered, so that the guide and a played test can tell the three apart.
+            button->Owner().SetName(fmt::format("GachaPlayButton_{}", i + 1));
             m_uIGachaPlayElement_List.emplace_back(button);
             if (!links || !links->ConnectGuideStep) continue;
             if (i == 1) {
@@ -90,6 +95,7 @@ void GachaDialog::OnLoad() {
                                                                          m_gachaResultRoot.GetIfAlive());
             if (!card) break;
             card->Owner().SetActive(false);
+            card->Owner().SetName(fmt::format("GachaResultCard_{}", i + 1));
             m_uIGachaPlayResultElements.emplace_back(card);
         }
         auto bind = [this](const engine::Ref<engine::Button>& button, void (GachaDialog::*click)()) {
@@ -190,6 +196,7 @@ void GachaDialog::SetGachaBigPage(PlayerGachaPageID page) {
             button->SetButton(resource->second.BtnSprite, resource->second.BtnTitle, type);
             button->SetActive(type == m_currentGachaTypeName);
             button->Owner().SetActive(false);
+            button->Owner().SetName(fmt::format("GachaBigButton_{}", base::EnumName(type)));
             found->second.emplace_back(button);
         }
     }

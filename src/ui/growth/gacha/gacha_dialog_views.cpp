@@ -80,6 +80,8 @@ RewardLook LookOf(GachaTypeName type, int id, bool equipmentPicture) {
         }
     } else if (const EquipData* equip = Equip(id)) {
         look.icon = equipmentPicture ? SpriteOf(equip->EquipmentSprite) : ItemSprite(id);
+        // The item row of a piece shows the piece's own picture; an item chart that lacks it still shows one.
+        if (!look.icon) look.icon = SpriteOf(equip->EquipmentSprite);
         look.colour = GlobalContent::GetGradeColor(equip->EquipRarityEnum);
         look.grade = equip->EquipGradeString;
     }

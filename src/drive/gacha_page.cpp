@@ -44,7 +44,7 @@ namespace {
 constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
 constexpr std::string_view kDialog = "GachaDialog";
 constexpr int kGem = 201;
-constexpr double kStartGems = 6000;
+constexpr double kStartGems = 12000;
 
 /// Answers the three draw paths for the page, and keeps what the server would keep.
 class GachaPageServer {

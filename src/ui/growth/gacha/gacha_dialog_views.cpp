@@ -48,17 +48,22 @@ engine::Sprite SpriteOf(const ChartSpritePtr& sprite) {
     const engine::Sprite* found = ChartAtlasSpriteSource::EngineSprite(sprite);
     return found ? *found : engine::Sprite{};
 }
+// The chart facades are asked for by instance: the first draw level may show before anything made them.
 const EquipData* Equip(int id) {
-    return EquipDataManager::isAlive() ? EquipDataManager::Instance()->GetEquipmentData(id) : nullptr;
+    engine::Ref<EquipDataManager> equips = EquipDataManager::Instance();
+    return equips ? equips->GetEquipmentData(id) : nullptr;
 }
 const SkillData* Skill(int id) {
-    return SkillDataManager::isAlive() ? SkillDataManager::Instance()->GetSkillData(id) : nullptr;
+    engine::Ref<SkillDataManager> skills = SkillDataManager::Instance();
+    return skills ? skills->GetSkillData(id) : nullptr;
 }
 const AllyData* Ally(int id) {
-    return AllyDataManager::isAlive() ? AllyDataManager::Instance()->GetAllyData(id) : nullptr;
+    engine::Ref<AllyDataManager> allies = AllyDataManager::Instance();
+    return allies ? allies->GetAllyData(id) : nullptr;
 }
 engine::Sprite ItemSprite(int id) {
-    return ItemManager::isAlive() ? SpriteOf(ItemManager::Instance()->GetItemSprite(id)) : engine::Sprite{};
+    engine::Ref<ItemManager> items = ItemManager::Instance();
+    return items ? SpriteOf(items->GetItemSprite(id)) : engine::Sprite{};
 }
 bool IsEquipType(GachaTypeName type) { return type != GachaTypeName::Skill && type != GachaTypeName::Ally; }
 

@@ -119,7 +119,8 @@ private:
                             std::any_of(group->GachaLvDatas.begin(), group->GachaLvDatas.end(),
                                         [&](const GachaLvData* r) { return r->GachaLv == level->GachaLv + 1; });
                         if (level->RewardItemID != 0)
-                            reply.player_gacha_reward_list.push_back({cost.GachaTypeEnum, level->GachaLv, 0});
+                            reply.player_gacha_reward_list.push_back(
+                                {.gacha_type = cost.GachaTypeEnum, .gacha_level = level->GachaLv});
                         if (hasNext) ++state.gacha_level;
                         break;
                     }

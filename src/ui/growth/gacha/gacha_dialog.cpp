@@ -223,8 +223,9 @@ void GachaDialog::SetGachaUI() {
 }
 
 const GachaTypeDataGroup* GachaDialog::CurrentGroup() const {
-    return GachaDataManager::isAlive() ? GachaDataManager::Instance()->GetGachaTypeDataGroup(m_currentGachaTypeName)
-                                       : nullptr;
+    // Asked by instance: the dialog may load before anything else has asked for the gacha state.
+    engine::Ref<GachaDataManager> gacha = GachaDataManager::Instance();
+    return gacha ? gacha->GetGachaTypeDataGroup(m_currentGachaTypeName) : nullptr;
 }
 
 std::vector<const GachaCostData*> GachaDialog::CostRows(bool itemsOnly) const {

@@ -43,6 +43,8 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"drag", 3, 3, "PATH DX DY", true, &ScenarioRunner::DoDrag},
         {"type", 1, 1, "TEXT", true, &ScenarioRunner::DoType},
         {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
+        {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
+        {"keyup", 1, 1, "NAME", true, &ScenarioRunner::DoKeyUp},
         {"wait", 1, 1, "SECONDS", true, &ScenarioRunner::DoWait},
         {"until", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoUntil},
         {"gone", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoGone},
@@ -85,16 +87,40 @@ ScenarioRunner::Outcome ScenarioRunner::DoType(const Args& args) {
     return OneFrame();
 }
 
-ScenarioRunner::Outcome ScenarioRunner::DoKey(const Args& args) {
-    const std::string& name = args[0];
+namespace {
+
+/// A key by the name a scenario gives it, with the first letter's case forgiven.
+std::optional<engine::Key> ScenarioKey(const std::string& name) {
     std::optional<engine::Key> key = engine::KeyFromName(name);
     if (!key && !name.empty()) {
         std::string capitalised = name;
         capitalised[0] = char(std::toupper(static_cast<unsigned char>(capitalised[0])));
         key = engine::KeyFromName(capitalised);
     }
-    if (!key || *key == engine::Key::Unknown) return fmt::format("no key is called {}", name);
+    if (key && *key == engine::Key::Unknown) return std::nullopt;
+    return key;
+}
+
+}  // namespace
+
+ScenarioRunner::Outcome ScenarioRunner::DoKey(const Args& args) {
+    std::optional<engine::Key> key = ScenarioKey(args[0]);
+    if (!key) return fmt::format("no key is called {}", args[0]);
     m_host->GetInput().PressKey(*key);
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoKeyDown(const Args& args) {
+    std::optional<engine::Key> key = ScenarioKey(args[0]);
+    if (!key) return fmt::format("no key is called {}", args[0]);
+    m_host->GetInput().Push(engine::InputEvent::KeyPress(*key, 0));
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoKeyUp(const Args& args) {
+    std::optional<engine::Key> key = ScenarioKey(args[0]);
+    if (!key) return fmt::format("no key is called {}", args[0]);
+    m_host->GetInput().Push(engine::InputEvent::KeyRelease(*key, 0));
     return OneFrame();
 }
 

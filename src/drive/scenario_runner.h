@@ -84,6 +84,9 @@ private:
     Outcome DoDrag(const Args& args);
     Outcome DoType(const Args& args);
     Outcome DoKey(const Args& args);
+    /// Holds a key down, or lets it go, for the commands that follow (a modifier with `key`).
+    Outcome DoKeyDown(const Args& args);
+    Outcome DoKeyUp(const Args& args);
     Outcome DoWait(const Args& args);
     Outcome DoUntil(const Args& args);
     Outcome DoGone(const Args& args);

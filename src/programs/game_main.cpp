@@ -18,6 +18,7 @@
 #include "engine/render/window.h"
 #include "sdk/reporting/report_log.h"
 #include "server/local_server.h"
+#include "tools/tool_scenes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -81,6 +82,11 @@ int main(int argc, char** argv) {
             Varnholt::ReportLog::Install(opened.App(), data->Path() / Varnholt::ReportLog::kFileName);
         } catch (const std::exception& e) {
             startUpError = e.what();
+            return;
+        }
+        // A developer scene takes the place of the game.
+        if (!launch.scene.empty()) {
+            Varnholt::Tool::BuildToolScene(opened, launch.scene, content, startUpError);
             return;
         }
         Varnholt::BootOptions boot;

@@ -110,10 +110,13 @@ void PlayerController::ChangeState(CharacterState state, bool reState) {
             const SkillData* skill = m_selectSkillData;
             const bool aims = skill && (skill->SkillTriggerEnum == SkillTrigger::Basic ||
                                         skill->SkillTriggerEnum == SkillTrigger::Active);
-            const StageGenerateDirections before = m_lookDirection;
-            if (aims) ChangeCharacterLookAtDirection(MonsterDistanceManager::Instance()->GetNearestDirection());
-            // The swing starts with the turning pose when the hero had to face about for it.
-            m_isTurnAttack = m_lookDirection != before;
+            if (aims) {
+                // The swing starts with the turning pose when the hero had to face about for it; a buff
+                // neither turns him nor touches the flag.
+                const StageGenerateDirections before = m_lookDirection;
+                ChangeCharacterLookAtDirection(MonsterDistanceManager::Instance()->GetNearestDirection());
+                m_isTurnAttack = m_lookDirection != before;
+            }
             m_aniControllerSpeed = Slowed(skill && skill->UseAniSpeed ? skill->AniSpd : player->GetOutPutAttackSpeed());
             if (SkillController* skills = m_skillController.GetIfAlive(); skills && skill) skills->PlaySkill(*skill);
             if (m_characterState != state) return;  // the skill's own effect changed the state

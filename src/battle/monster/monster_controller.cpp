@@ -65,6 +65,7 @@ void MonsterController::Init() {
         m_originColor = renderer->Colour();
         if (!m_originMaterial) m_originMaterial = renderer->SharedMaterial();
     }
+    if (m_shadowSprite) m_shadowColor = m_shadowSprite->Colour();
     if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Init();
 }
 
@@ -103,6 +104,7 @@ void MonsterController::SetMonster(const MonsterData& data, double atk, double h
     } else if (m_shadowSprite) {
         m_shadowSprite->Owner().SetActive(true);
     }
+    if (m_shadowSprite) m_shadowSprite->SetColour(m_shadowColor);
 
     if (CharacterAniController* animator = m_charAnicontroller.GetIfAlive()) animator->SetAnimationSpriteLibrary();
     if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Owner().SetActive(false);

@@ -119,6 +119,7 @@ private:
     bool m_applySaveDamage = false;
     bool m_snaredPose = false;  ///< a snare shows the idle pose while the monster would run
     glm::vec4 m_originColor{1.0f};
+    glm::vec4 m_shadowColor{1.0f};  ///< the shadow's own colour, which the death fade thins with the body
     engine::Ref<ParticlePoolElement> m_bossParticle;
 
     BOOST_DESCRIBE_CLASS(MonsterController, (CharacterControllerBase), (), (),

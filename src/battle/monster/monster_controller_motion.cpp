@@ -39,7 +39,12 @@ void MonsterController::StepDead(double now) {
     }
     const double t = m_deadDirectionTime > 0 ? std::min(1.0, (now - m_monsterDeadTime) / m_deadDirectionTime) : 1.0;
     const MonsterManager* manager = Manager();
-    if (manager) EnableHitEffect(true, manager->MonsterDeadColorGradient.Evaluate(static_cast<float>(t)));
+    if (!manager) return;
+    const glm::vec4 colour = manager->MonsterDeadColorGradient.Evaluate(static_cast<float>(t));
+    EnableHitEffect(true, colour);
+    // The shadow goes with the body, or it would lie on the ground alone until the monster is pooled.
+    if (m_shadowSprite)
+        m_shadowSprite->SetColour({m_shadowColor.r, m_shadowColor.g, m_shadowColor.b, m_shadowColor.a * colour.a});
 }
 
 void MonsterController::StepIdleOrRun() {

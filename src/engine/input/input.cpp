@@ -15,6 +15,7 @@ std::vector<InputEvent> Input::Take() {
     std::vector<InputEvent> events;
     events.swap(m_queue);
     m_released.fill(false);
+    m_pressed.fill(false);
     for (const InputEvent& event : events) {
         switch (event.kind) {
             case InputKind::PointerDown:
@@ -32,6 +33,7 @@ std::vector<InputEvent> Input::Take() {
                 auto index = static_cast<std::size_t>(event.key);
                 if (index < m_held.size()) m_held[index] = event.kind == InputKind::KeyDown;
                 if (index < m_released.size() && event.kind == InputKind::KeyUp) m_released[index] = true;
+                if (index < m_pressed.size() && event.kind == InputKind::KeyDown) m_pressed[index] = true;
                 break;
             }
             default: break;

@@ -30,6 +30,11 @@ public:
         auto index = static_cast<std::size_t>(key);
         return index < m_released.size() && m_released[index];
     }
+    /// True when the key went down among the events the last `Take` handed over.
+    bool KeyPressed(Key key) const {
+        auto index = static_cast<std::size_t>(key);
+        return index < m_pressed.size() && m_pressed[index];
+    }
     std::size_t Pending() const { return m_queue.size(); }
 
 private:
@@ -38,6 +43,7 @@ private:
     bool m_pointerDown = false;
     std::array<bool, kKeyCount> m_held{};
     std::array<bool, kKeyCount> m_released{};
+    std::array<bool, kKeyCount> m_pressed{};
 };
 
 }  // namespace engine

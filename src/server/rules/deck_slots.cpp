@@ -6,9 +6,9 @@
 #include <string>
 
 #include "server/core/server_error.h"
-#include "server/storage/player_store.h"
 #include "server/rules/knight_growth.h"
 #include "server/rules/owned_entries.h"
+#include "server/storage/player_store.h"
 
 namespace server {
 

@@ -102,14 +102,27 @@ TEST_F(MonsterFieldTest, ASlimeWalksUpStrikesFlinchesAndFadesAway) {
     Frames(6);
     EXPECT_GT(slime->WorldPosition().x, before) << "knocked back, away from the hero";
 
+    engine::SpriteRenderer* shadow = slime->Owner().Find("Feet/Shadow")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(shadow, nullptr);
+    const float shadowAlpha = shadow->Colour().a;
     hit.DamageValue = 100;
     slime->OnDamage(hit);
     EXPECT_TRUE(slime->IsDead());
     EXPECT_TRUE(manager->AllMonsterDead());
-    Frames(40);
+    Frames(20);
+    EXPECT_LT(shadow->Colour().a, shadowAlpha * 0.75f) << "the shadow fades with the body";
+    Frames(20);
     EXPECT_FALSE(slime->Owner().ActiveSelf());
     EXPECT_FALSE(slime->HasBorrowedMaterial());
     EXPECT_EQ(manager->PooledMonsterCount(), 10u);
+
+    // Every pooled monster gets its turn before this one comes back, so spawn until it does.
+    for (int id = 102; id < 102 + 12 && !slime->Owner().ActiveSelf(); ++id) {
+        manager->AddSpawnMonster(Monsters::Melee, 25, 60, StageGenerateDirections::Right, false, id);
+        Frames(30);
+    }
+    ASSERT_TRUE(slime->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(shadow->Colour().a, shadowAlpha) << "a monster from the pool has its whole shadow again";
 }
 
 TEST_F(MonsterFieldTest, ABossGrowsAndAnElementalMonsterWearsItsAuraInPlaceOfTheShadow) {

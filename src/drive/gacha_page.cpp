@@ -31,12 +31,12 @@
 #include "net/records/growth_records.h"
 #include "player/decks/connect_decks.h"
 #include "player/gacha/gacha_data_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/player_data_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/i_dialog.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/global/global_content.h"
-#include "ui/growth/gacha/gacha_dialog_links.h"
 
 namespace Varnholt::Drive {
 namespace {

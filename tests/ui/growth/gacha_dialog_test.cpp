@@ -8,10 +8,10 @@
 
 #include "net/orv_server_manager.h"
 #include "player/gacha/gacha_data_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/player_data_manager.h"
 #include "ui/framework/global_content_fixture.h"
 #include "ui/framework/shipped_charts.h"
-#include "ui/growth/gacha/gacha_dialog_links.h"
 #include "ui/growth/gacha/ui_gacha_list_elements.h"
 #include "ui/growth/gacha/ui_gacha_play_element.h"
 

@@ -13,10 +13,10 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "player/gacha/gacha_data_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/player_data_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/global/global_content.h"
-#include "ui/growth/gacha/gacha_dialog_links.h"
 
 namespace Varnholt {
 

@@ -18,11 +18,11 @@
 #include "player/ally/ally_data_manager.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/gacha/gacha_data_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/item_manager.h"
 #include "player/skill/skill_data_manager.h"
 #include "ui/global/global_content.h"
 #include "ui/growth/gacha/gacha_dialog.h"
-#include "ui/growth/gacha/gacha_dialog_links.h"
 
 namespace Varnholt {
 

@@ -8,9 +8,9 @@
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
 #include "net/orv_server_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/item_manager.h"
 #include "player/player_data_manager.h"
-#include "ui/growth/gacha/gacha_dialog_links.h"
 
 namespace Varnholt {
 

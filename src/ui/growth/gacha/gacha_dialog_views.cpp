@@ -203,6 +203,7 @@ void GachaDialog::ShowLevelReward(const GachaTypeDataGroup& group, const GachaLv
     engine::Image* frame = m_gachaLvRewardFrame.GetIfAlive();
     engine::Label* grade = m_gachaLvRewardItemGrade.GetIfAlive();
     if (!icon || !frame || !grade) return;
+    frame->Owner().SetActive(true);
     icon->Owner().SetActive(true);
     grade->Owner().SetActive(true);
     const RewardLook look = LookOf(group.GachaTypeNameEnum, row.RewardItemID, false);
@@ -217,7 +218,11 @@ void GachaDialog::HideLevelReward() {
     ShowOwner(m_gachaLvRewardItemAmount, false);
     ShowOwner(m_gachaLvRewardItemIcon, false);
     ShowOwner(m_gachaLvRewardInteractionImage, false);
-    if (engine::Image* frame = m_gachaLvRewardFrame.GetIfAlive()) frame->SetColour(kWhite);
+    // The frame turns white and, with nothing in it, steps aside rather than stand there as an empty box.
+    if (engine::Image* frame = m_gachaLvRewardFrame.GetIfAlive()) {
+        frame->SetColour(kWhite);
+        frame->Owner().SetActive(false);
+    }
     ShowOwner(m_gachaLvRewardItemGrade, false);
 }
 

@@ -9,6 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_rect.h"
 #include "tools/animation/animation_table_edit.h"
 #include "tools/animation/animation_tool_animation_play.h"
 #include "tools/animation/animation_tool_detail_info.h"
@@ -150,6 +153,66 @@ TEST_F(AnimationToolTest, RenamingTheOpenAnimationReloadsItAndRefusesATakenId) {
     EXPECT_TRUE(manager->SpriteAnimationGroupName.empty());
 }
 
+TEST_F(AnimationToolTest, TheWorkingTableToggleRefillsAndAnEmptyGroupKeyIsTakenOnce) {
+    {
+        engine::Application::AwakeHold hold(app);
+        list->m_showDummyToggle = app.CreateObject("Toggle").AddComponent<engine::Toggle>();
+        list->m_mergeAniBtn = app.CreateObject("Merge").AddComponent<engine::Button>();
+        list->m_createNewGroupNameInputField = app.CreateObject("Key").AddComponent<engine::InputField>();
+    }
+    list->m_showDummyToggle->onValueChanged.Add(list, &AnimationTool_TableData::OnValueChanged_ShowDummyToggle);
+    Open("Hero", "Four");
+    list->m_showDummyToggle->SetIsOn(true);
+    EXPECT_FALSE(grid->Model().IsOpen());
+    EXPECT_TRUE(manager->SpriteAnimationGroupName.empty());
+    EXPECT_TRUE(list->m_mergeAniBtn->Owner().ActiveSelf());
+    EXPECT_FALSE(list->ChangeGroupSelect("Hero"));  // the working table has no such group
+
+    list->m_createNewGroupNameInputField->SetText("");
+    list->OnClick_CreateNewGroupName();
+    list->OnClick_CreateNewGroupName();
+    EXPECT_EQ(manager->m_dummyAnimationTableAsset->SpriteAniGroupData_List.size(), 1u);
+    EXPECT_EQ(manager->m_animationTableAsset->SpriteAniGroupData_List.size(), 2u);
+    list->m_showDummyToggle->SetIsOn(false);
+    EXPECT_FALSE(list->m_mergeAniBtn->Owner().ActiveSelf());
+}
+
+TEST_F(AnimationToolTest, DraggingANumberFieldStepsByItsKindAndAShortPressOnlyFocuses) {
+    struct Case {
+        bool integer;
+        const char* start;
+        float travel;
+        const char* shown;
+    };
+    for (Case c : {Case{true, "3", 25, "5"}, Case{true, "3", -25, "1"}, Case{false, "0.5", 100, "1.5"},
+                   Case{false, "", 30, "0.3"}, Case{true, "2147483647", 25, "2147483647"}}) {
+        engine::Application::AwakeHold hold(app);
+        auto& field = app.CreateObject("Field").AddComponent<engine::InputField>();
+        auto& drag = app.CreateObject("Drag").AddComponent<AnimationTool_DetailInfoDragInputSystem>();
+        drag.m_targetInputField = field;
+        drag.m_integer = c.integer;
+        field.SetText(c.start);
+        engine::PointerEvent press;
+        press.position = {200, 100};
+        drag.OnPointDown_UpGrade(press);
+        drag.SetInputFieldValue(200 + c.travel);
+        EXPECT_EQ(field.Text(), c.shown) << c.start << " dragged " << c.travel;
+    }
+    engine::InputField* field = nullptr;
+    AnimationTool_DetailInfoDragInputSystem* drag = nullptr;
+    {
+        engine::Application::AwakeHold hold(app);
+        field = &app.CreateObject("Field").AddComponent<engine::InputField>();
+        drag = &app.CreateObject("Drag").AddComponent<AnimationTool_DetailInfoDragInputSystem>();
+    }
+    drag->m_targetInputField = *field;
+    field->SetText("7");
+    drag->OnPointDown_UpGrade({});
+    app.Frame(0.1);
+    drag->OnPointUp_UpGrade({});
+    EXPECT_EQ(field->Text(), "7");
+}
+
 TEST_F(AnimationToolTest, DetailFieldsShowSharedValuesAndWriteIntoTheSelection) {
     engine::Application::AwakeHold hold(app);
     auto& detail = app.CreateObject("Detail").AddComponent<AnimationTool_DetailInfo>();
@@ -206,6 +269,75 @@ TEST_F(AnimationToolTest, ThePreviewAddsEachOffsetAndNeverShowsACellThatIsGone) 
     model.DeleteAniFrame(1);
     preview.RefreshAnimationSprite();  // reads the grid's frame on show, which lost the column's cells
     EXPECT_TRUE(model.Shown().empty());
+}
+
+TEST_F(AnimationToolTest, SlidingTheListPanelShiftsTheCameraAndTheGridAndBack) {
+    engine::GameObject* camera = nullptr;
+    engine::UIRect* work = nullptr;
+    {
+        engine::Application::AwakeHold hold(app);
+        camera = &app.CreateObject("Camera");
+        camera->GetTransform().SetLocalPosition({1.5f, 2.0f, -10.0f});
+        work = &app.CreateObject("Work").AddComponent<engine::UIRect>();
+    }
+    manager->m_camera = *camera;
+    manager->m_originCameraXPos = 1.5f;
+    grid->m_animationTool_FrameDataTrans = *work;
+    list->OnClick_TableDataUIVisibleBtn();
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), glm::vec3(5.55f, 2.0f, -10.0f));
+    EXPECT_EQ(work->Position().x, 230);
+    EXPECT_EQ(work->SizeDelta().x, -460);
+    list->OnClick_TableDataUIVisibleBtn();
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), glm::vec3(1.5f, 2.0f, -10.0f));
+    EXPECT_EQ(work->Position().x, 430);
+    EXPECT_EQ(work->SizeDelta().x, -860);
+}
+
+TEST_F(AnimationToolTest, ASecondNoticeReplacesTheTextAndRunsItsOwnFullSecond) {
+    engine::Label* notice = nullptr;
+    {
+        engine::Application::AwakeHold hold(app);
+        notice = &app.CreateObject("Notice").AddComponent<engine::Label>();
+    }
+    notice->Owner().SetActive(false);
+    manager->m_noticeMsg = *notice;
+    app.Frame(0.1);
+    manager->ShowNoticeMsg("first");
+    for (int i = 0; i < 6; ++i) app.Frame(0.1);
+    manager->ShowNoticeMsg("second");
+    EXPECT_EQ(notice->Text(), "second");
+    for (int i = 0; i < 8; ++i) app.Frame(0.1);  // past the first notice's end, within the second's
+    EXPECT_TRUE(notice->Owner().ActiveSelf());
+    for (int i = 0; i < 4; ++i) app.Frame(0.1);
+    EXPECT_FALSE(notice->Owner().ActiveSelf());
+}
+
+TEST(FigureDragTest, TheWheelNeverShrinksBelowOneAndADragMovesFromThePressedPlace) {
+    engine::Application app;
+    engine::Application::AwakeHold hold(app);
+    engine::GameObject& figure = app.CreateObject("Figure");
+    figure.GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+    auto& drag = app.CreateObject("Area").AddComponent<AnimationTool_AnimationCharacterController>();
+    drag.m_characterTransform = figure;
+    engine::PointerEvent wheel;
+    wheel.scroll.y = -1;
+    drag.OnScroll(wheel);
+    EXPECT_EQ(figure.GetTransform().LocalScale(), glm::vec3(1.0f));
+    wheel.scroll.y = 1;
+    drag.OnScroll(wheel);
+    drag.OnScroll(wheel);
+    EXPECT_NEAR(figure.GetTransform().LocalScale().x, 1.2f, 1e-5f);
+    EXPECT_NEAR(figure.GetTransform().LocalScale().y, 1.2f, 1e-5f);
+    EXPECT_EQ(figure.GetTransform().LocalScale().z, 1.0f);
+
+    // At the scene's scale the figure keeps pace with the pointer: 150 canvas units are a world unit.
+    engine::PointerEvent press;
+    press.position = {300, 200};
+    drag.OnPointerDown(press);
+    drag.SetInputFieldValue({375, 230});
+    drag.SetInputFieldValue({450, 170});
+    EXPECT_NEAR(figure.GetTransform().LocalPosition().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(figure.GetTransform().LocalPosition().y, 0.8f, 1e-5f);
 }
 
 TEST(ScreenshotNameTest, ReplacesEveryCharacterAFileNameShouldNotHold) {

@@ -119,5 +119,12 @@ TEST_F(ArtTestTest, TheHeroWalksOnlyWhenReadyAndLeftWins) {
     EXPECT_EQ(hero.AniControllerSpeed(), 1.0f);
 }
 
+TEST_F(ArtTestTest, ShowingBonesWithoutASkinnedFigureEmptiesTheList) {
+    auto& bones = app->CreateObject("Bones").AddComponent<ShowBones>();
+    bones.bones.emplace_back(app->CreateObject("Old bone"));
+    bones.ShowMyBones();
+    EXPECT_TRUE(bones.bones.empty());
+}
+
 }  // namespace
 }  // namespace Varnholt::Tool

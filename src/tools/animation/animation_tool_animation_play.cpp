@@ -90,7 +90,7 @@ void AnimationTool_AnimationCharacterController::SetInputFieldValue(glm::vec2 po
 
 void AnimationTool_AnimationCharacterController::Update() {
     if (!m_isPointDown || App().GetTime().time <= m_pointDownStartTime + m_pointDownDelay) return;
-    if (m_pointDownTurmTimer >= m_pointDownTurm) {
+    if (m_pointDownTurmTimer > m_pointDownTurm) {
         if (engine::UISystem* ui = engine::UISystem::Of(App())) SetInputFieldValue(ui->GetInput().PointerPosition());
         m_pointDownTurmTimer = 0;
     } else {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "app/util/string_extensions.h"
@@ -150,10 +151,15 @@ void AnimationTool_DetailInfoDragInputSystem::SetInputFieldValue(float pointerX)
     engine::InputField* field = m_targetInputField.GetIfAlive();
     if (!field) return;
     const float dx = (pointerX - m_firstMousePosition.x) * 0.1f;
-    if (m_integer)
-        field->SetText(fmt::format("{}", m_inputFirstValue_Int + static_cast<int>(std::trunc(dx))));
-    else
+    if (m_integer) {
+        // A depth typed at the edge of the integer range stays there rather than wrapping.
+        const double value = static_cast<double>(m_inputFirstValue_Int) + std::trunc(static_cast<double>(dx));
+        const double bounded = std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                          static_cast<double>(std::numeric_limits<int>::max()));
+        field->SetText(fmt::format("{}", static_cast<int>(bounded)));
+    } else {
         field->SetText(fmt::format("{}", m_inputFirstValue_Float + dx * 0.1f));
+    }
 }
 
 void AnimationTool_DetailInfoDragInputSystem::SetInputFieldFocus() {

@@ -24,6 +24,7 @@
 #include "tools/animation/animation_tool_frame_data.h"
 #include "tools/animation/animation_tool_manager.h"
 #include "tools/animation/animation_tool_table_data.h"
+#include "tools/animation/sprite_intake_panels.h"
 #include "tools/animation/tool_widgets.h"
 
 namespace Varnholt::Tool {
@@ -287,6 +288,24 @@ void BuildPreview(engine::Application& app, engine::GameObject& work, AnimationT
               "Drag to move, wheel to zoom. Ctrl+S saves into the working table.", 15);
 }
 
+/// The two sprite intake panels, for an outside sprite picker to hand its choice to. They show nothing
+/// until it does, and have no button here since no picker answers one inside the editor.
+void BuildSpriteIntake(engine::GameObject& canvas) {
+    engine::GameObject& intake = Object(canvas, "SpriteIntake", "fill 0 0 0 0");
+    auto& body = intake.AddComponent<AnimationTool>();
+    auto& weapon = intake.AddComponent<TestAnimationTool>();
+    engine::Image& bodyLook = MakeImage(intake, "BodyImage", "top-left 0 0 96 96", "");
+    engine::Image& weaponLook = MakeImage(intake, "WeaponImage", "top-left 0 0 96 96", "");
+    bodyLook.Owner().SetActive(false);
+    weaponLook.Owner().SetActive(false);
+    body.m_TestViewImage = bodyLook;
+    body.m_bodySpriteRoot = Object(intake, "BodySprites", "fill 0 0 0 0");
+    weapon.m_TestViewImage = bodyLook;
+    weapon.m_bodySpriteRoot = body.m_bodySpriteRoot;
+    weapon.m_TestViewSpriteImage = weaponLook;
+    weapon.m_weaponSpriteRoot = Object(intake, "WeaponSprites", "fill 0 0 0 0");
+}
+
 }  // namespace
 
 bool BuildAnimationToolScene(engine::Application& app, const AnimationToolSceneOptions& options, std::string& error) {
@@ -326,6 +345,7 @@ bool BuildAnimationToolScene(engine::Application& app, const AnimationToolSceneO
     BuildDetail(work, manager);
     BuildPreview(app, work, manager);
     BuildList(canvas, manager);
+    BuildSpriteIntake(canvas);
     return true;
 }
 

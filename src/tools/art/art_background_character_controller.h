@@ -45,13 +45,13 @@ public:
     void Start() override;
 };
 
+}  // namespace Varnholt::Tool
+
 /// Lists the bones of a skinned figure for checking its art. The engine draws no skinned meshes, so the
-/// list is always empty here.
+/// list is always empty here. An art check of its own, it stands outside the game's namespace.
 class ShowBones : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> bones;
 
     void ShowMyBones() { bones.clear(); }
 };
-
-}  // namespace Varnholt::Tool

@@ -72,7 +72,8 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
                    EquipEnhanceLocalChart, SkillEnhanceLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
                    AllyPartyListLocalChart, FarmStageLocalChart, CharTrainingLocalChart, CharEnhanceLocalChart,
                    CharPromoLocalChart, CharPromoStatLocalChart, CharPromoAbilityLocalChart,
-                   CharPromoAbilityStatLocalChart>(registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
+                   CharPromoAbilityStatLocalChart, GachaLocalChart>(
+        registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
 
     auto strings = std::make_shared<StringLocalChart>();
     strings->SetDeviceLocalString();

@@ -22,7 +22,6 @@
 namespace Varnholt::Drive {
 namespace {
 
-constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
 /// Opened by name: the driver sees no content dialog's type.
 constexpr std::string_view kDialog = "DungeonFarmChapterListDialog";
 

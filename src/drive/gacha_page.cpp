@@ -42,6 +42,7 @@
 namespace Varnholt::Drive {
 namespace {
 
+constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
 constexpr std::string_view kDialog = "GachaDialog";
 constexpr int kGem = 201;
 constexpr double kStartGems = 12000;

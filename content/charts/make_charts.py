@@ -22,8 +22,10 @@ import skills  # noqa: E402
 import stages  # noqa: E402
 import text  # noqa: E402
 import ui_text  # noqa: E402
+import growth_text  # noqa: E402
 import hud_text  # noqa: E402
 import equip_text  # noqa: E402
+import gacha_text  # noqa: E402
 
 STRING_CHART = "Localstring"
 CHART_NAMES = [
@@ -40,6 +42,8 @@ def generate():
     strings.add_all(ui_text.UI)
     strings.add_all(hud_text.HUD)
     strings.add_all(equip_text.EQUIP)
+    strings.add_all(growth_text.GROWTH)
+    strings.add_all(gacha_text.GACHA)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))

@@ -84,7 +84,9 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
     RegisterCharts<ItemLocalChart, EquipLocalChart, SkillLocalChart, AllyLocalChart, CharStatLocalChart,
                    CharLvLocalChart, SkillSlotLocalChart, AllySlotLocalChart, EquipSetLocalChart,
                    EquipEnhanceLocalChart, SkillEnhanceLocalChart, AllyEnhanceLocalChart, AllyFriendshipLocalChart,
-                   AllyPartyListLocalChart, FarmStageLocalChart, MonsterLocalChart>(
+                   AllyPartyListLocalChart, FarmStageLocalChart, CharTrainingLocalChart, CharEnhanceLocalChart,
+                   CharPromoLocalChart, CharPromoStatLocalChart, CharPromoAbilityLocalChart,
+                   CharPromoAbilityStatLocalChart, GachaLocalChart, MonsterLocalChart>(
         registry, std::shared_ptr<ChartTables>(std::move(result.tables)));
 
     auto strings = std::make_shared<StringLocalChart>();
@@ -93,6 +95,8 @@ bool GlobalPage::LoadTables(engine::Application& app, const std::filesystem::pat
         strings->SetLocalData_Json(found->second, kStringTableFile);
     registry.Register(std::move(strings));
     LocalStringManager::Instance()->ChangeLocalize(ForLanguage(language));
+    // The in-game content makes the hero when it loads, and he needs his animations.
+    registry.LoadAnimationTables();
     return true;
 }
 

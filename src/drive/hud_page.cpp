@@ -72,8 +72,6 @@ bool HudPage::Build(engine::Application& app, const std::filesystem::path& conte
     engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
     if (!loader || !loader->AddSharedPackage(kThemePackage) || !loader->LoadTheme(kThemePackage, "Theme")) return false;
     if (!GlobalPage::LoadTables(app, contentRoot, language)) return false;
-    // The in-game content makes the hero when it loads, and he needs his animations.
-    TableManager::Instance()->LoadAnimationTables();
     UIManager& manager = BuildUIRoot(app);
     AOSBackBtnManager::Instance()->Initialize();
 

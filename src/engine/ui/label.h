@@ -19,7 +19,6 @@ public:
     static constexpr std::array<std::string_view, 1> kTemplateCompanions = {"UIRect"};
 
     const std::string& Text() const { return text; }
-    bool Literal() const { return literal; }
     void SetText(std::string_view text);
     /// The style made of the fields below; the setters change them and redo the layout.
     TextStyle Style() const;
@@ -31,6 +30,7 @@ public:
     void SetWrap(bool wrap);
     void SetShrink(bool shrink, float minSize);
     void SetLiteral(bool literal);
+    bool Literal() const { return literal; }
     void SetLineSpacing(float spacing);
     void SetOutline(float width, glm::vec4 colour);
     void SetShadow(bool on, glm::vec2 offset, glm::vec4 colour);

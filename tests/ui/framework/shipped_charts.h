@@ -47,6 +47,7 @@ inline void RegisterShippedCharts(engine::Application& app, ShippedFarmStages fa
     one(static_cast<AllyEnhanceLocalChart*>(nullptr));
     one(static_cast<AllyFriendshipLocalChart*>(nullptr));
     one(static_cast<AllyPartyListLocalChart*>(nullptr));
+    one(static_cast<GachaLocalChart*>(nullptr));
     if (farm == ShippedFarmStages::Register) one(static_cast<FarmStageLocalChart*>(nullptr));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 
+#include "app/define.h"
 #include "app/sound/sound_manager.h"
 #include "battle/battle_hud_links.h"
 #include "engine/motion/tween_runner.h"

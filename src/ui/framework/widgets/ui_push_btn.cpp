@@ -22,7 +22,8 @@ void PlayButtonSound() {
 /// table's (the program's choice goes into both).
 bool InDevelop() {
     if (SceneManager::isAlive()) return SceneManager::Instance()->BuildElement == BuildEnvironmentEnum::Develop;
-    if (!TableManager::isAlive()) return false;
+    // Without the table the build is not Develop; that is no fault to log on every push.
+    if (!TableManager::isAlive() || !TableManager::Instance()->HasTable<BuildEnvironmentSelectAsset>()) return false;
     const auto* environments = TableManager::Instance()->GetTableClass<BuildEnvironmentSelectAsset>();
     return environments && environments->BuildElement == BuildEnvironmentEnum::Develop;
 }

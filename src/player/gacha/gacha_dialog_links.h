@@ -1,0 +1,36 @@
+#pragma once
+// What the draw dialog asks of services that have no home of their own yet: the tutorial guide, the
+// chat system channel and rewarded ads. Their owners set these when they come alive; one left unset
+// does nothing (no guide running, no announcement, no ad ready), so the dialog runs on its own in tests.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/application.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Varnholt {
+
+struct GachaDialogLinks {
+    explicit GachaDialogLinks(engine::Application&) {}
+
+    /// True while the tutorial guide runs. Unset: false.
+    std::function<bool()> DoingGuide;
+    /// The guide's current quest kind. Unset: none (0).
+    std::function<int()> GetGuideQuestSubTypeNameEnum;
+    std::function<void()> SetNextGuideInterator;
+    /// Makes a control the target of a guide step of a quest kind.
+    std::function<void(engine::GameObject& target, int questKind, int step)> ConnectGuideStep;
+    /// Queues a text for the chat system channel.
+    std::function<void(const std::string& text)> SendSystemMessage;
+    /// Plays a rewarded ad and runs the action once its reward is granted. Unset: no ad is ready and the
+    /// action is dropped.
+    std::function<void(std::function<void()> granted)> ShowRewardedAd;
+
+    static GachaDialogLinks* Of(engine::Application& app) { return app.FindService<GachaDialogLinks>(); }
+};
+
+}  // namespace Varnholt

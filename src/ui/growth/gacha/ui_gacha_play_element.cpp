@@ -1,0 +1,159 @@
+// The draw button: its price, its covered or short look, the ad state and the press.
+
+#include "ui/growth/gacha/ui_gacha_play_element.h"
+
+#include "base/format_pattern.h"
+#include "base/log.h"
+#include "data/chart_atlas_sprite_source.h"
+#include "data/local_string_manager.h"
+#include "engine/templates/component_registry.h"
+#include "net/orv_server_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
+#include "player/item_manager.h"
+#include "player/player_data_manager.h"
+
+namespace Varnholt {
+
+VARNHOLT_COMPONENT(UIGachaPlayElement);
+
+namespace {
+
+std::string Local(std::string_view key) {
+    return LocalStringManager::isAlive() ? LocalStringManager::Instance()->GetLocalString(key) : std::string(key);
+}
+
+void Colour(const engine::Ref<engine::Label>& label, glm::vec4 colour) {
+    if (engine::Label* live = label.GetIfAlive()) live->SetColour(colour);
+}
+void Colour(const engine::Ref<engine::Image>& image, glm::vec4 colour) {
+    if (engine::Image* live = image.GetIfAlive()) live->SetColour(colour);
+}
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.GetIfAlive()) live->SetActive(shown);
+}
+double Owned(int itemId) {
+    return PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetGoodsAmount(itemId) : 0;
+}
+
+}  // namespace
+
+void UIGachaPlayElement::Init(std::function<void(const GachaCostData&)> action) {
+    m_callBack = std::move(action);
+    if (m_bound) return;
+    m_bound = true;
+    if (engine::Button* button = m_playBtn.GetIfAlive())
+        button->onClick.Add(this, &UIGachaPlayElement::OnClick_GachaPlayBtn);
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->RefreshLocalString.Add(this, &UIGachaPlayElement::RefreshLocalize);
+}
+
+void UIGachaPlayElement::OnDestroy() {
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->RefreshLocalString.Remove(this, &UIGachaPlayElement::RefreshLocalize);
+    StopWallet();
+}
+
+void UIGachaPlayElement::StopWallet() {
+    if (m_doEventAdd && PlayerDataManager::isAlive())
+        PlayerDataManager::Instance()->RemoveItemRefrashEvent(m_walletItem, m_walletListener);
+    m_doEventAdd = false;
+    m_walletListener = 0;
+}
+
+void UIGachaPlayElement::RefreshLocalize() {
+    if (engine::Label* amount = m_gachaAmount.GetIfAlive())
+        amount->SetText(base::FormatPattern("x{0} {1}", m_localm_gachaGachaCount, Local("Common_UI_Gacha")));
+}
+
+void UIGachaPlayElement::SetGachaPlayBtn(const GachaCostData* gachaCostData) {
+    StopWallet();
+    if (!gachaCostData) {
+        m_gachaCostData.reset();
+        return;
+    }
+    m_gachaCostData = *gachaCostData;
+    const GachaCostData& row = *m_gachaCostData;
+    m_localm_gachaGachaCount = row.GachaCount;
+    RefreshLocalize();
+    const bool ad = row.CostTypeNameEnum == CostTypeName::Ad;
+    Colour(m_gacha_BG, ad ? m_activeADBGColor : m_activeBGColor);
+    Show(m_adGroup, ad);
+    Show(m_itemGroup, !ad);
+    if (ad) {
+        // Enabled until the dialog hands over the ad state.
+        RefreshGachaPlayAd(true);
+        return;
+    }
+    if (engine::Image* icon = m_itemCostImage.GetIfAlive(); icon && ItemManager::isAlive()) {
+        const engine::Sprite* sprite =
+            ChartAtlasSpriteSource::EngineSprite(ItemManager::Instance()->GetItemSprite(row.CostItemSortTypeEnum));
+        icon->SetSprite(sprite ? *sprite : engine::Sprite{});
+    }
+    if (engine::Label* cost = m_itemCostAmount.GetIfAlive())
+        cost->SetText(base::FormatPattern("{0:#,0}", row.CostItemCount));
+    RefreshGachaPlayCost(Owned(row.CostItemSortTypeEnum));
+    if (PlayerDataManager::isAlive()) {
+        m_walletItem = row.CostItemSortTypeEnum;
+        m_walletListener = PlayerDataManager::Instance()->AddItemRefrashEvent(
+            m_walletItem, *this, [this](double amount) { RefreshGachaPlayCost(amount); });
+        m_doEventAdd = m_walletListener != 0;
+    }
+}
+
+void UIGachaPlayElement::RefreshGachaPlayAd(bool active) {
+    Colour(m_gachaAmount, active ? m_activeAmountADColor : m_inActiveAmountADColor);
+    Colour(m_gacha_BG, active ? m_activeADBGColor : m_inActiveADBGColor);
+    Colour(m_addRemainTime, active ? m_activeCostADAmountColor : m_inActiveCostADAmountColor);
+    m_enableAdGacha = active;
+}
+
+void UIGachaPlayElement::RefreshGachaPlayCost(double dia) {
+    if (!m_gachaCostData || m_gachaCostData->CostTypeNameEnum == CostTypeName::Ad) return;
+    const bool enough = dia >= m_gachaCostData->CostItemCount;
+    Colour(m_gachaAmount, enough ? m_activeAmountColor : m_inActiveAmountColor);
+    Colour(m_gacha_BG, enough ? m_activeBGColor : m_inActiveBGColor);
+    Colour(m_itemCostAmount, enough ? m_activeCostAmountColor : m_inActiveCostAmountColor);
+}
+
+void UIGachaPlayElement::SetGaChaAdInfo(const PlayerGachaAdInfo* info) {
+    if (!info) {
+        Owner().SetActive(false);
+        return;
+    }
+    RefreshGachaPlayAd(info->AlReadyAd);
+    engine::Label* remain = m_addRemainTime.GetIfAlive();
+    if (!remain) return;
+    const double now = OrvServerManager::isAlive() ? OrvServerManager::Instance()->Server_TimeStamp() : 0;
+    if (!info->AlReadyAd && info->Gacha_ad_limit_timestamp >= now) {
+        // Whole seconds, saturated: a limit days away must not overflow the cast.
+        const double left = info->Gacha_ad_limit_timestamp - now;
+        const int seconds = left >= 2147483647.0 ? 2147483647 : static_cast<int>(left);
+        remain->SetText(seconds <= 59 ? base::FormatPattern("{0}{1}", seconds, Local("Common_UI_Second"))
+                                      : base::FormatPattern("{0}{1}", seconds / 60, Local("Common_UI_Minute")));
+        return;
+    }
+    remain->SetText(base::FormatPattern("{0}/{1}", info->LimitCount - info->Count, info->LimitCount));
+}
+
+void UIGachaPlayElement::OnClick_GachaPlayBtn() {
+    if (!m_gachaCostData) return;
+    const GachaCostData row = *m_gachaCostData;
+    if (row.CostTypeNameEnum == CostTypeName::Item) {
+        if (Owned(row.CostItemSortTypeEnum) < row.CostItemCount) return;
+        if (m_callBack) m_callBack(row);
+        return;
+    }
+    if (!m_enableAdGacha) return;
+    GachaDialogLinks* links = GachaDialogLinks::Of(App());
+    if (!links || !links->ShowRewardedAd) {
+        base::Warn("no rewarded ad is ready for the draw {}", row.GachaCostID);
+        return;
+    }
+    // The row pressed is the row drawn, whatever the button holds when the ad ends.
+    engine::Ref<UIGachaPlayElement> me(this);
+    links->ShowRewardedAd([me, row] {
+        if (UIGachaPlayElement* self = me.GetIfAlive(); self && self->m_callBack) self->m_callBack(row);
+    });
+}
+
+}  // namespace Varnholt

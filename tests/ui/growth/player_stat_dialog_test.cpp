@@ -1,0 +1,167 @@
+// The hero's growth dialog over the shipped charts: it reopens on the page it was left on, the header's
+// level is written on entry and the name literally, the stat list gives the gear its place back when it
+// closes, training rows tap, hold and release at the hold threshold as the push button rules, and the
+// reroll's overlay shows when no price row is left.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "live/red_dot/red_dot_manager.h"
+#include "net/records/growth_records.h"
+#include "player/player_data_manager.h"
+#include "player/player_promo_data_manager.h"
+#include "player/player_training_data_manager.h"
+#include "ui/content/battle_hud_fixture.h"
+#include "ui/framework/widgets/ui_push_btn.h"
+
+namespace Varnholt::player_stat_dialog_test {
+
+constexpr std::string_view kContent = "PlayerStatDialog/View/Window/Frame/Content";
+
+std::string In(std::string_view path) { return std::string(kContent) + "/" + std::string(path); }
+
+class PlayerStatDialogTest : public test::BattleHudFixture {
+protected:
+    void Open() {
+        app->GetBus().Send(std::string("PlayerStatDialog"), UI::Event::ShowDialogMsg(false));
+        Frames(1);
+    }
+    /// The first training row's push button (attack).
+    UIPushBtn* AttackButton() const {
+        return Part<UIPushBtn>(In("Pages/Training/List/Viewport/Content/TrainingRow1/Upgrade"));
+    }
+};
+
+TEST_F(PlayerStatDialogTest, ReopensOnTheLastPageWithTheLevelAndTheNameAsTyped) {
+    engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+    player->Container().PlayerLevel = 27;
+    player->SetPlayerName("Rook <#FF0000FF>x</color>");
+    app->GetBus().Send(Event::RefreshNickNameMsg{});
+    Open();
+    EXPECT_EQ(Text(In("Card/Level")), "Lv.27") << "written on entry, with no level message";
+    auto* name = Part<engine::Label>(In("Card/Name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Text(), "Rook <#FF0000FF>x</color>");
+    EXPECT_TRUE(name->Literal()) << "a name is never read as markup";
+
+    EXPECT_TRUE(Visible(In("Pages/Training")));
+    Click(In("Tabs/Enhance"));
+    EXPECT_TRUE(Visible(In("Pages/Enhance")));
+    EXPECT_FALSE(Visible(In("Pages/Training")));
+    Click("PlayerStatDialog/View/Window/Frame/Close");
+    EXPECT_FALSE(Visible("PlayerStatDialog/View"));
+    Open();
+    EXPECT_TRUE(Visible(In("Pages/Enhance"))) << "the page shown when it was closed";
+    EXPECT_FALSE(Visible(In("Pages/Training")));
+}
+
+TEST_F(PlayerStatDialogTest, ClosingTheStatListShowsTheGearAgain) {
+    Open();
+    Click(In("Card/StatList"));
+    EXPECT_TRUE(Visible(In("Card/Stats")));
+    EXPECT_FALSE(Visible(In("Card/Gear")));
+    Click(In("Card/Stats/Close"));
+    EXPECT_FALSE(Visible(In("Card/Stats")));
+    EXPECT_TRUE(Visible(In("Card/Gear")));
+}
+
+TEST_F(PlayerStatDialogTest, ATapSendsOneLevelAndAReleaseAtTheThresholdSendsNothing) {
+    engine::Ref<PlayerTrainingDataManager> training = PlayerTrainingDataManager::Instance();
+    engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+    player->SetServerOperStatValue(StatType::UpgradeCost, 100);
+    player->SetGoodsAmount(202, 1e6);
+    std::vector<int> counts;
+    training->sendTraining = [&counts](int, int count, std::function<void(KnightTrainingResponse)>) {
+        counts.push_back(count);
+    };
+    Open();
+    UIPushBtn* push = AttackButton();
+    ASSERT_NE(push, nullptr);
+    Frames(2);  // the button joins its trigger
+
+    push->OnPointDown({});
+    push->OnPointUp({});
+    EXPECT_EQ(counts, std::vector<int>{1}) << "a tap sends one level at once";
+    training->API_Knight_Training_Response(KnightTrainingResponse{});
+    Seconds(1);  // past the send gap
+
+    // Released exactly at the delay: no longer a tap, and nothing was pushed, so nothing is paid or sent.
+    double gold = player->GetGoodsAmount(202);
+    push->OnPointDown({});
+    double now = app->GetTime().time;
+    push->m_pointDownStartTime = now - push->m_pointDownDelay;
+    while (push->m_pointDownStartTime + push->m_pointDownDelay > now)
+        push->m_pointDownStartTime = std::nextafter(push->m_pointDownStartTime, -1e300);
+    push->OnPointUp({});
+    EXPECT_EQ(counts, std::vector<int>{1});
+    EXPECT_DOUBLE_EQ(player->GetGoodsAmount(202), gold);
+
+    // A real hold pays level by level and sends the whole count on release.
+    int before = training->GetCurrentTrainingStatLevel(StatType::ATK);
+    push->OnPointDown({});
+    Seconds(1);
+    int raised = training->GetCurrentTrainingStatLevel(StatType::ATK) - before;
+    EXPECT_GT(raised, 5);
+    EXPECT_EQ(Text(In("Pages/Training/List/Viewport/Content/TrainingRow1/Level/Current")),
+              fmt::format("Lv.{}", before + raised))
+        << "the row redraws on every step of a hold";
+    push->OnPointUp({});
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts.back(), raised);
+}
+
+TEST_F(PlayerStatDialogTest, TheRerollHasNoPriceOnceEveryPriceRowIsLockedAway) {
+    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    promo->SetLoginPromoData(20, 1);
+    promo->InitPromoAbilitySlotInfo();
+    PlayerDataManager::Instance()->SetGoodsAmount(301, 1e6);
+    Open();
+    Click(In("Tabs/Ability"));
+    app->GetBus().Send(Event::RefreshPromoAbilityGachaPriceMsg{});
+    EXPECT_TRUE(Visible(In("Pages/Ability/Reroll/Price")));
+    EXPECT_FALSE(Visible(In("Pages/Ability/Reroll/Lock")));
+    PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos();
+    ASSERT_NE(slots, nullptr);
+    for (auto& [id, slot] : *slots) promo->SetToggleLockPromoAbilitySlot(slot);
+    Frames(1);
+    EXPECT_EQ(promo->GetPromoAbilityGaChaPriceData(), nullptr);
+    EXPECT_FALSE(Visible(In("Pages/Ability/Reroll/Price")));
+    EXPECT_TRUE(Visible(In("Pages/Ability/Reroll/Lock")));
+    EXPECT_FALSE(AttackButton() == nullptr);
+}
+
+TEST_F(PlayerStatDialogTest, OnlyTheNextPaidStepLightsAndASlotAboveTheStepKeepsItsLock) {
+    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    promo->SetLoginPromoData(1, 1);
+    promo->InitPromoAbilitySlotInfo();
+    app->GetBus().Send(Event::RefreshPromoAbilityUIMsg{});
+    Open();
+    auto colour = [this](int step) {
+        auto* image = Part<engine::Image>(In(fmt::format("Pages/Promo/List/Viewport/Content/PromoRow{}/Apply", step)));
+        return image ? image->colour : glm::vec4(-1);
+    };
+    // Enough stones for steps 2 and 3 (100 and 200): only step 2 is next.
+    PlayerDataManager::Instance()->SetGoodsAmount(301, 500);
+    app->GetBus().Send(Event::RefreshPromoStonMsg{});
+    Click(In("Tabs/Promo"));
+    EXPECT_FALSE(Visible(In("Pages/Promo/List/Viewport/Content/PromoRow1/Apply"))) << "a step already taken";
+    EXPECT_FALSE(Visible(In("Pages/Promo/List/Viewport/Content/PromoRow1/MaxMark")));
+    EXPECT_EQ(colour(2), glm::vec4(1, 1, 1, 1));
+    EXPECT_NE(colour(3), glm::vec4(1, 1, 1, 1)) << "two steps ahead stays in the disabled colour";
+    EXPECT_TRUE(RedDotManager::Instance()->GetMyRedDotState(ContentDetailList::CharacterPromo));
+
+    // Slot 3 opens at step 3: its lock does nothing yet.
+    Click(In("Tabs/Ability"));
+    PromoAbilitySlots* slots = promo->GetCurrentPromoAbilityPage_SlotInfos();
+    ASSERT_NE(slots, nullptr);
+    ASSERT_NE(slots->find(3), slots->end());
+    EXPECT_FALSE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot3/LockBtn")));
+    EXPECT_TRUE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot3/Needs")));
+    EXPECT_FALSE(promo->SetToggleLockPromoAbilitySlot(slots->find(3)->second));
+    EXPECT_TRUE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/LockBtn"))) << "an opened slot, empty";
+    EXPECT_FALSE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/Ability")));
+}
+
+}  // namespace Varnholt::player_stat_dialog_test

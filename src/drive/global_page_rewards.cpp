@@ -29,6 +29,7 @@ namespace {
 /// Registers the tables the page's rewards, the collections and the wallet read, sharing the whole load.
 template <class T>
 bool RegisterTableAsset() {
+    if (TableManager::Instance()->HasTable<T>()) return true;  // a manager made before loaded it already
     auto bytes = AssetBundleManager::GetAsset<engine::AssetBytes>(T::kPackage, T::kAsset);
     if (!bytes || !*bytes) return false;
     std::string error;

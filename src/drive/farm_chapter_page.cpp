@@ -6,6 +6,7 @@
 #include "app/define.h"
 #include "base/log.h"
 #include "battle/dungeons/dungeon_data_manager.h"
+#include "drive/dialog_page_start.h"
 #include "drive/global_page.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
@@ -21,26 +22,13 @@
 namespace Varnholt::Drive {
 namespace {
 
-constexpr std::string_view kThemePackage = "ContentResources/GlobalContent";
 /// Opened by name: the driver sees no content dialog's type.
 constexpr std::string_view kDialog = "DungeonFarmChapterListDialog";
 
 void BuildFarmChapters(SceneContext& context) {
-    engine::Application& app = context.host.App();
-    SDL_Renderer* renderer = context.host.GetWindow() ? context.host.GetWindow()->Renderer() : nullptr;
-    std::filesystem::path root = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
-    AssetBundleManager::Install(app, root, renderer);
-    engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
-    engine::Language language =
-        context.host.GetFont() ? context.host.GetFont()->GetLanguage() : engine::Language::English;
-    if (!loader || !loader->AddSharedPackage(kThemePackage) || !loader->LoadTheme(kThemePackage, "Theme") ||
-        !GlobalPage::LoadTables(app, root, language)) {
-        base::Error("the farm chapter page could not load its theme and charts");
-        return;
-    }
-    UIManager& manager = BuildUIRoot(app);
-    AOSBackBtnManager::Instance()->Initialize();
-    Define::EnableBackBtn = true;
+    UIManager* ui = StartDialogPage(context, "farm chapter page");
+    if (!ui) return;
+    UIManager& manager = *ui;
     DungeonDataManager::Instance()->SetLoginRecords(12, 8, 13, 0, 0, 0, 0);
     // Every stat at its chart default, as a login without server values leaves them: no boosts.
     PlayerDataManager::Instance()->SetLoginStatDatas({});

@@ -15,6 +15,7 @@
 #include "base/random.h"
 #include "data/charts/gacha_rows.h"
 #include "data/local_string_manager.h"
+#include "drive/dialog_page_start.h"
 #include "drive/global_page.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
@@ -181,21 +182,11 @@ private:
 };
 
 void BuildGacha(SceneContext& context) {
+    UIManager* ui = StartDialogPage(context, "gacha page");
+    if (!ui) return;
+    UIManager& manager = *ui;
     engine::Application& app = context.host.App();
-    SDL_Renderer* renderer = context.host.GetWindow() ? context.host.GetWindow()->Renderer() : nullptr;
-    std::filesystem::path root = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
-    AssetBundleManager::Install(app, root, renderer);
     engine::TemplateLoader* loader = engine::TemplateLoader::Of(app);
-    engine::Language language =
-        context.host.GetFont() ? context.host.GetFont()->GetLanguage() : engine::Language::English;
-    if (!loader || !loader->AddSharedPackage(kThemePackage) || !loader->LoadTheme(kThemePackage, "Theme") ||
-        !GlobalPage::LoadTables(app, root, language)) {
-        base::Error("the gacha page could not load its theme and charts");
-        return;
-    }
-    UIManager& manager = BuildUIRoot(app);
-    AOSBackBtnManager::Instance()->Initialize();
-    Define::EnableBackBtn = true;
     ConnectDecks();
     PlayerDataManager::Instance()->SetGoodsAmount(kGem, kStartGems);
     // A signed-in player, as the login leaves one, so that draws are sent.

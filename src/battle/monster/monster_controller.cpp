@@ -219,6 +219,8 @@ void MonsterController::EnterState(CharacterState state) {
             BorrowColorMaterial();
             if (CCStater* stater = m_cCStater.GetIfAlive()) stater->ReleaseAllCC();
             ReleaseParticle();
+            // An empty bar would stay on the ground while the body fades; the next spawn hides it anyway.
+            if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Owner().SetActive(false);
             break;
         }
         default: break;

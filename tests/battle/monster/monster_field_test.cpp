@@ -109,6 +109,7 @@ TEST_F(MonsterFieldTest, ASlimeWalksUpStrikesFlinchesAndFadesAway) {
     slime->OnDamage(hit);
     EXPECT_TRUE(slime->IsDead());
     EXPECT_TRUE(manager->AllMonsterDead());
+    EXPECT_FALSE(slime->HPBar()->Owner().ActiveSelf()) << "a dead monster's empty bar goes at once";
     Frames(20);
     EXPECT_LT(shadow->Colour().a, shadowAlpha * 0.75f) << "the shadow fades with the body";
     Frames(20);

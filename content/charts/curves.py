@@ -42,7 +42,7 @@ def number(value):
 MONSTER_HP = (20.0, 1.13)        # stage 1 normal monster hit points, growth per stage
 MONSTER_ATK = (4.0, 1.11)
 BOSS_HP_FACTOR = 7.5             # boss hit points against a normal monster of its stage
-BOSS_ATK_FACTOR = 2.5
+BOSS_ATK_FACTOR = 1.5            # low enough that a new knight who spends nothing beats the first boss
 CHAPTER_BOSS_FACTOR = 1.6        # the last stage of a chapter has a tougher boss
 GOLD_PER_KILL = (6.0, 1.12)
 EXP_PER_KILL = (3.0, 1.11)

@@ -99,7 +99,7 @@ STATS += [
      ("피해가 이 비율까지 무작위로 커집니다. 현재 {0}", "Hits grow at random up to this factor. Now {0}",
       "ダメージがこの倍率まで無作為に増える。現在 {0}", "傷害會隨機提升至此倍率。目前 {0}",
       "Os golpes crescem ao acaso até este fator. Atual: {0}")),
-    (201, "HP", "Value", 100, 0, 0, BIG, 1,
+    (201, "HP", "Value", 300, 0, 0, BIG, 1,
      ("체력", "Health", "体力", "生命值", "Vida"),
      ("기사가 버틸 수 있는 피해량입니다. 현재 {0}", "How much harm the knight can take. Now {0}",
       "騎士が耐えられるダメージ量。現在 {0}", "騎士能承受的傷害量。目前 {0}", "Quanto dano o cavaleiro aguenta. Atual: {0}")),

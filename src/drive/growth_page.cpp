@@ -24,6 +24,7 @@
 #include "engine/ui/button.h"
 #include "net/records/growth_records.h"
 #include "net/records/server_data.h"
+#include "player/equipment/equip_data_manager.h"
 #include "player/player_data_manager.h"
 #include "player/player_enhance_data_manager.h"
 #include "player/player_promo_data_manager.h"
@@ -119,6 +120,17 @@ void GrowthPage::FillKnight() {
     promo->SetLoginPromoData(2, 1);
     promo->InitPromoAbilitySlotInfo();
     promo->RefreshPromoAbility({{0, 1, 1, 3, 101, 12.5, false}, {0, 1, 2, 5, 201, 1800, true}});
+    // Four of the six kinds worn (ids: 1000 * (kind + 1) + 100 * rarity + 10 * star), so that the header
+    // shows both a card and an empty frame.
+    std::vector<EquipDataInfo_ServerData> owned;
+    std::vector<KnightEquipInfo_ServerData> worn;
+    for (int kind : {0, 1, 3, 4}) {
+        int id = 1000 * (kind + 1) + 100 * (1 + kind % 2) + 20;
+        owned.push_back({0, id, 1, 1, 3 + kind * 2, 1});
+        worn.push_back({0, kind, id});
+    }
+    EquipDataManager::Instance()->RefreshEquipInfo(owned);
+    EquipDataManager::Instance()->RefreshEquipIdList(worn);
     App().GetBus().Send(Event::RefreshLevelMsg{});
     App().GetBus().Send(Event::RefreshNickNameMsg{});
 }

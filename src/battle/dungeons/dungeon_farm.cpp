@@ -28,9 +28,8 @@ Dungeon_Farm::~Dungeon_Farm() {
 void Dungeon_Farm::OnEnterDungeon() {
     m_isLeaving = false;
     Subscribe(true);
-    // The slot bars belong with the play menu, which opens them once it exists; until then the farm does.
-    m_port.OpenDialog(FarmDialog::SkillSlotDialog);
-    m_port.OpenDialog(FarmDialog::AllySlotDialog);
+    // The play menu brings the slot bars with it; the switch closed it while the old mode left.
+    m_port.OpenDialog(FarmDialog::InGamePlayMenuDialog);
     m_showFailDungeonMsg.DelayTime = m_endDelayTime;
     std::weak_ptr<bool> alive = m_alive;
     m_showFailDungeonMsg.ActionCallBack = [this, alive] {

@@ -62,7 +62,8 @@ void DungeonManager::ChangeDungeon(DungeonType dungeonKinds, bool needShowDungeo
 }
 
 engine::Routine DungeonManager::ChangeDungeonRoutine(bool needShowDungeonUI) {
-    // The play menu and quest dialogs close here once they exist.
+    // The quest dialog closes here too once it exists; the entered mode opens what it needs.
+    App().GetBus().Send(std::string("InGamePlayMenuDialog"), UI::Event::HideDialogMsg(false));
     m_blockDungeonChange = true;
     auto exited = std::make_shared<bool>(false);
     if (m_currentDungeonLogic)

@@ -15,7 +15,7 @@
 namespace Varnholt {
 
 /// The dialogs the farm opens and closes.
-enum class FarmDialog { DungeonProcessDialog, DungeonFarmChapterListDialog, SkillSlotDialog, AllySlotDialog };
+enum class FarmDialog { DungeonProcessDialog, DungeonFarmChapterListDialog, InGamePlayMenuDialog };
 
 class FarmStagePort {
 public:

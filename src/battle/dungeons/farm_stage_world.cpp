@@ -139,8 +139,7 @@ private:
         switch (dialog) {
             case FarmDialog::DungeonProcessDialog: return "DungeonProcessDialog";
             case FarmDialog::DungeonFarmChapterListDialog: return "DungeonFarmChapterListDialog";
-            case FarmDialog::SkillSlotDialog: return "SkillSlotDialog";
-            case FarmDialog::AllySlotDialog: return "AllySlotDialog";
+            case FarmDialog::InGamePlayMenuDialog: return "InGamePlayMenuDialog";
         }
         return {};
     }

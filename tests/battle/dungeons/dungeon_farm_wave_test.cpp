@@ -19,6 +19,7 @@ TEST_F(DungeonFarmWaveTest, AStageStartsBehindAFadeAndItsFirstWaveWaitsForTheRew
     EXPECT_EQ(stage.State(), FarmState::Wave);
     EXPECT_EQ(port.maps, (std::vector<std::pair<std::string, std::string>>{{"Map", "Map_1"}}));
     EXPECT_EQ(port.Count("Open DungeonProcessDialog"), 1);
+    EXPECT_EQ(port.Count("Open InGamePlayMenuDialog"), 1) << "the play menu brings the slot bars";
     EXPECT_EQ(port.Count("MapEnter 3"), 1) << "a stage above the reach-max one is reported";
     for (const char* call : {"ResetPlayer", "ReArmDecks", "FadeIn", "PlayDirectionRun", "PlayFarmStartDirection"})
         EXPECT_EQ(port.Count(call), 1) << call;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "app/messages/content_messages.h"
 #include "battle/scenery/bg_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -85,8 +86,10 @@ protected:
 
 TEST_F(DungeonManagerTest, TheFirstSwitchEntersAtOnceAndTheNextWaitsForTheOldModesExit) {
     EXPECT_EQ(manager.CurrentDungeonKinds(), DungeonType::Max);
+    app->GetBus().AddListener<UI::Event::HideDialogMsg>("InGamePlayMenuDialog", manager,
+                                                        [this](const auto&) { log.push_back("close menu"); });
     manager.ChangeDungeon(DungeonType::Farm, false);
-    EXPECT_EQ(log, (std::vector<std::string>{"enter farm", "decks", "music Cinematic Trailer 1 min"}))
+    EXPECT_EQ(log, (std::vector<std::string>{"close menu", "enter farm", "decks", "music Cinematic Trailer 1 min"}))
         << "no mode to leave: the farm is entered in the same call";
     EXPECT_FALSE(manager.BlockDungeonChange());
     Run(0.1);
@@ -95,7 +98,8 @@ TEST_F(DungeonManagerTest, TheFirstSwitchEntersAtOnceAndTheNextWaitsForTheOldMod
     log.clear();
     roll = 1;
     manager.ChangeDungeon(DungeonType::Savage, false);
-    EXPECT_EQ(log, std::vector<std::string>{"exit farm"});
+    EXPECT_EQ(log, (std::vector<std::string>{"close menu", "exit farm"})) << "the play menu closes first";
+    log.erase(log.begin());
     EXPECT_TRUE(manager.BlockDungeonChange());
     manager.ChangeDungeon(DungeonType::Farm, false);  // dropped, not queued
     Run(1);
@@ -111,7 +115,8 @@ TEST_F(DungeonManagerTest, TheFirstSwitchEntersAtOnceAndTheNextWaitsForTheOldMod
     manager.ChangeDungeon(DungeonType::Well, false);
     EXPECT_TRUE(log.empty());
     manager.ChangeDungeon(DungeonType::Savage, false);
-    EXPECT_EQ(log, (std::vector<std::string>{"exit savage", "enter savage", "decks", "music Short Version"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"close menu", "exit savage", "enter savage", "decks", "music Short Version"}));
     manager.PlayerDead();
     EXPECT_EQ(log.back(), "dead savage");
 }

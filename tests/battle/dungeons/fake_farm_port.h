@@ -104,8 +104,7 @@ public:
 
 private:
     static std::string Name(FarmDialog dialog) {
-        const char* names[] = {"DungeonProcessDialog", "DungeonFarmChapterListDialog", "SkillSlotDialog",
-                               "AllySlotDialog"};
+        const char* names[] = {"DungeonProcessDialog", "DungeonFarmChapterListDialog", "InGamePlayMenuDialog"};
         return names[static_cast<int>(dialog)];
     }
 };

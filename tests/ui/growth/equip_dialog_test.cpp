@@ -250,4 +250,25 @@ TEST_F(EquipDialogTest, HeldStepsRedrawTheCardAndTheReleaseSendsOneRequestWithTh
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(EquipDialogTest, TheStatButtonSwapsTheEquipmentForTheFullListAndItsCloseSwapsBack) {
+    Dialog();
+    const std::string stats = std::string(kLeft) + "/Stats";
+    std::string attack = TextOf(stats + "/Attack/Value");
+    EXPECT_NE(attack, "") << "the attack preview is filled at load";
+    EXPECT_NE(TextOf(stats + "/Health/Value"), "");
+    player().SetServerOperStatValue(StatType::ATK, 987654);
+    EXPECT_NE(TextOf(stats + "/Attack/Value"), attack) << "the preview follows the live total";
+
+    Find(stats + "/All")->GetComponent<engine::Button>()->Click();
+    Frames(1);
+    engine::GameObject* list = Find("View/Window/Frame/Content/StatDetail");
+    EXPECT_TRUE(On(list));
+    EXPECT_FALSE(On(Find(kLeft)));
+    EXPECT_NE(list->Find("List/Viewport/Content/StatLine"), nullptr) << "the list is built on first use";
+    list->Find("Close")->GetComponent<engine::Button>()->Click();
+    Frames(1);
+    EXPECT_FALSE(On(list));
+    EXPECT_TRUE(On(Find(kLeft)));
+}
+
 }  // namespace Varnholt::equip_dialog_test

@@ -1,15 +1,18 @@
 // The hero's growth dialog over the shipped charts: it reopens on the page it was left on, the header's
 // level is written on entry and the name literally, the stat list gives the gear its place back when it
-// closes, training rows tap, hold and release at the hold threshold as the push button rules, and the
-// reroll's overlay shows when no price row is left.
+// closes, the worn cards are refilled on every entry and follow an equip, training rows tap, hold and release at the
+// hold threshold as the push button rules, and the reroll's overlay shows when no price row is left.
 
 #include <gtest/gtest.h>
 
+#include "app/messages/collection_messages.h"
 #include "engine/core/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "net/records/growth_records.h"
+#include "net/records/server_data.h"
+#include "player/equipment/equip_data_manager.h"
 #include "player/player_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "player/player_training_data_manager.h"
@@ -65,6 +68,37 @@ TEST_F(PlayerStatDialogTest, ClosingTheStatListShowsTheGearAgain) {
     Click(In("Card/Stats/Close"));
     EXPECT_FALSE(Visible(In("Card/Stats")));
     EXPECT_TRUE(Visible(In("Card/Gear")));
+}
+
+EquipDataInfo_ServerData Piece(int id, int level) {
+    EquipDataInfo_ServerData piece;
+    piece.equip_id = id;
+    piece.equip_count = 1;
+    piece.equip_level = level;
+    return piece;
+}
+
+TEST_F(PlayerStatDialogTest, WornCardsAreRefilledOnEveryEntryAndFollowAnEquip) {
+    // Shipped ids: 1000 * (kind + 1) + 100 * rarity + 10 * star.
+    EquipDataManager& equipment = *EquipDataManager::Instance().GetIfAlive();
+    equipment.RefreshEquipInfo({Piece(1110, 3), Piece(1120, 1), Piece(6110, 2)});
+    equipment.RefreshEquipIdList({{0, 0, 1110}});
+    Open();
+    EXPECT_TRUE(Visible(In("Card/Gear/Sword/Card")));
+    EXPECT_EQ(Text(In("Card/Gear/Sword/Card/Face/Level")), "Lv.3");
+    EXPECT_FALSE(Visible(In("Card/Gear/Ring/Card"))) << "no ring is worn";
+
+    Click("PlayerStatDialog/View/Window/Frame/Close");
+    equipment.RefreshEquipInfo({Piece(1110, 9)});
+    Open();
+    EXPECT_EQ(Text(In("Card/Gear/Sword/Card/Face/Level")), "Lv.9") << "a level gained while closed shows on entry";
+
+    equipment.RefreshEquipIdList({{0, 0, 1120}});
+    app->GetBus().Send(Event::ChangeEquipElementMsg{EquipTypeName::Sword, 1110, 1120});
+    EXPECT_EQ(Text(In("Card/Gear/Sword/Card/Face/Level")), "Lv.1");
+    app->GetBus().Send(Event::ChangeEquipElementMsg{EquipTypeName::Sword, 1120, 999999});
+    EXPECT_EQ(Text(In("Card/Gear/Sword/Card/Face/Level")), "Lv.1") << "an id with no row changes nothing";
+    EXPECT_FALSE(Visible(In("Card/Gear/Ring/Card")));
 }
 
 TEST_F(PlayerStatDialogTest, ATapSendsOneLevelAndAReleaseAtTheThresholdSendsNothing) {

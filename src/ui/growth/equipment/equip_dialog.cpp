@@ -23,6 +23,8 @@
 #include "ui/growth/equipment/ui_equipment_element.h"
 #include "ui/growth/equipment/ui_equipment_set_slot_element.h"
 #include "ui/growth/equipment/ui_equipment_view_slot_element.h"
+#include "ui/growth/stats/ui_stat_detail_element.h"
+#include "ui/growth/stats/ui_stat_detail_viewr.h"
 
 namespace Varnholt {
 
@@ -76,6 +78,7 @@ void EquipDialog::OnLoad() {
     // The level is written now as well, since its message comes only with the next change.
     RefreshLevel({});
     RefreshPromoUI({});
+    BindStats();
     FillSlots();
     RefreshEquipmentSton({});
     MakeSetRows();
@@ -132,6 +135,30 @@ void EquipDialog::BindControls() {
     BindClick(m_showEquipGacha, *this, &EquipDialog::OnClick_ShowEquipGachaBtn);
     BindClick(m_setBestEquip, *this, &EquipDialog::OnClick_SetBestEquip);
     BindClick(m_promotionAllBtn, *this, &EquipDialog::OnClick_CombineAllBtn);
+}
+
+void EquipDialog::BindStats() {
+    if (PlayerDataManager::isAlive()) {
+        engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+        const CharStatData* attack = player->GetPlayerStatData(StatType::ATK);
+        const CharStatData* health = player->GetPlayerStatData(StatType::HP);
+        if (UIStatDetailElement* line = m_statPreView_Attack.GetIfAlive(); line && attack) line->Init(*attack);
+        if (UIStatDetailElement* line = m_statPreView_HP.GetIfAlive(); line && health) line->Init(*health);
+    }
+    BindClick(m_showStatDetailViewr, *this, &EquipDialog::ShowStatDetail);
+    if (UIStatDetailViewr* viewer = m_uIStatDetailViewr.GetIfAlive())
+        viewer->SetSetDetailViewr([self = engine::Ref<EquipDialog>(this)] {
+            if (self) self->ShowEquipGroup();
+        });
+}
+
+void EquipDialog::ShowStatDetail() {
+    if (UIStatDetailViewr* viewer = m_uIStatDetailViewr.GetIfAlive()) viewer->Owner().SetActive(true);
+    if (engine::GameObject* group = m_equipGroup.GetIfAlive()) group->SetActive(false);
+}
+
+void EquipDialog::ShowEquipGroup() {
+    if (engine::GameObject* group = m_equipGroup.GetIfAlive()) group->SetActive(true);
 }
 
 void EquipDialog::RefreshNickName(const Event::RefreshNickNameMsg&) {

@@ -30,6 +30,8 @@ namespace Varnholt {
 
 class UIEquipmentViewSlotElement;
 class UIEquipmentSetSlotElement;
+class UIStatDetailElement;
+class UIStatDetailViewr;
 
 class EquipDialog : public IDialog {
 public:
@@ -51,6 +53,11 @@ public:
     engine::Ref<engine::GameObject> m_equipmentSetRoot;
     /// The set row, made once per set of the chart.
     engine::ObjectTemplate m_uIEquipmentSetSlotElement;
+    engine::Ref<UIStatDetailElement> m_statPreView_Attack;
+    engine::Ref<UIStatDetailElement> m_statPreView_HP;
+    engine::Ref<engine::Button> m_showStatDetailViewr;
+    /// The full stat list; while it shows, the equipment group steps aside for it.
+    engine::Ref<UIStatDetailViewr> m_uIStatDetailViewr;
     glm::vec4 m_EquipmentViewTabDisableColor{0.7f, 0.74f, 0.85f, 1.0f};
     glm::vec4 m_EquipmentViewTabEnableColor{1.0f};
 
@@ -68,6 +75,8 @@ public:
     void OnClick_SetBestEquip();
     void OnClick_CombineAllBtn();
     void OnClick_Exit();
+    void ShowStatDetail();
+    void ShowEquipGroup();
 
     EquipmentPageType CurrentPage() const { return m_currentEquipmentPageType; }
     EquipTypeName CurrentKind() const { return m_currentEquipmentType; }
@@ -83,6 +92,7 @@ protected:
 private:
     void Listen(bool on);
     void BindControls();
+    void BindStats();
     void FillSlots();
     void MakeSetRows();
     void ChangeEquipmentType(EquipTypeName type);
@@ -108,8 +118,9 @@ private:
                          (m_equipDialogExitBtn, m_playerLevel, m_playerName, m_playerPromoName,
                           m_equipmentPageContentList, m_changeBtnList, m_equipmentStonText, m_equipmentRoot,
                           m_equipmentElement, m_equipGroup, m_equipShowSlot_List, m_showEquipGacha, m_setBestEquip,
-                          m_promotionAllBtn, m_equipmentSetRoot, m_uIEquipmentSetSlotElement,
-                          m_EquipmentViewTabDisableColor, m_EquipmentViewTabEnableColor),
+                          m_promotionAllBtn, m_equipmentSetRoot, m_uIEquipmentSetSlotElement, m_statPreView_Attack,
+                          m_statPreView_HP, m_showStatDetailViewr, m_uIStatDetailViewr, m_EquipmentViewTabDisableColor,
+                          m_EquipmentViewTabEnableColor),
                          (), ())
 };
 

@@ -11,6 +11,7 @@
 #include "data/charts/char_training_local_chart.h"
 #include "data/local_string_manager.h"
 #include "data/table_manager.h"
+#include "engine/particles/particle_system.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/widgets/ui_item_icon_and_amount.h"
 #include "ui/framework/widgets/ui_push_btn.h"
+#include "ui/growth/equipment/ui_equipment_element.h"
 #include "ui/growth/stats/stat_row_looks.h"
 #include "ui/growth/stats/ui_enhance_element.h"
 #include "ui/growth/stats/ui_player_promo_ability_element.h"
@@ -72,6 +74,7 @@ void PlayerStatDialog::OnLoad() {
         bus.AddListener<Event::RefreshTrainingMsg>(this, &PlayerStatDialog::RefreshTraining);
         bus.AddListener<Event::RefreshEnhanceMsg>(this, &PlayerStatDialog::RefreshEnhance);
         bus.AddListener<Event::RefreshPromoUIMsg>(this, &PlayerStatDialog::RefreshPromoUI);
+        bus.AddListener<Event::ChangeEquipElementMsg>(this, &PlayerStatDialog::ChangeEquipElement);
         bus.AddListener<Event::RefreshPromoAbilityUIMsg>(this, &PlayerStatDialog::RefreshPromoAbilityUI);
         bus.AddListener<Event::RefreshPromoAbilityGachaPriceMsg>(this,
                                                                  &PlayerStatDialog::RefreshPromoAbilityGachaPrice);
@@ -113,6 +116,7 @@ void PlayerStatDialog::OnLoad() {
     }
     WritePromoName();
     RefreshLevel({});
+    FillEquipSlots();
     RefreshGold({});
     RefreshLP({});
     RefreshPromoAbilityUI({});
@@ -182,6 +186,7 @@ void PlayerStatDialog::OnUnload() {
     bus.RemoveListener<Event::RefreshTrainingMsg>(this, &PlayerStatDialog::RefreshTraining);
     bus.RemoveListener<Event::RefreshEnhanceMsg>(this, &PlayerStatDialog::RefreshEnhance);
     bus.RemoveListener<Event::RefreshPromoUIMsg>(this, &PlayerStatDialog::RefreshPromoUI);
+    bus.RemoveListener<Event::ChangeEquipElementMsg>(this, &PlayerStatDialog::ChangeEquipElement);
     bus.RemoveListener<Event::RefreshPromoAbilityUIMsg>(this, &PlayerStatDialog::RefreshPromoAbilityUI);
     bus.RemoveListener<Event::RefreshPromoAbilityGachaPriceMsg>(this, &PlayerStatDialog::RefreshPromoAbilityGachaPrice);
     if (PlayerDataManager::isAlive()) {
@@ -196,6 +201,7 @@ void PlayerStatDialog::OnEnter() {
     OnClick_ChangePage(m_currentPlayerStatUpgradePageID);
     // The level and the equipment may have moved while the dialog was closed.
     RefreshLevel({});
+    FillEquipSlots();
     ShowEquipGroup();
 }
 

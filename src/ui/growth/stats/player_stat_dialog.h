@@ -10,12 +10,14 @@
 #include <boost/describe.hpp>
 #include <glm/vec4.hpp>
 
+#include "app/messages/collection_messages.h"
 #include "app/messages/growth_messages.h"
 #include "app/messages/wallet_messages.h"
 #include "engine/core/event.h"
 #include "engine/templates/object_template.h"
 #include "ui/framework/back_key_hold.h"
 #include "ui/framework/i_dialog.h"
+#include "ui/growth/equipment/equip_dialog_records.h"
 #include "ui/growth/slots/slot_page_tab_btn.h"
 #include "ui/growth/stats/player_stat_records.h"
 
@@ -101,6 +103,7 @@ public:
     engine::Ref<engine::Label> m_playerName;
     engine::Ref<engine::Label> m_playerPromoName;
     engine::Ref<engine::GameObject> m_equipGroup;
+    std::vector<EquipShowSlot> m_equipShowSlot_List;
     engine::Ref<UIStatDetailElement> m_statPreView_Attack;
     engine::Ref<UIStatDetailElement> m_statPreView_HP;
     engine::Ref<engine::Button> m_showStatDetailViewr;
@@ -118,6 +121,7 @@ public:
     void RefreshPromoUI(const Event::RefreshPromoUIMsg& msg);
     void RefreshPromoAbilityUI(const Event::RefreshPromoAbilityUIMsg& msg);
     void RefreshPromoAbilityGachaPrice(const Event::RefreshPromoAbilityGachaPriceMsg& msg);
+    void ChangeEquipElement(const Event::ChangeEquipElementMsg& msg);
 
     void OnClick_ChangePage(PlayerStatUpgradePageID page);
     void OnClick_AblilityPageChangeBtn(int slotpage);
@@ -133,8 +137,8 @@ public:
                           m_uITrainingElement, m_intenstionPrice, m_playerIntenstionContent, m_playerIntenstionRoot,
                           m_uIIntensionElement, m_intenstionInitBtn, m_promoPrice, m_playerPromoContent,
                           m_playerPromoRoot, m_uIPlayerPromoElement, m_playerLevel, m_playerName, m_playerPromoName,
-                          m_equipGroup, m_statPreView_Attack, m_statPreView_HP, m_showStatDetailViewr,
-                          m_uIStatDetailViewr, m_exitPlayerStatPopup),
+                          m_equipGroup, m_equipShowSlot_List, m_statPreView_Attack, m_statPreView_HP,
+                          m_showStatDetailViewr, m_uIStatDetailViewr, m_exitPlayerStatPopup),
                          (), ())
 
 protected:
@@ -149,6 +153,7 @@ private:
     void HookButtons();
     void ShowStatList();
     void ShowEquipGroup();
+    void FillEquipSlots();
     void Close();
     void WritePromoName();
     void RefreshSton_Char(double amount);

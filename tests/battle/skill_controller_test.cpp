@@ -36,11 +36,15 @@ AnimationTableAsset DashTable() {
     return table;
 }
 
-SkillData DashSkill() {
-    SkillData dash = MakeSkill(5, SkillTarget::None, 5);
-    dash.SkillTriggerEnum = SkillTrigger::Active;
-    dash.SkillTypeEnum = SkillType::DamageDash;
-    dash.SkillAni = "Skill_Dash";
+/// The controller keeps the row it plays, as it keeps a chart's, so the row outlives every test.
+const SkillData& DashSkill() {
+    static const SkillData dash = [] {
+        SkillData row = MakeSkill(5, SkillTarget::None, 5);
+        row.SkillTriggerEnum = SkillTrigger::Active;
+        row.SkillTypeEnum = SkillType::DamageDash;
+        row.SkillAni = "Skill_Dash";
+        return row;
+    }();
     return dash;
 }
 
@@ -129,7 +133,8 @@ TEST(SkillControllerDash, AHandOverSendsThePendingTargetsToTheCopy) {
     hero.controller.PlaySkill(DashSkill());
     battle.Step(2);
     int ownCalls = 0;
-    SkillTriggerManager::Instance()->JustRecvTargetData(MakeSkill(1, SkillTarget::None, 2), monster, ActorType::Monster,
+    const SkillData other = MakeSkill(1, SkillTarget::None, 2);  // a hit box keeps its row until it resolves
+    SkillTriggerManager::Instance()->JustRecvTargetData(other, monster, ActorType::Monster,
                                                         [&](const std::vector<SkillHitReceiver*>&) { ++ownCalls; });
     copy.controller.SetDummySkillController(&hero.controller);
     battle.Step(2);

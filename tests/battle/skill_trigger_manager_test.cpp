@@ -112,7 +112,8 @@ TEST(SkillTriggerManager, AKindWithoutASideCollectsNothing) {
     battle.Spawn(ActorType::Knight, 0.1f);
     int calls = 0;
     std::size_t found = 99;
-    SkillTriggerManager::Instance()->JustRecvTargetData(MakeSkill(1, SkillTarget::None, 3), stage, ActorType::Stage,
+    const SkillData skill = MakeSkill(1, SkillTarget::None, 3);  // a hit box keeps its row until it resolves
+    SkillTriggerManager::Instance()->JustRecvTargetData(skill, stage, ActorType::Stage,
                                                         [&](const std::vector<SkillHitReceiver*>& list) {
                                                             ++calls;
                                                             found = list.size();

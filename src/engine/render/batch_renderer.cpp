@@ -290,7 +290,7 @@ void BatchRenderer::JoinRun(SDL_Texture* texture, int blend, int directFrom) {
 }
 
 void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
-                         std::span<const int> indices) {
+                         std::span<const int> indices, float texelRow) {
     Buffers& b = *m_buffers;
     if (b.clipEmpty || vertices.empty() || indices.empty()) return;
     if (indices.size() % 3 != 0 || vertices.size() > size_t(INT32_MAX / 2)) {
@@ -312,7 +312,7 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
     const glm::mat3* transform = b.transforms.empty() ? nullptr : &b.transforms.back();
     for (const Vertex& v : vertices) {
         glm::vec2 p = ToPixels(transform ? glm::vec2(*transform * glm::vec3(v.position, 1.0f)) : v.position);
-        glm::vec2 uv = v.texel * toUv;
+        glm::vec2 uv = (v.texel + glm::vec2(0.0f, texelRow)) * toUv;
         b.vertices.push_back(
             SDL_Vertex{{p.x, p.y},
                        {Channel(v.colour.r), Channel(v.colour.g), Channel(v.colour.b), Channel(v.colour.a * alpha)},
@@ -329,13 +329,17 @@ void BatchRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::
     if (!m_renderer) return;
     SDL_Texture* handle = nullptr;
     glm::vec2 size{1.0f};
+    float twinRow = 0.0f;
     if (texture) {
         // A texture without a white twin draws its own colours in the flat look.
-        handle = blend == BlendMode::Flat && texture->Silhouette() ? texture->Silhouette() : texture->Handle();
-        size = {float(texture->Width()), float(texture->Height())};
+        const bool flat = blend == BlendMode::Flat;
+        handle = flat && texture->Silhouette() ? texture->Silhouette() : texture->Handle();
+        const bool shared = handle == texture->Handle();
+        size = {float(texture->Width()), float(shared ? texture->HandleHeight() : texture->Height())};
+        if (flat && shared) twinRow = float(texture->SilhouetteRow());
         if (!handle) return;
     }
-    Emit(handle, size, blend, vertices, indices);
+    Emit(handle, size, blend, vertices, indices, twinRow);
 }
 
 void BatchRenderer::DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend,

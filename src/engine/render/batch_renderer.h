@@ -147,8 +147,9 @@ private:
     /// Moves the draw just emitted into the run it may join, or a new one; `directFrom` is its first
     /// vertex when it was written into the newest run, else -1.
     void JoinRun(SDL_Texture* texture, int blend, int directFrom);
+    /// `texelRow` moves every texel down by that many rows (the white twin below a picture).
     void Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode blend, std::span<const Vertex> vertices,
-              std::span<const int> indices);
+              std::span<const int> indices, float texelRow = 0.0f);
     glm::vec2 ToPixels(glm::vec2 p) const { return m_origin + p * m_axis; }
 
     SDL_Renderer* m_renderer = nullptr;

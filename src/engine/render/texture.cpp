@@ -27,6 +27,16 @@ void Whiten(SDL_Surface* rgba) {
     SDL_UnlockSurface(rgba);
 }
 
+/// True when the renderer takes a texture of twice the picture's height.
+bool FitsTwice(SDL_Renderer* renderer, int width, int height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    // A limit of 0 means none is known.
+    const bool wide = info.max_texture_width == 0 || width <= info.max_texture_width;
+    const bool tall = info.max_texture_height == 0 || height * 2 <= info.max_texture_height;
+    return wide && tall;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromPng(SDL_Renderer* renderer, std::span<const std::byte> png,
@@ -52,6 +62,24 @@ std::shared_ptr<Texture> Texture::FromPng(SDL_Renderer* renderer, std::span<cons
     texture->m_height = rgba->h;
     if (!renderer) return texture;
 
+    if (silhouette && FitsTwice(renderer, rgba->w, rgba->h)) {
+        // The picture above its white twin, in one texture.
+        SurfacePtr both(SDL_CreateRGBSurfaceWithFormat(0, rgba->w, rgba->h * 2, 32, SDL_PIXELFORMAT_RGBA32));
+        if (both) {
+            SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect below{0, rgba->h, rgba->w, rgba->h};
+            SDL_BlitSurface(rgba.get(), nullptr, both.get(), nullptr);
+            Whiten(rgba.get());
+            SDL_BlitSurface(rgba.get(), nullptr, both.get(), &below);
+            texture->m_texture = SDL_CreateTextureFromSurface(renderer, both.get());
+            if (texture->m_texture) {
+                texture->m_silhouetteRow = rgba->h;
+                return texture;
+            }
+        }
+        error = fmt::format("{}: cannot make a {}x{} texture ({})", source, rgba->w, rgba->h * 2, SDL_GetError());
+        return nullptr;
+    }
     texture->m_texture = SDL_CreateTextureFromSurface(renderer, rgba.get());
     if (!texture->m_texture) {
         error = fmt::format("{}: cannot make a {}x{} texture ({})", source, rgba->w, rgba->h, SDL_GetError());

@@ -26,16 +26,24 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     const std::string& Source() const { return m_source; }
-    /// Null when drawing is off.
+    /// Null when drawing is off. It may hold the white twin below the picture (see SilhouetteRow).
     SDL_Texture* Handle() const { return m_texture; }
-    /// The white twin; null when not made or drawing is off.
+    /// The texels of Handle(): the picture's size, twice as tall when the twin shares it.
+    int HandleHeight() const { return m_silhouetteRow > 0 ? m_height * 2 : m_height; }
+    /// Where the white twin starts below the picture in Handle(), in texels; 0 when it does not share it.
+    /// Sharing one texture lets a flashing sprite join the plain ones of its atlas in one draw call.
+    int SilhouetteRow() const { return m_silhouetteRow; }
+    /// The white twin when it is a texture of its own (too tall to share); null otherwise, or when drawing
+    /// is off or no twin was made.
     SDL_Texture* Silhouette() const { return m_silhouette; }
+    bool HasSilhouette() const { return m_silhouetteRow > 0 || m_silhouette; }
 
 private:
     Texture() = default;
     std::string m_source;
     int m_width = 0;
     int m_height = 0;
+    int m_silhouetteRow = 0;
     SDL_Texture* m_texture = nullptr;
     SDL_Texture* m_silhouette = nullptr;
 };

@@ -1,7 +1,9 @@
 // The hero's growth dialog over the shipped charts: it reopens on the page it was left on, the header's
-// level is written on entry and the name literally, the stat list gives the gear its place back when it
-// closes, the worn cards are refilled on every entry and follow an equip, training rows tap, hold and release at the
-// hold threshold as the push button rules, and the reroll's overlay shows when no price row is left.
+// level is written on entry and the name literally, the stat list keeps the gear's place while it is open
+// (also across a closing) and gives it back when it closes, the worn cards are refilled on every entry and
+// follow an equip, training rows tap, hold and release at the hold threshold as the push button rules, the
+// reroll warns before it would replace an ability of the highest rarity, and its overlay shows when no price
+// row is left.
 
 #include <gtest/gtest.h>
 
@@ -60,9 +62,14 @@ TEST_F(PlayerStatDialogTest, ReopensOnTheLastPageWithTheLevelAndTheNameAsTyped) 
     EXPECT_FALSE(Visible(In("Pages/Training")));
 }
 
-TEST_F(PlayerStatDialogTest, ClosingTheStatListShowsTheGearAgain) {
+TEST_F(PlayerStatDialogTest, TheStatListKeepsTheGearsPlaceAcrossAClosingAndGivesItBackWhenClosed) {
     Open();
     Click(In("Card/StatList"));
+    EXPECT_TRUE(Visible(In("Card/Stats")));
+    EXPECT_FALSE(Visible(In("Card/Gear")));
+    // Closed with the list open: it opens again on the list, with the gear still out of its way.
+    Click("PlayerStatDialog/View/Window/Frame/Close");
+    Open();
     EXPECT_TRUE(Visible(In("Card/Stats")));
     EXPECT_FALSE(Visible(In("Card/Gear")));
     Click(In("Card/Stats/Close"));
@@ -164,6 +171,66 @@ TEST_F(PlayerStatDialogTest, TheRerollHasNoPriceOnceEveryPriceRowIsLockedAway) {
     EXPECT_FALSE(Visible(In("Pages/Ability/Reroll/Price")));
     EXPECT_TRUE(Visible(In("Pages/Ability/Reroll/Lock")));
     EXPECT_FALSE(AttackButton() == nullptr);
+}
+
+TEST_F(PlayerStatDialogTest, AnOpenSlotOfTheHighestRarityWarnsBeforeARerollAndALockedOneDoesNot) {
+    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    promo->SetLoginPromoData(2, 1);
+    promo->InitPromoAbilitySlotInfo();
+    int attack = PlayerDataManager::Instance()->GetPlayerStatData(StatType::ATK)->CharStatID;
+    PromoAbilityInfo_ServerData best;
+    best.promo_ability_deck_id = 1;
+    best.promo_ability_slot_id = 1;
+    best.promo_ability_rarity = promo->HighestPromoAbilityRarity();
+    best.stat_id = attack;
+    best.stat_value = 30;
+    PromoAbilityInfo_ServerData plain = best;
+    plain.promo_ability_slot_id = 2;
+    plain.promo_ability_rarity = 1;
+    promo->RefreshPromoAbility({best, plain});
+    PlayerDataManager::Instance()->SetGoodsAmount(301, 1e6);
+    struct Sent {
+        std::vector<int> rerolls, locks;
+    };
+    std::vector<Sent> sent;
+    promo->sendAbilityGacha = [&sent](int, const std::vector<int>& rerolls, const std::vector<int>& locks,
+                                      std::function<void(KnightPromoAbilityGachaResponse)>) {
+        sent.push_back({rerolls, locks});
+    };
+    Open();
+    Click(In("Tabs/Ability"));
+    auto* reroll = Part<UIPushBtn>(In("Pages/Ability/Reroll"));
+    ASSERT_NE(reroll, nullptr);
+    Frames(2);  // the button joins its trigger
+    auto tap = [&] {
+        reroll->OnPointDown({});
+        reroll->OnPointUp({});
+        Frames(1);
+    };
+    const std::string warning = "PlayerStatDialog/View/Warning";
+
+    tap();
+    EXPECT_TRUE(Visible(warning));
+    EXPECT_TRUE(sent.empty()) << "the warning asks first";
+    Click(warning + "/Window/Frame/Content/Cancel");
+    EXPECT_FALSE(Visible(warning));
+    EXPECT_TRUE(sent.empty()) << "cancel rerolls nothing";
+
+    tap();
+    Click(warning + "/Window/Frame/Content/OK");
+    EXPECT_FALSE(Visible(warning));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rerolls, (std::vector<int>{1, 2}));
+    promo->API_Skill_Promo_Ability_GachaResponse(KnightPromoAbilityGachaResponse{});
+    Seconds(1);  // past the send gap
+
+    // Locked, the best ability is kept, so the reroll goes at once.
+    Click(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/LockBtn"));
+    tap();
+    EXPECT_FALSE(Visible(warning));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].rerolls, std::vector<int>{2});
+    EXPECT_EQ(sent[1].locks, std::vector<int>{1});
 }
 
 TEST_F(PlayerStatDialogTest, OnlyTheNextPaidStepLightsAndASlotAboveTheStepKeepsItsLock) {

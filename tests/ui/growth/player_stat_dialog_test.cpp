@@ -2,8 +2,8 @@
 // level is written on entry and the name literally, the stat list keeps the gear's place while it is open
 // (also across a closing) and gives it back when it closes, the worn cards are refilled on every entry and
 // follow an equip, training rows tap, hold and release at the hold threshold as the push button rules, the
-// reroll warns before it would replace an ability of the highest rarity, and its overlay shows when no price
-// row is left.
+// reroll warns before it would replace an ability of the highest rarity and shows its overlay when no price
+// row is left, and abilities and their rates read as a name and a value, with a percent for percent stats.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "player/player_training_data_manager.h"
 #include "ui/content/battle_hud_fixture.h"
 #include "ui/framework/widgets/ui_push_btn.h"
+#include "ui/growth/stats/ui_player_promo_ability_element.h"
 
 namespace Varnholt::player_stat_dialog_test {
 
@@ -263,6 +264,32 @@ TEST_F(PlayerStatDialogTest, OnlyTheNextPaidStepLightsAndASlotAboveTheStepKeepsI
     EXPECT_FALSE(promo->SetToggleLockPromoAbilitySlot(slots->find(3)->second));
     EXPECT_TRUE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/LockBtn"))) << "an opened slot, empty";
     EXPECT_FALSE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/Ability")));
+}
+
+TEST_F(PlayerStatDialogTest, AbilitiesAndTheirRatesReadAsNameAndValueWithAPercentForPercentStats) {
+    engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+    const CharStatData* attack = player->GetPlayerStatData(StatType::ATK);
+    const CharStatData* critical = player->GetPlayerStatData(StatType::CriticalRate);
+    ASSERT_TRUE(attack && critical);
+    ASSERT_EQ(critical->StatDataSortType, StatDataSortType::Percent);
+    ASSERT_EQ(attack->StatDataSortType, StatDataSortType::Value);
+    EXPECT_EQ(PromoAbilityText(*critical, 12.5), "Critical Chance 12.5%");
+    EXPECT_EQ(PromoAbilityText(*attack, 1800), "Attack 1.800A") << "a value in the letter form";
+
+    Open();
+    Click(In("Tabs/Ability"));
+    Click(In("Pages/Ability/Rates"));
+    engine::GameObject* blocks = Global("PlayerStatDialog/View/Rates/Window/Frame/Content/Blocks/Viewport/Content");
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_FALSE(blocks->Children().empty());
+    engine::GameObject& first = *blocks->Children().front();
+    auto* name = first.Find("Name") ? first.Find("Name")->GetComponent<engine::Label>() : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->Text().ends_with("(%)")) << name->Text();
+    engine::GameObject* lines = first.Find("Lines");
+    ASSERT_TRUE(lines && !lines->Children().empty());
+    std::string line = lines->Children().front()->GetComponent<engine::Label>()->Text();
+    EXPECT_NE(line.find(" ~ "), std::string::npos) << line;
 }
 
 }  // namespace Varnholt::player_stat_dialog_test

@@ -1,9 +1,10 @@
 // The hero's growth dialog over the shipped charts: it reopens on the page it was left on, the header's
 // level is written on entry and the name literally, the stat list keeps the gear's place while it is open
 // (also across a closing) and gives it back when it closes, the worn cards are refilled on every entry and
-// follow an equip, training rows tap, hold and release at the hold threshold as the push button rules, the
-// reroll warns before it would replace an ability of the highest rarity and shows its overlay when no price
-// row is left, and abilities and their rates read as a name and a value, with a percent for percent stats.
+// follow an equip, training rows tap, hold and release at the hold threshold as the push button rules, a
+// hold that reaches the maximum ends there and sends what it raised, the reroll warns before it would
+// replace an ability of the highest rarity and shows its overlay when no price row is left, and abilities
+// and their rates read as a name and a value, with a percent for percent stats.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "net/records/server_data.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/player_data_manager.h"
+#include "player/player_enhance_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "player/player_training_data_manager.h"
 #include "ui/content/battle_hud_fixture.h"
@@ -152,6 +154,33 @@ TEST_F(PlayerStatDialogTest, ATapSendsOneLevelAndAReleaseAtTheThresholdSendsNoth
     push->OnPointUp({});
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_EQ(counts.back(), raised);
+}
+
+TEST_F(PlayerStatDialogTest, AHoldThatReachesTheMaximumHidesTheButtonAndSendsAtOnce) {
+    engine::Ref<PlayerEnhanceDataManager> enhance = PlayerEnhanceDataManager::Instance();
+    const CharEnhanceData* row = enhance->GetCharEnhanceData(StatType::MoveSpeed);
+    ASSERT_NE(row, nullptr);
+    enhance->AddEnhanceStatLevel(StatType::MoveSpeed, row->CharEnhanceMaxLv - 2);
+    PlayerDataManager::Instance()->SetGoodsAmount(102, 1e6);
+    std::vector<int> counts;
+    enhance->sendEnhance = [&counts](int, int count, std::function<void(KnightEnhanceResponse)>) {
+        counts.push_back(count);
+    };
+    Open();
+    Click(In("Tabs/Enhance"));
+    const std::string path = In(fmt::format("Pages/Enhance/List/Viewport/Content/EnhanceRow{}", row->CharEnhanceID));
+    auto* push = Part<UIPushBtn>(path + "/Upgrade");
+    ASSERT_NE(push, nullptr);
+    Frames(2);  // the button joins its trigger
+    push->OnPointDown({});
+    Seconds(1);
+    EXPECT_EQ(enhance->GetCurrentEnhanceStatLevel(StatType::MoveSpeed), row->CharEnhanceMaxLv);
+    EXPECT_FALSE(Visible(path + "/Upgrade")) << "the maximum takes the button's place";
+    EXPECT_TRUE(Visible(path + "/MaxMark"));
+    EXPECT_EQ(counts, std::vector<int>{2}) << "hiding the held button ends the hold, which sends the two levels";
+    EXPECT_EQ(Text(path + "/Upgrade/Price"), "MAX");
+    push->OnPointUp({});
+    EXPECT_EQ(counts.size(), 1u) << "the release after the hold ended sends nothing more";
 }
 
 TEST_F(PlayerStatDialogTest, TheRerollHasNoPriceOnceEveryPriceRowIsLockedAway) {

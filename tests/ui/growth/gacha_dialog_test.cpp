@@ -12,6 +12,7 @@
 #include "player/player_data_manager.h"
 #include "ui/framework/global_content_fixture.h"
 #include "ui/framework/shipped_charts.h"
+#include "ui/global/global_content.h"
 #include "ui/growth/gacha/ui_gacha_list_elements.h"
 #include "ui/growth/gacha/ui_gacha_play_element.h"
 
@@ -84,6 +85,25 @@ TEST_F(GachaDialogTest, TheResultViewKeepsOnlyItsOwnBackKeyEntry) {
     EXPECT_EQ(stack->Count(), 0u);
     ASSERT_EQ(announced.size(), 1u) << "the rare piece, not the common one";
     EXPECT_NE(announced[0].find("</color>"), std::string::npos);
+}
+
+TEST_F(GachaDialogTest, ThePageTabsWearTheSharedTabLookAndAPressChangesThePage) {
+    ASSERT_NE(dialog, nullptr);
+    Open();
+    const ChangeTabBtnColorData& look = GlobalContent::GetChangeTabBtnColorData();
+    ASSERT_NE(look.m_btnClickColor, look.m_btnReleaseColor) << "the shipped look tells the two apart";
+    auto tabImage = [this](PlayerGachaPageID id) {
+        for (const PlayerGachaPageBtn& tab : dialog->m_pageTransform)
+            if (tab.ButtonID == id) return tab.ChangeTabBtn->Owner().GetComponent<engine::Image>();
+        return static_cast<engine::Image*>(nullptr);
+    };
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Equip)->colour, look.m_btnClickColor);
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Skill)->colour, look.m_btnReleaseColor);
+    dialog->m_pageTransform[1].ChangeTabBtn->Click();
+    EXPECT_EQ(dialog->CurrentPage(), PlayerGachaPageID::Skill);
+    EXPECT_EQ(dialog->CurrentType(), GachaTypeName::Skill);
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Equip)->colour, look.m_btnReleaseColor);
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Skill)->colour, look.m_btnClickColor);
 }
 
 TEST_F(GachaDialogTest, TheBackKeyClosesTheResultViewAndThenTheDialog) {

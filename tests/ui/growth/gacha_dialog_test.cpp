@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "net/orv_server_manager.h"
 #include "player/gacha/gacha_data_manager.h"
 #include "player/gacha/gacha_dialog_links.h"
@@ -199,6 +200,37 @@ TEST_F(GachaDialogTest, TheLevelListHidesLevelsWithoutARewardAndTheGaugeStaysInI
         }
         EXPECT_GE(bar->SizeDelta().x, 0.0f);
     }
+}
+
+TEST_F(GachaDialogTest, ADrawButtonFollowsOnlyTheWalletOfTheRowItHolds) {
+    ASSERT_NE(dialog, nullptr);
+    Open();
+    UIGachaPlayElement& button = *dialog->PlayButtons()[1];
+    ASSERT_TRUE(button.Row());
+    const GachaCostData gems = *button.Row();
+    ASSERT_EQ(gems.CostTypeNameEnum, CostTypeName::Item);
+    const engine::Image& background = *button.m_gacha_BG;
+    PlayerDataManager& wallet = *PlayerDataManager::Instance();
+    wallet.SetGoodsAmount(gems.CostItemSortTypeEnum, gems.CostItemCount);
+    EXPECT_EQ(background.colour, button.m_activeBGColor) << "exactly the cost is enough";
+    wallet.SetGoodsAmount(gems.CostItemSortTypeEnum, gems.CostItemCount - 1);
+    EXPECT_EQ(background.colour, button.m_inActiveBGColor);
+
+    GachaCostData gold = gems;
+    gold.CostItemSortTypeEnum = 202;
+    gold.CostItemCount = 10;
+    wallet.SetGoodsAmount(202, 100);
+    button.SetGachaPlayBtn(&gold);
+    EXPECT_EQ(background.colour, button.m_activeBGColor);
+    wallet.SetGoodsAmount(gems.CostItemSortTypeEnum, 0);
+    EXPECT_EQ(background.colour, button.m_activeBGColor) << "the earlier row's item no longer reaches it";
+    wallet.SetGoodsAmount(202, 5);
+    EXPECT_EQ(background.colour, button.m_inActiveBGColor);
+
+    button.SetGachaPlayBtn(nullptr);
+    EXPECT_FALSE(button.IsListeningToWallet());
+    wallet.SetGoodsAmount(202, 100);
+    EXPECT_EQ(background.colour, button.m_inActiveBGColor) << "no row, no wallet";
 }
 
 TEST(GachaPlayElementTest, AnAdDrawDrawsTheRowThatWasPressed) {

@@ -178,7 +178,8 @@ void AllyDialog::ChangeAllySlotPage(const Event::ChangeAllySlotPageMsg& msg) {
 void AllyDialog::ChangeEquipAlly(const Event::ChangeEquipAllyMsg& msg) {
     DeckPanel::MarkInDeck(m_spawnAllyElement_Dic, msg.EquipAllyList, &AllyIdOf);
     if (m_currentDetailAllyData)
-        SetAllyDetailGroup(m_currentDetailAllyData, AllyDataManager::Instance()->GetPlayerAllyInfo(m_currentDetailAllyData));
+        SetAllyDetailGroup(m_currentDetailAllyData,
+                           AllyDataManager::Instance()->GetPlayerAllyInfo(m_currentDetailAllyData));
 }
 
 UIAllyElement* AllyDialog::CardOf(const AllyData* ally) const {
@@ -274,13 +275,13 @@ void AllyDialog::SetAllyDetailGroup(const AllyData* ally, const PlayerAllyInfo* 
     engine::Ref<AllyDataManager> allies = AllyDataManager::Instance();
     CardParts::SetText(m_detailAllyCoolTime,
                        base::FormatPattern(CardParts::Local("Skill_UI_Cooltime"), skill ? skill->Cooltime : 0.0f));
-    CardParts::SetText(m_detailAllyDesc,
-                       skill ? base::FormatPattern(CardParts::Local(skill->SkillDesc), skill->TargetRange,
-                                                   skill->TargetCount, skill->SkillTime, skill->HitCount,
-                                                   allies->GetAllySkillOptionValue(*ally),
-                                                   allies->GetAllySkillCCTime(*ally), skill->CCValue, skill->Cooltime,
-                                                   skill->AccumCount, skill->ConditionCostHP)
-                             : std::string());
+    CardParts::SetText(
+        m_detailAllyDesc,
+        skill ? base::FormatPattern(CardParts::Local(skill->SkillDesc), skill->TargetRange, skill->TargetCount,
+                                    skill->SkillTime, skill->HitCount, allies->GetAllySkillOptionValue(*ally),
+                                    allies->GetAllySkillCCTime(*ally), skill->CCValue, skill->Cooltime,
+                                    skill->AccumCount, skill->ConditionCostHP)
+              : std::string());
     if (UIAllyElement* card = m_detailAllyElement.GetIfAlive()) {
         card->Owner().SetActive(true);
         card->SetAllyElement(ally, record);
@@ -292,13 +293,13 @@ void AllyDialog::PaintButtons(const AllyData* ally, const PlayerAllyInfo* record
     const bool owned = ally && record;
     const bool inDeck = owned && AllySlotManager::isAlive() && AllySlotManager::Instance()->IsEquipState(ally);
     const std::string fit = CardParts::Local(inDeck ? "Common_UI_Fitting" : "Common_UI_Fit");
-    DeckPanel::Paint(m_detailAllyEquipBtn, owned,
-                     !owned ? m_detailAllyEquipBtn_Disable
-                            : (inDeck ? m_detailAllyEquipBtn_Already : m_detailAllyEquipBtn_Enable),
-                     m_detailAllyEquipText,
-                     !owned ? m_detailAllyEquipText_Disable
-                            : (inDeck ? m_detailAllyEquipText_Already : m_detailAllyEquipText_Enable),
-                     &fit);
+    DeckPanel::Paint(
+        m_detailAllyEquipBtn, owned,
+        !owned ? m_detailAllyEquipBtn_Disable : (inDeck ? m_detailAllyEquipBtn_Already : m_detailAllyEquipBtn_Enable),
+        m_detailAllyEquipText,
+        !owned ? m_detailAllyEquipText_Disable
+               : (inDeck ? m_detailAllyEquipText_Already : m_detailAllyEquipText_Enable),
+        &fit);
     const bool canEnhance = owned && AllyDataManager::Instance()->CheckIsAlreadyEnhance(*ally);
     DeckPanel::Paint(m_detailAllyEnhanceBtn, true,
                      canEnhance ? m_detailAllyEnhanceBtn_Enable : m_detailAllyEnhanceBtn_Disable,

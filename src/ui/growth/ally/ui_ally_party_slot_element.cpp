@@ -33,7 +33,8 @@ void UIAllyPartySlotElement::Init() {
     if (m_bound) return;
     m_bound = true;
     if (LocalStringManager::isAlive())
-        m_languageListener = LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
+        m_languageListener =
+            LocalStringManager::Instance()->RefreshLocalString.Add(Owner(), [this] { RefreshLocalize(); });
     if (engine::Button* button = m_levelUpBtn.GetIfAlive())
         button->onClick.Add(this, &UIAllyPartySlotElement::OnClick_LevelUpBtn);
 }
@@ -96,8 +97,8 @@ void UIAllyPartySlotElement::SetAllyPartySlotElement(const AllyPartyListData* pa
         Show(m_rewardGroup, false);
     } else {
         Show(m_completeObj, false);
-        DeckPanel::Paint(m_levelUpBtn, ready, ready ? m_activeLevelUpBtnColor : m_inActiveLevelUpBtnColor, m_levelUpText,
-                         ready ? m_activeLevelUpTextColor : m_inActiveLevelUpTextColor);
+        DeckPanel::Paint(m_levelUpBtn, ready, ready ? m_activeLevelUpBtnColor : m_inActiveLevelUpBtnColor,
+                         m_levelUpText, ready ? m_activeLevelUpTextColor : m_inActiveLevelUpTextColor);
         Show(m_levelUpBtn, true);
         Show(m_rewardGroup, ready);
         if (ready && RedDotManager::isAlive()) RedDotManager::Instance()->ShowRedDot(ContentDetailList::AllyParty);

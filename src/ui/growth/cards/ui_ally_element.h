@@ -78,9 +78,8 @@ private:
                          (m_elementbtn, m_allyFriendlyCurrentGroup, m_allyFriendlyGauge, m_allyFriendlyLevel_Text,
                           AllyFriendlyUpGroup, m_allyFriendlyUpBtn, m_allyIcon, m_allyElementKind, m_allyLevelText,
                           m_equipMark, m_selectMark, m_amountGaugeGroup, m_amountCountFilled, m_amountCountImage,
-                          m_completeAmountCountFilledColor, m_inCompleteAmountCountFilledColor,
-                          m_amountFilledMaxWidth, m_amountCountText, m_disableImage, m_completeEquipmentLevel,
-                          m_unCompleteEquipmentLevel),
+                          m_completeAmountCountFilledColor, m_inCompleteAmountCountFilledColor, m_amountFilledMaxWidth,
+                          m_amountCountText, m_disableImage, m_completeEquipmentLevel, m_unCompleteEquipmentLevel),
                          (), ())
 };
 

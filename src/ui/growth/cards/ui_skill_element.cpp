@@ -43,15 +43,16 @@ void UISkillElement::SetSkillElement(const SkillData* skillData, const PlayerSki
     Show(m_skillLevelText, info != nullptr);
     if (info) CardParts::SetText(m_skillLevelText, CardParts::LocalFormat("Common_UI_Lv", info->Level));
     const int held = info ? info->Count : 0;
-    const int needed = SkillDataManager::isAlive() ? SkillDataManager::Instance()->GetNeedEnhanceSkillCount(*skillData) : -1;
+    const int needed =
+        SkillDataManager::isAlive() ? SkillDataManager::Instance()->GetNeedEnhanceSkillCount(*skillData) : -1;
     Show(m_amountGaugeGroup, true);
     CardParts::SetBar({m_amountCountFilled, m_amountCountImage, m_completeAmountCountFilledColor,
                        m_inCompleteAmountCountFilledColor, m_amountFilledMaxWidth},
                       held, needed);
     Show(m_amountCountText, info != nullptr);
     if (info)
-        CardParts::SetText(m_amountCountText,
-                           needed <= 0 ? base::FormatPattern("{0}", held) : base::FormatPattern("{0}/{1}", held, needed));
+        CardParts::SetText(m_amountCountText, needed <= 0 ? base::FormatPattern("{0}", held)
+                                                          : base::FormatPattern("{0}/{1}", held, needed));
 }
 
 void UISkillElement::SetEquipElement(bool visible) { Show(m_equipMark, visible); }

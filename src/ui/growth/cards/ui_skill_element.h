@@ -64,8 +64,8 @@ private:
     BOOST_DESCRIBE_CLASS(UISkillElement, (),
                          (m_elementbtn, m_gradeColorBG, m_skillRarityText, m_skillIcon, m_skillLevelText, m_equipMark,
                           m_selectMark, m_amountGaugeGroup, m_amountCountFilled, m_amountCountImage,
-                          m_completeAmountCountFilledColor, m_inCompleteAmountCountFilledColor,
-                          m_amountFilledMaxWidth, m_amountCountText, m_disableImage),
+                          m_completeAmountCountFilledColor, m_inCompleteAmountCountFilledColor, m_amountFilledMaxWidth,
+                          m_amountCountText, m_disableImage),
                          (), ())
 };
 

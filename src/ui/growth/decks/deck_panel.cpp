@@ -39,9 +39,7 @@ void PaintImage(const engine::Ref<engine::Image>& image, glm::vec4 colour) {
 }
 
 std::string HexRgb(glm::vec4 colour) {
-    auto channel = [](float value) {
-        return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-    };
+    auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
     return fmt::format("{:02X}{:02X}{:02X}", channel(colour.r), channel(colour.g), channel(colour.b));
 }
 

@@ -122,8 +122,7 @@ void SkillDialog::OnExit() { HideTabBadge(m_currentChangeTabBtnType); }
 void SkillDialog::HideTabBadge(ChangeTabBtnType tab) const {
     if (!RedDotManager::isAlive()) return;
     if (tab == ChangeTabBtnType::SkillRarityUp) RedDotManager::Instance()->HideRedDot(ContentDetailList::SkillCombine);
-    if (tab == ChangeTabBtnType::SkillDetailView)
-        RedDotManager::Instance()->HideRedDot(ContentDetailList::SkillDetail);
+    if (tab == ChangeTabBtnType::SkillDetailView) RedDotManager::Instance()->HideRedDot(ContentDetailList::SkillDetail);
 }
 
 void SkillDialog::OnClick_Exit() {

@@ -151,7 +151,9 @@ public:
     int IngredientTotal() const { return m_skillIngredient_TotalCount; }
     int IngredientCount(const SkillData* skill) const;
     /// The preview entry and the result entries, in order.
-    const std::vector<engine::Ref<UISkillRarityUpElement>>& RarityUpEntries() const { return m_skillRarityLvUp_Element; }
+    const std::vector<engine::Ref<UISkillRarityUpElement>>& RarityUpEntries() const {
+        return m_skillRarityLvUp_Element;
+    }
     UISkillElement* CardOf(const SkillData* skill) const;
     bool ShowingResult() const { return m_showingResult; }
 
@@ -202,23 +204,21 @@ private:
     bool m_listening = false;
     bool m_built = false;
 
-    BOOST_DESCRIBE_CLASS(SkillDialog, (SkillDialogRarityUpParts),
-                         (m_exitBtn, m_changeTabBtn_List, m_uISkillSlotElementRoot, m_uISkillSlotElement,
-                          m_uiSkillSlotChange_BGLock, m_skillSlotPageChangeBtn, m_activeSlotPageChangeBtnImageColor,
-                          m_inActiveSlotPageChangeBtnImageColor, m_activeSlotPageChangeBtnTextColor,
-                          m_inActiveSlotPageChangeBtnTextColor, m_detailSkillGroup, m_detailSelectSkillGroup,
-                          m_detailSkillName, m_detailSkillCoolTime, m_detailSkillDesc, m_detailSkillElement,
-                          m_detailSkillCount, m_detailSkillCount_LackColor, m_detailSkillEquipBtn,
-                          m_detailSkillEquipBtn_Disable, m_detailSkillEquipBtn_Enable, m_detailSkillEquipBtn_Already,
-                          m_detailSkillEquipText, m_detailSkillEquipText_Disable, m_detailSkillEquipText_Enable,
-                          m_detailSkillEquipText_Already, m_detailSkillEnhanceBtn, m_detailSkillEnhanceBtn_Disable,
-                          m_detailSkillEnhanceBtn_Enable, m_detailSkillEnhanceTitleText,
-                          m_detailSkillEnhanceTitleText_Disable, m_detailSkillEnhanceTitleText_Enable,
-                          m_detailSkillEnhancePriceIcon, m_detailSkillEnhancePriceText,
-                          m_detailSkillEnhancePriceText_Disable, m_detailSkillEnhancePriceText_Enable,
-                          m_detailSkillEnhancePriceText_Lack, m_skillElementGroupRect, m_skillElementRoot,
-                          m_uISkillElement, m_detailViewHeight, m_rarityUpHeight),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(
+        SkillDialog, (SkillDialogRarityUpParts),
+        (m_exitBtn, m_changeTabBtn_List, m_uISkillSlotElementRoot, m_uISkillSlotElement, m_uiSkillSlotChange_BGLock,
+         m_skillSlotPageChangeBtn, m_activeSlotPageChangeBtnImageColor, m_inActiveSlotPageChangeBtnImageColor,
+         m_activeSlotPageChangeBtnTextColor, m_inActiveSlotPageChangeBtnTextColor, m_detailSkillGroup,
+         m_detailSelectSkillGroup, m_detailSkillName, m_detailSkillCoolTime, m_detailSkillDesc, m_detailSkillElement,
+         m_detailSkillCount, m_detailSkillCount_LackColor, m_detailSkillEquipBtn, m_detailSkillEquipBtn_Disable,
+         m_detailSkillEquipBtn_Enable, m_detailSkillEquipBtn_Already, m_detailSkillEquipText,
+         m_detailSkillEquipText_Disable, m_detailSkillEquipText_Enable, m_detailSkillEquipText_Already,
+         m_detailSkillEnhanceBtn, m_detailSkillEnhanceBtn_Disable, m_detailSkillEnhanceBtn_Enable,
+         m_detailSkillEnhanceTitleText, m_detailSkillEnhanceTitleText_Disable, m_detailSkillEnhanceTitleText_Enable,
+         m_detailSkillEnhancePriceIcon, m_detailSkillEnhancePriceText, m_detailSkillEnhancePriceText_Disable,
+         m_detailSkillEnhancePriceText_Enable, m_detailSkillEnhancePriceText_Lack, m_skillElementGroupRect,
+         m_skillElementRoot, m_uISkillElement, m_detailViewHeight, m_rarityUpHeight),
+        (), ())
 };
 
 }  // namespace Varnholt

@@ -240,8 +240,8 @@ void SkillDialog::SetFitPromoIngredientCount() {
 void SkillDialog::OnClick_SkillPromoBtn() {
     const int extra = m_skillIngredient_TotalCount % PromoCount();
     if (extra != 0) {
-        GlobalContent::ShowGlobalNotice(base::FormatPattern(CardParts::Local("Skill_Message_Cannot_RarityUp5Over"),
-                                                            PromoCount() - extra, extra));
+        GlobalContent::ShowGlobalNotice(
+            base::FormatPattern(CardParts::Local("Skill_Message_Cannot_RarityUp5Over"), PromoCount() - extra, extra));
         return;
     }
     std::vector<const SkillData*> ingredients;

@@ -35,8 +35,8 @@ private:
     std::function<void(RarityType)> m_clickAction;
     bool m_bound = false;
 
-    BOOST_DESCRIBE_CLASS(UISkillRaritySelectBtn, (), (m_raritySelectBtn, m_btnDisableColor, m_rarityText, m_textDisableColor),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(UISkillRaritySelectBtn, (),
+                         (m_raritySelectBtn, m_btnDisableColor, m_rarityText, m_textDisableColor), (), ())
 };
 
 }  // namespace Varnholt

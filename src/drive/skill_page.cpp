@@ -40,6 +40,7 @@
 #include "player/skill/skill_data_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/global/global_content.h"
 
 namespace Varnholt::Drive {
 namespace {
@@ -236,6 +237,9 @@ public:
         }
         engine::Until ready([&loaded] { return loaded == 2; });
         co_await ready;
+        IContent::RequestContentEnter<GlobalContent>();
+        // The battle stays covered on entry until a battle mode reveals it; there is none on this page.
+        GlobalContent::DoDungeonFade(true, 0.3f);
         IContent::RequestContentEnter<InGameContent>();
         Define::EnableBackBtn = true;
     }

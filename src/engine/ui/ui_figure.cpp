@@ -64,6 +64,12 @@ void UIFigure::Claim() {
 }
 
 void UIFigure::ReleaseAll() {
+    // At shutdown nothing is drawn again, and the world's list is not made anew.
+    if (App().ShuttingDown()) {
+        m_sprites.clear();
+        m_systems.clear();
+        return;
+    }
     for (Ref<SpriteRenderer>& ref : m_sprites)
         if (SpriteRenderer* sprite = ref.GetIfAlive()) sprite->SetDrawnInWorld(true);
     for (Ref<ParticleSystem>& ref : m_systems)

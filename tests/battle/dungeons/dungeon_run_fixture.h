@@ -64,9 +64,10 @@ void RegisterChart(const std::string& json) {
 
 class DungeonRunFixture : public FarmFixture {
 protected:
-    explicit DungeonRunFixture(int savageRows = 3, const std::string& savageReward = "[202,101,302]")
+    explicit DungeonRunFixture(const std::string& savageRows = SavageRows(3),
+                               const std::string& savageReward = "[202,101,302]")
         : owner(app->CreateObject("Owner")) {
-        RegisterChart<DungeonSavageLocalChart>(SavageRows(savageRows));
+        RegisterChart<DungeonSavageLocalChart>(savageRows);
         RegisterChart<DungeonSavageRewardLocalChart>(
             fmt::format(R"([{{"SavageRewardID": 1, "RewardItemIDs": "{}", "RewardItemCounts": "[10,3]",
               "IndieProbabilityRewards": "[]"}}])",

@@ -101,8 +101,11 @@ TEST_F(DungeonPaths, ASavageSuccessPaysOnceAndARepeatGetsTheStoredReply) {
     ASSERT_FALSE(reply->pick_item_list.empty());
     EXPECT_EQ(reply->pick_item_list[0].item_id, kGold);
 
-    // The transport's re-send of the same finish: the same answer, nothing paid again.
+    // The transport's re-sends of the same finish, with their count raised: the same answer, nothing paid again.
     EXPECT_EQ(Raw("api/v1/dungeon-savage-battle-finish", Finish(1, token, 5)), finish);
+    const std::string resent = Finish(1, token, 5);
+    EXPECT_EQ(Raw("api/v1/dungeon-savage-battle-finish", resent.substr(0, resent.size() - 1) + "1"),  // "retry_count":1
+              finish);
     EXPECT_EQ(Amount(ticket), tickets - 1);
     EXPECT_EQ(Amount(kGold), gold + 5 * SavageGoldAKill());
     // A lower score another run leaves the record.

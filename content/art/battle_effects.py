@@ -70,6 +70,12 @@ def particles():
         startColour="#E8D7B0CC #C9B48ACC", rateOverTime="0", **{"shape.kind": "Cone", "shape.angle": "70"},
         sizeOverLifetime="0 0.6; 1 1.4", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_Ring",
         sortingOrder=str(EFFECT_ORDER - 20))
+    out["FX_RedKnightResur"] = particle_with_burst(
+        "FX_RedKnightResur", "The phantom rising again behind the hero: dark red rings and embers that climb.", 26,
+        looping="false", duration="0.8", startLifetime="0.5 0.9", startSpeed="0.6 1.8", startSize="0.3 0.7",
+        startColour="#C01020DD #FF5040AA", rateOverTime="0", gravity="-0.4", **{"shape.kind": "Box"},
+        sizeOverLifetime="0 0.4; 1 1.5", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_Ring",
+        blend="Additive", sortingOrder=str(EFFECT_ORDER - 5))
     return out
 
 

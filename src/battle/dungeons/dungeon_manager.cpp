@@ -25,9 +25,9 @@ DungeonManager::~DungeonManager() = default;
 
 void DungeonManager::Init() {
     // The shared map package of the original layout holds nothing this game needs, and none ships, so
-    // it is not opened. The Phantom boss, the Well target and the four dungeon modes join this table
-    // with the dungeons.
+    // it is not opened. The Phantom boss is made before the modes, which take it.
     ConnectDungeonManager(*this);
+    MakePhantomController();
     ConnectFarmBattle(*this);
     m_farmPort = MakeFarmStageWorld();
     SetDungeonLogic(DungeonType::Farm, std::make_unique<Dungeon_Farm>(*this, *m_farmPort));

@@ -8,6 +8,8 @@ from icon_kit import mix
 
 
 def _glow(x, y, r, colour, core=None):
+    # Whole-pixel centres, so that a copy one width over is drawn exactly alike.
+    x, y = round(x), round(y)
     return (f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r * 2.2)}" fill="{colour}" fill-opacity="0.12"/>'
             f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r * 1.4)}" fill="{colour}" fill-opacity="0.25"/>'
             f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r)}" fill="{core or colour}"/>')
@@ -20,9 +22,9 @@ def _wall(top, bottom, brick, seed, motes=None):
     body = f'<rect x="{-W}" y="{-EXTEND - 10}" width="{3 * W}" height="{H + EXTEND + 10}" fill="url(#g)"/>'
     for row, y in enumerate(range(-EXTEND, H, 40) if brick else ()):
         shift = 40 if row % 2 else 0
-        body += f'<path d="M-10 {y}L{W + 10} {y}" stroke="{brick}" stroke-width="3" stroke-opacity="0.5"/>'
+        body += f'<path d="M-90 {y}L{W + 90} {y}" stroke="{brick}" stroke-width="3" stroke-opacity="0.5"/>'
         body += "".join(f'<path d="M{x} {y}L{x} {y + 40}" stroke="{brick}" stroke-width="3" stroke-opacity="0.5"/>'
-                        for x in range(shift, W, 80))
+                        for x in range(shift - 80, W + 81, 80))
     if motes:
         for x, y, r in _spread(seed, 40, 20, 420):
             body += _repeat(x, lambda x, y=y, r=r: f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(1.5 + 2 * r)}" fill="{motes}" '
@@ -134,8 +136,8 @@ def well_cavern():
                            things=things(95, 7, 410, 430, 1.0, lambda x, y, s: crystal(x, y, s, "#3ad8f0", "#0a3040"))
                            + _repeat(640, lambda x: well(x, 432, 1.0, "#3a5060", "#0a1620", "#7af0ff"))),
         "Near": ridge_layer(462, ((3, 6), (6, 4)), "#1a2e3e", "#2e4a5e", 96,
-                            things=things(97, 5, 466, 472, 1.3, lambda x, y, s: rock(x, y, s, "#2e4454", "#0a1620", "#5a7a8e"))
-                            + things(98, 12, 250, 440, 1.0, lambda x, y, s: _glow(x, y, 2.5 * s, body_motes))),
+                            things=things(102, 5, 466, 472, 1.3, lambda x, y, s: rock(x, y, s, "#2e4454", "#0a1620", "#5a7a8e"))
+                            + things(101, 12, 250, 440, 1.0, lambda x, y, s: _glow(x, y, 2.5 * s, body_motes))),
         "Ground": ground(GROUND, "#2a3e4e", "#44606e", "#0a141c", 99, path="#1e5a6a", tufts="#3ad8f0"),
     }
 

@@ -314,6 +314,11 @@ CharacterControllerBase* PhantomController::Hero() const {
     return PlayerManager::isAlive() ? PlayerManager::Instance()->GetPlayerController().GetIfAlive() : nullptr;
 }
 
+glm::vec3 PhantomController::HeroPosition() const {
+    const CharacterControllerBase* hero = Hero();
+    return hero ? hero->WorldPosition() : WorldPosition();
+}
+
 double PhantomController::Now() const { return App().GetTime().time; }
 
 }  // namespace Varnholt

@@ -68,6 +68,10 @@ public:
     DamageData GetPhantomDamageData(const SkillData& skill);
     /// Every sprite part fully opaque again.
     void EnablePhantomRenderer();
+    /// Turns to the hero, wherever he stands.
+    void FaceHero();
+    /// Where the hero stands, or the boss itself while there is no hero.
+    glm::vec3 HeroPosition() const;
 
     /// Raised when it falls, when its death scene is over, and after every hit it takes (current, max).
     engine::Event<PhantomController&> m_sendDeadPhantom;
@@ -89,7 +93,6 @@ private:
     void AniActionCallBack(AnimationAction action);
     void PlayAnimation(CharacterState state, const std::string& aniid = {});
     void SelectSkill(const SkillData& skill, CharacterState state);
-    void FaceHero();
     engine::Routine DeathRoutine();
     void SetPartsAlpha(float alpha);
     void ShowNumber(int type, double value);

@@ -31,6 +31,7 @@ class BGManager;
 class FarmStagePort;
 class PhantomController;
 class WellController;
+class DungeonRunPort;
 
 class DungeonManager : public MonoSingleton<DungeonManager> {
 public:
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<FarmStagePort> m_farmPort;
     engine::Ref<PhantomController> m_phantomController;
     engine::Ref<WellController> m_wellController;
+    std::unique_ptr<DungeonRunPort> m_dungeonPort;
 };
 
 }  // namespace Varnholt

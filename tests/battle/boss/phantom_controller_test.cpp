@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/assets/asset_bundle_manager.h"
 #include "battle/boss/boss_fixture.h"
+#include "engine/assets/asset_store.h"
+#include "engine/host/program_folder.h"
+#include "engine/templates/template_loader.h"
 #include "player/skill/skill_data_manager.h"
 
 namespace Varnholt::test {
@@ -195,6 +199,33 @@ TEST(PhantomBoss, ASecondFallStartsTheDeathSceneOverAndStillReleasesOnce) {
     EXPECT_EQ(released, 0) << "the release waits for the scene that runs now";
     world.Seconds(0.3);
     EXPECT_EQ(released, 1);
+}
+
+TEST(ShippedPhantom, IsTheKnightsDarkTwinBehindTheHeroWithOneColliderTheHerosSideStrikes) {
+    auto app = std::make_unique<engine::Application>();
+    AssetBundleManager::Install(*app, engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"));
+    ASSERT_TRUE(engine::TemplateLoader::Of(*app)->AddSharedPackage("ContentResources/GlobalContent"));
+    auto description =
+        AssetBundleManager::GetAsset<engine::ObjectTemplate>("ContentResources/InGameContent", "PhantomController");
+    ASSERT_TRUE(description);
+    engine::GameObject* built = engine::TemplateLoader::Of(*app)->Instantiate(*description, nullptr);
+    ASSERT_NE(built, nullptr);
+    PhantomController* phantom = built->GetComponent<PhantomController>();
+    ASSERT_NE(phantom, nullptr);
+    phantom->Init();
+    EXPECT_EQ(phantom->MyActorType(), ActorType::PhantomKnight);
+    EXPECT_EQ(phantom->AniResourceKey(), "Morvaine");
+    EXPECT_EQ(phantom->AniVariationNum(), 2);
+    EXPECT_EQ(phantom->AddSortingRenderer(), PhantomController::kSortingOffset);
+    EXPECT_TRUE(phantom->AniController());
+    EXPECT_TRUE(phantom->CCState());
+    EXPECT_TRUE(phantom->HPBar());
+    const auto colliders = built->GetComponentsInChildren<engine::BoxTrigger>(true);
+    ASSERT_EQ(colliders.size(), 1u);
+    EXPECT_EQ(colliders[0]->Owner().Layer(), BattleLayers::kMonster);
+    SkillHitReceiver* receiver = SkillHitReceiver::Find(colliders[0]->Owner());
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver->CharacterController(), phantom);
 }
 
 }  // namespace

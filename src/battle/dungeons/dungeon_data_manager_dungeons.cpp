@@ -12,6 +12,7 @@
 #include "data/charts/dungeon_well_local_chart.h"
 #include "data/charts/live_rows.h"
 #include "player/player_data_manager.h"
+#include "player/rules/dungeon_rules.h"
 
 namespace Varnholt {
 namespace {
@@ -40,8 +41,9 @@ const DungeonSavageRewardData* DungeonDataManager::GetSavageRewardData() const {
 const DungeonBountyData* DungeonDataManager::GetBountyDungeonStartStage() const {
     const DungeonBountyLocalChart* chart = m_dungeonBountyLocalChart.get();
     if (!chart) return nullptr;
-    const auto* row = AtOrLast(chart->GetDungeonBountyDatas_List(), std::max(0, Records().Bounty_Best_Id));
-    return row ? *row : nullptr;
+    const auto& rows = chart->GetDungeonBountyDatas_List();
+    const int index = BountyStageIndex(Records().Bounty_Best_Id, rows.size());
+    return index < 0 ? nullptr : rows[static_cast<std::size_t>(index)];
 }
 
 bool DungeonDataManager::IsCanChallenge(const DungeonBountyData& row) const {
@@ -60,12 +62,7 @@ const DungeonPhantomData* DungeonDataManager::GetPhantomDungeonStartUIData() con
 
 const DungeonPhantomData* DungeonDataManager::GetChallengePhantomStep() const {
     const DungeonPhantomLocalChart* chart = m_dungeonPhantomLocalChart.get();
-    if (!chart || chart->GetDungeonPhantomDatas_List().empty()) return nullptr;
-    const auto& rows = chart->GetDungeonPhantomDatas_List();
-    const int best = Records().Phantom_Best_Id;
-    if (static_cast<long long>(rows.size()) < best) return &rows.back();
-    if (best > 0) return chart->GetDungeonPhantomData(best);
-    return &rows.front();
+    return chart ? ChallengePhantom(*chart, Records().Phantom_Best_Id) : nullptr;
 }
 
 const DungeonPhantomData* DungeonDataManager::GetPhantomData(int phantomid) const {
@@ -80,13 +77,7 @@ const DungeonWellData* DungeonDataManager::GetWellFirstData() const {
 
 const DungeonWellData* DungeonDataManager::GetWellBestRewardData() const {
     const DungeonWellLocalChart* chart = m_dungeonWellLocalChart.get();
-    if (!chart || chart->DungeonWellDatas().empty()) return nullptr;
-    const double best = Records().Well_Best_Damage;
-    const auto& rows = chart->DungeonWellDatas();
-    if (rows.front().Damage >= best) return &rows.front();
-    for (const DungeonWellData& row : rows)
-        if (row.Damage > best) return &row;
-    return nullptr;
+    return chart ? WellBestRewardTier(chart->DungeonWellDatas(), Records().Well_Best_Damage) : nullptr;
 }
 
 int DungeonDataManager::GetDungeonEnterTicketCount(DungeonType) const { return 1; }

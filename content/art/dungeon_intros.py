@@ -105,11 +105,11 @@ def template(name, key, emblem, glow):
   <Image name="Emblem" sprite="{ATLAS}_{emblem}" preserveAspect="true" rect="centre 0 80 200 200" raycastTarget="false"/>
   <Text name="Title" size="56" bold="true" colour="#FFD466FF" hAlign="Centre" vAlign="Middle"
         outline="2" outlineColour="#4A2A06FF" shadow="true" shadowOffset="0 -3" shadowColour="#00000099"
-        rect="centre 0 -70 900 80">
+        rect="centre 0 -76 1000 100">
     <UILocalStringConvert LocalizeID="{key}"/>
   </Text>
   <Text name="Task" size="24" colour="#E6ECF6FF" hAlign="Centre" vAlign="Middle"
-        rect="centre 0 -130 900 60">
+        rect="centre 0 -156 1000 84">
     <UILocalStringConvert LocalizeID="{key}_Desc"/>
   </Text>
   <Button name="Skip" sprite="Button_Blue" type="Sliced" rect="top-right -28 -22 148 52">

@@ -58,8 +58,11 @@ def brazier(x, y, size, metal, dark, flame):
 
 
 def stalactites(seed, count, fill, dark, length):
-    """Points hanging from the top of the view, repeated across the edges."""
-    out = ""
+    """A rock roof along the top of the view with points hanging from it, repeated across the edges."""
+    pts = _ridge(14, ((3, 8), (7, 4)), seed)
+    roof = "M" + "L".join(f"{_n(x)} {_n(y)}" for x, y in pts)
+    out = (f'<path d="M{pts[0][0]} {-EXTEND - 10}L{roof[1:]}L{pts[-1][0]} {-EXTEND - 10}Z" fill="{fill}"/>'
+           f'<path d="{roof}" fill="none" stroke="{dark}" stroke-width="4" stroke-linejoin="round"/>')
     for x, y, k in _spread(seed, count, 0, 1):
         w, h = 26 + 30 * k, length * (0.5 + k)
         out += _repeat(x, lambda x, w=w, h=h: f'<path d="M{_n(x - w)} {-EXTEND}L{_n(x - w * 0.8)} 0L{_n(x)} {_n(h)}L{_n(x + w * 0.8)} 0L{_n(x + w)} {-EXTEND}Z" '
@@ -70,8 +73,9 @@ def stalactites(seed, count, fill, dark, length):
 def well(x, y, size, stone, dark, light):
     """The old well: a stone ring over the abyss with its blue light rising."""
     s = size
+    # The light fades out as it rises (the gradient is defined once in the layer, by the box it fills).
     return (f'<path d="M{_n(x - 40 * s)} {_n(y - 30 * s)}L{_n(x - 70 * s)} {_n(y - 420 * s)}L{_n(x + 70 * s)} {_n(y - 420 * s)}L{_n(x + 40 * s)} {_n(y - 30 * s)}Z" '
-            f'fill="{light}" fill-opacity="0.16"/>'
+            f'fill="url(#beam)"/>'
             f'<rect x="{_n(x - 80 * s)}" y="{_n(y - 50 * s)}" width="{_n(160 * s)}" height="{_n(50 * s)}" rx="{_n(8 * s)}" fill="{stone}" stroke="{dark}" stroke-width="4"/>'
             f'<ellipse cx="{_n(x)}" cy="{_n(y - 50 * s)}" rx="{_n(80 * s)}" ry="{_n(16 * s)}" fill="{stone}" stroke="{dark}" stroke-width="4"/>'
             f'<ellipse cx="{_n(x)}" cy="{_n(y - 50 * s)}" rx="{_n(62 * s)}" ry="{_n(10 * s)}" fill="{light}"/>'
@@ -130,10 +134,13 @@ def well_cavern():
     body_motes = "#7af0ff"
     return {
         "Sky": _wall("#040a1a", "#0e2a40", None, 91, motes=body_motes),
+        # The cave's roof reaches above the view, as a sky does, so a taller window shows no edge.
         "Far": _svg(_fill_below(_ridge(330, ((2, 24), (5, 10)), 92), "#0e2438", "#1e4460")
-                    + stalactites(93, 7, "#14304a", "#06121e", 150)),
+                    + stalactites(93, 7, "#14304a", "#06121e", 150), above=EXTEND),
         "Mid": ridge_layer(410, ((2, 18), (4, 8)), "#163a50", "#2a5a72", 94, bands=((50, "#10304a"),),
                            things=things(95, 7, 410, 430, 1.0, lambda x, y, s: crystal(x, y, s, "#3ad8f0", "#0a3040"))
+                           + '<defs><linearGradient id="beam" x1="0" y1="1" x2="0" y2="0"><stop offset="0" stop-color="#7af0ff" '
+                           'stop-opacity="0.22"/><stop offset="1" stop-color="#7af0ff" stop-opacity="0"/></linearGradient></defs>'
                            + _repeat(640, lambda x: well(x, 432, 1.0, "#3a5060", "#0a1620", "#7af0ff"))),
         "Near": ridge_layer(462, ((3, 6), (6, 4)), "#1a2e3e", "#2e4a5e", 96,
                             things=things(102, 5, 466, 472, 1.3, lambda x, y, s: rock(x, y, s, "#2e4454", "#0a1620", "#5a7a8e"))

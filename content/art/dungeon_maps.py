@@ -16,7 +16,7 @@ def _glow(x, y, r, colour, core=None):
 
 
 def _wall(top, bottom, brick, seed, motes=None):
-    """A back wall in place of a sky: a gradient with rows of bricks that repeat every width, and specks."""
+    """A back wall in place of a sky: a gradient with rows of bricks that repeat every width, and motes."""
     defs = (f'<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{H}">'
             f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
     body = f'<rect x="{-W}" y="{-EXTEND - 10}" width="{3 * W}" height="{H + EXTEND + 10}" fill="url(#g)"/>'

@@ -84,13 +84,13 @@ TEST(PhantomBoss, AStunHoldsItForTheHitsOwnTimeUnlessItIsResisted) {
     EXPECT_NE(phantom.State(), CharacterState::Hit);
 
     BossWorld hardy;
-    PhantomController& stubborn = hardy.Phantom();
+    PhantomController& resolute = hardy.Phantom();
     const DungeonPhantomData always = BossWorld::Row(0, 100);
-    stubborn.SetPhantomData(always);
-    stubborn.PlayPhantom();
-    stubborn.OnDamage(BossWorld::Hit(10, CCType::Stun, 1.5f));
-    EXPECT_EQ(stubborn.State(), CharacterState::Run) << "a resist of 100 turns every crowd control away";
-    EXPECT_FALSE(stubborn.CCState()->IsAppliedCC(CCType::Stun));
+    resolute.SetPhantomData(always);
+    resolute.PlayPhantom();
+    resolute.OnDamage(BossWorld::Hit(10, CCType::Stun, 1.5f));
+    EXPECT_EQ(resolute.State(), CharacterState::Run) << "a resist of 100 turns every crowd control away";
+    EXPECT_FALSE(resolute.CCState()->IsAppliedCC(CCType::Stun));
 }
 
 TEST(PhantomBoss, ItsOwnSkillIsReadyOnceTheClockPassesItsCooldownFromTimeZero) {

@@ -117,14 +117,14 @@ void DungeonRun::EndDungeon(BattleFinish_Type type) {
     SendFinish(type);
 }
 
-void DungeonRun::FinishReplied(int run, const ResponseEnvelope& reply, const DungeonReplyParts& parts,
-                               const std::vector<ItemResponseInfo_ServerData>& picks,
+void DungeonRun::FinishReplied(int run, BattleFinish_Type sent, const ResponseEnvelope& reply,
+                               const DungeonReplyParts& parts, const std::vector<ItemResponseInfo_ServerData>& picks,
                                const std::vector<QuestInfo_ServerData>& quests) {
     if (run != m_run) {
         // The player left that run; what the server paid for it still reaches the wallet and records.
         if (reply.error_code != 0) return;
         m_port.RefreshQuests(quests);
-        if (battleFinish_Type != BattleFinish_Type::Success) return;
+        if (sent != BattleFinish_Type::Success) return;
         m_port.ApplyReply(parts);
         StoreRecords(parts.knight && *parts.knight ? &**parts.knight : nullptr);
         return;

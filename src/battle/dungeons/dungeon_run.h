@@ -126,8 +126,9 @@ protected:
     template <class R>
     DungeonRunPort::Answer<R> FinishAnswer(std::vector<ItemResponseInfo_ServerData> R::*picks) {
         const int run = m_run;
-        return Guard<R>([this, run, picks](const R& reply) {
-            FinishReplied(run, reply, DungeonReplyParts::Of(reply), reply.*picks, reply.quest_list);
+        const BattleFinish_Type sent = battleFinish_Type;
+        return Guard<R>([this, run, sent, picks](const R& reply) {
+            FinishReplied(run, sent, reply, DungeonReplyParts::Of(reply), reply.*picks, reply.quest_list);
         });
     }
 
@@ -153,7 +154,7 @@ private:
         };
     }
     void StartReplied(const DungeonBattleStartResponse& reply);
-    void FinishReplied(int run, const ResponseEnvelope& reply, const DungeonReplyParts& parts,
+    void FinishReplied(int run, BattleFinish_Type sent, const ResponseEnvelope& reply, const DungeonReplyParts& parts,
                        const std::vector<ItemResponseInfo_ServerData>& picks,
                        const std::vector<QuestInfo_ServerData>& quests);
     /// Fades to black and returns to the farm; the selection dialog opens again only after a success.

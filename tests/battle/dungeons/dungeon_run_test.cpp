@@ -187,16 +187,16 @@ TEST_F(DungeonRunTest, AReplyAfterLeavingAppliesOnlyWhatWasPaid) {
     Fight();
     savage->OnPlayerDead();
     savage->OnExitDungeon([] {});
+    // A new visit has begun before the old finish is answered; its finish ban is its own.
+    Fight();
+    EXPECT_EQ(port.savageStarts.size(), 2u);
     KnightInfo_ServerData knight;
     knight.savage_monster_best_kill_count = 4;
     port.savageFinishes[0].reply(Paid<DungeonSavageBattleFinishResponse>(9, knight));
     EXPECT_EQ(port.applied, 1);
     EXPECT_EQ(farm->GetSavageHighestScore(), 4);
     EXPECT_TRUE(rewards.empty());
-    EXPECT_FALSE(savage->IsDirectionTime());
-    // A new visit is not held up by the finish ban of the old one.
-    Fight();
-    EXPECT_EQ(port.savageStarts.size(), 2u);
+    EXPECT_FALSE(savage->IsStopped());
     savage->OnPlayerDead();
     EXPECT_EQ(port.savageFinishes.size(), 2u);
 }

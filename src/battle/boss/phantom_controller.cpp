@@ -77,6 +77,10 @@ void PhantomController::Init() {
 }
 
 void PhantomController::SetPhantomData(const DungeonPhantomData& data) {
+    // A death scene still running belongs to the phantom before: its release must not count for this one.
+    m_deathRoutine.Stop();
+    m_deathRoutine = {};
+    m_needReleaseCall = false;
     m_dungeonPhantomData = &data;
     m_myelement = ElementType::None;
     m_aniResourceKey = std::string(Define::PlayerSpriteResourceName);

@@ -201,6 +201,23 @@ TEST(PhantomBoss, ASecondFallStartsTheDeathSceneOverAndStillReleasesOnce) {
     EXPECT_EQ(released, 1);
 }
 
+TEST(PhantomBoss, ANewRowDuringADeathSceneCancelsItsRelease) {
+    BossWorld world;
+    PhantomController& phantom = world.Phantom();
+    const DungeonPhantomData row = BossWorld::Row();
+    phantom.SetPhantomData(row);
+    int released = 0;
+    phantom.m_sendReleasePhantom.Add(phantom.Owner(), [&](PhantomController&) { ++released; });
+    phantom.ChangeState(CharacterState::Dead);
+    world.Seconds(0.6);
+    phantom.SetPhantomData(row);
+    phantom.StopPhantom();
+    world.Seconds(3);
+    EXPECT_EQ(released, 0);
+    EXPECT_EQ(phantom.State(), CharacterState::Idle);
+    EXPECT_FALSE(phantom.DeathRoutineRunning());
+}
+
 TEST(ShippedPhantom, IsTheKnightsDarkTwinBehindTheHeroWithOneColliderTheHerosSideStrikes) {
     auto app = std::make_unique<engine::Application>();
     AssetBundleManager::Install(*app, engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "game-tests"));

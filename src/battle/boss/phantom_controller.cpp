@@ -291,6 +291,10 @@ void PhantomController::PlayAnimation(CharacterState state, const std::string& a
 void PhantomController::EnablePhantomRenderer() { SetPartsAlpha(1.0f); }
 
 void PhantomController::SetPartsAlpha(float alpha) {
+    // The bar and the shadow go and come with the figure, so nothing of it hangs in the air meanwhile.
+    const bool shown = alpha > 0;
+    if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Owner().SetActive(shown);
+    if (engine::GameObject* feet = Owner().Find("Feet")) feet->SetActive(shown);
     CharacterAniController* animation = m_charAnicontroller.GetIfAlive();
     if (!animation) return;
     for (const engine::Ref<SpriteAniPart>& part : animation->GetSpriteAniParts())

@@ -149,6 +149,23 @@ TEST_F(DungeonPhantomTest, AnUnchangedRecordSendsNoAchievedEvent) {
     EXPECT_EQ(rewards.back().CurrentRecord, 2);
 }
 
+TEST_F(DungeonPhantomTest, ARestartFromTheRewardFightsFromTheNewRecordWithCountsAfresh) {
+    Fight();
+    Defeat();
+    Run(*phantom, 60.2);
+    KnightInfo_ServerData knight;
+    knight.phantom_best_id = 1;
+    port.phantomFinishes.back().reply(Paid<DungeonPhantomBattleFinishResponse>(50, knight));
+    Send(Event::OnClick_ReStartDungeonMsg{});
+    Run(*phantom, 2.2);
+    ASSERT_EQ(port.phantomStarts.size(), 2u);
+    EXPECT_EQ(port.phantomStarts[1].stage, 1) << "the record names the phantom a run starts with";
+    EXPECT_EQ(phantom->LastClearStage(), -1);
+    EXPECT_EQ(phantom->KillCount(), 0);
+    EXPECT_TRUE(boss->Owner().ActiveSelf());
+    EXPECT_EQ(boss->State(), CharacterState::Idle) << "it waits for the start reply";
+}
+
 TEST_F(DungeonPhantomTest, ARefusedStartOrFinishLeavesForTheFarmInsteadOfStrandingThePlayer) {
     EnterAndFade(*phantom);
     port.phantomStarts.back().reply(Refusal<DungeonPhantomBattleStartResponse>());

@@ -43,6 +43,8 @@ void DungeonOffLineRewardDialog::OnLoad() {
     TableManager* tables = TableManager::Instance().GetIfAlive();
     m_itemLocalChart = tables ? tables->GetTableClass<ItemLocalChart>() : nullptr;
     App().GetBus().AddListener(this, &DungeonOffLineRewardDialog::SetOffLineReward);
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->RefreshLocalString.Add(this, &DungeonOffLineRewardDialog::RefreshLocalize);
     if (m_bound) return;  // a dialog loaded again keeps its button handlers
     m_bound = true;
     if (engine::Button* button = m_offAdRewardBtn.GetIfAlive())
@@ -53,13 +55,18 @@ void DungeonOffLineRewardDialog::OnLoad() {
 
 void DungeonOffLineRewardDialog::OnUnload() {
     App().GetBus().RemoveListener(this, &DungeonOffLineRewardDialog::SetOffLineReward);
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->RefreshLocalString.Remove(this, &DungeonOffLineRewardDialog::RefreshLocalize);
 }
 
-void DungeonOffLineRewardDialog::SetOffLineReward(const Event::SetOffLineRewardMsg&) {
+void DungeonOffLineRewardDialog::RefreshLocalize() {
     const int minutes = DungeonDataManager::isAlive() ? DungeonDataManager::Instance()->GetRewardMinutes() : 0;
     if (engine::Label* time = m_offLineTime.GetIfAlive())
         time->SetText(base::FormatPattern("{0} {1}", minutes, L("Common_UI_Minute")));
+}
 
+void DungeonOffLineRewardDialog::SetOffLineReward(const Event::SetOffLineRewardMsg&) {
+    RefreshLocalize();
     ClearIcons();
     engine::UIRect* row = m_offLineReward.GetIfAlive();
     engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());

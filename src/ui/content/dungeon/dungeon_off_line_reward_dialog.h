@@ -56,6 +56,8 @@ public:
     /// The claim after a rewarded ad. No ad service exists yet: an ad-free player claims at once, anyone
     /// else hears that no ad is ready and may claim plainly.
     void OnClick_OffAdRewardBtn();
+    /// The minutes' label in the language now chosen.
+    void RefreshLocalize();
 
 protected:
     void OnLoad() override;

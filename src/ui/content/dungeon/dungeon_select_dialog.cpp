@@ -79,6 +79,8 @@ void PlayerDungeonPageBtn::OnClick() const {
 }
 
 void DungeonSelectDialog::OnLoad() {
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->RefreshLocalString.Add(this, &DungeonSelectDialog::RefreshLocalize);
     engine::Bus& bus = App().GetBus();
     bus.AddListener(this, &DungeonSelectDialog::RefreshSavageTicket);
     bus.AddListener(this, &DungeonSelectDialog::RefreshPhantomTicket);
@@ -120,6 +122,8 @@ void DungeonSelectDialog::OnLoad() {
 }
 
 void DungeonSelectDialog::OnUnload() {
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->RefreshLocalString.Remove(this, &DungeonSelectDialog::RefreshLocalize);
     engine::Bus& bus = App().GetBus();
     bus.RemoveListener(this, &DungeonSelectDialog::RefreshSavageTicket);
     bus.RemoveListener(this, &DungeonSelectDialog::RefreshPhantomTicket);
@@ -130,6 +134,20 @@ void DungeonSelectDialog::OnUnload() {
 void DungeonSelectDialog::OnEnter() {
     // The tutorial guide's step on this page joins with the guide.
     SetCustomDungeonSelectPage(m_currentChangeTabBtnType);
+}
+
+void DungeonSelectDialog::RefreshLocalize() {
+    const DungeonType type = m_currentChangeTabBtnType;
+    if (type == DungeonType::Bounty) {
+        // The step on show stays: only its texts change.
+        if (m_currentDungeonBountyData) SetBountyTitleName(*m_currentDungeonBountyData);
+        SetDungeonDesc(type);
+    } else {
+        SetDungeonTitle(type);
+        SetHighestRecord(type);
+        SetRewardDesc(type);
+    }
+    if (engine::GameObject* popup = m_sweepPoupGroup.GetIfAlive(); popup && popup->ActiveSelf()) SetSweepTitle(type);
 }
 
 void DungeonSelectDialog::OnExit() { HideBadge(m_currentChangeTabBtnType); }

@@ -123,6 +123,8 @@ public:
     void SetDungeonReward(DungeonType type);
     void SetDungeonRewardElement(const std::vector<const ItemData*>& items);
     void SetSweepPoup(DungeonType type);
+    /// The page's and the sweep popup's texts in the language now chosen, the page kept as it is.
+    void RefreshLocalize();
 
     void RefreshSavageTicket(const Event::RefreshSavageTicketMsg& msg);
     void RefreshPhantomTicket(const Event::RefreshPhantomTicketMsg& msg);
@@ -143,6 +145,7 @@ protected:
 
 private:
     void ShowSweepCount();
+    void SetSweepTitle(DungeonType type);
     void Close();
 
     DungeonType m_currentChangeTabBtnType = DungeonType::Max;

@@ -98,6 +98,13 @@ void DungeonSelectDialog::OnClick_StartAndSweep_SweepBtn() {
 }
 
 void DungeonSelectDialog::SetSweepPoup(DungeonType type) {
+    m_currentSweepTicketCount = 1;
+    SetSweepTitle(type);
+    SetIcon(m_sweepTicketIcon, TicketSprite(type));
+    ShowSweepCount();
+}
+
+void DungeonSelectDialog::SetSweepTitle(DungeonType type) {
     std::string name;
     switch (type) {
         case DungeonType::Phantom: name = L("Dungeon_Phantom"); break;
@@ -105,11 +112,8 @@ void DungeonSelectDialog::SetSweepPoup(DungeonType type) {
         case DungeonType::Well: name = L("Dungeon_Well"); break;
         default: break;
     }
-    m_currentSweepTicketCount = 1;
     if (engine::Label* title = m_sweepTitleText.GetIfAlive())
         title->SetText(base::FormatPattern(L("Dungeon_Common_SweepDungeon"), name));
-    SetIcon(m_sweepTicketIcon, TicketSprite(type));
-    ShowSweepCount();
 }
 
 void DungeonSelectDialog::ShowSweepCount() {

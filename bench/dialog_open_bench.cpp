@@ -1,8 +1,11 @@
 // What opening a screen of the main loop costs in game code over a running farm: the main menu, the draw
-// dialog, the equipment screen and the growth window, and each of their tabs. An open is timed from the
-// call that a press makes through the layout of the frame that shows it, which leaves out the drawing; the
-// first open of each, which builds what later ones reuse, is reported on its own.
+// dialog, the equipment screen and the growth window, and each of their tabs. An open is timed in the main
+// thread's processor time (and in wall time beside it) from the call that a press makes through the layout
+// of the frame that shows it, which leaves out the drawing; the first open of each, which builds what
+// later ones reuse, is reported on its own.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -102,12 +105,24 @@ std::vector<OpenCase> Cases() {
 struct OpenField {
     std::unique_ptr<FarmField> field;
     Clock::time_point layoutEnd;
+    double layoutEndCpu = 0;
+
+    /// This thread's processor time: the game's own work, without what the machine's load or the
+    /// rasteriser's threads add to wall time.
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
 
     bool Make(std::string& error) {
         field = FarmField::Make(true, false, kStageRank, error);
         if (!field) return false;
         engine::Application& app = field->Host().App();
-        app.AddSystem(engine::Phase::Layout, [this] { layoutEnd = Clock::now(); });
+        app.AddSystem(engine::Phase::Layout, [this] {
+            layoutEnd = Clock::now();
+            layoutEndCpu = ThreadSeconds();
+        });
         for (int i = 0; i < kWarmSeconds * kFps; ++i) field->Step();
         Varnholt::Bench::OwnEveryEquipment();
         if (!Varnholt::Bench::LoadGrowthDialogs(*field, error)) return false;
@@ -118,13 +133,17 @@ struct OpenField {
     void Settle() {
         for (int i = 0; i < kSettleFrames; ++i) field->Step();
     }
+    struct Timed {
+        double cpu, wall, whole;  ///< game code in processor and wall time, and the whole frame's wall time
+    };
     /// The open and the frame that shows it: game code to the end of layout, and the whole frame.
-    std::pair<double, double> Time(const std::function<void(engine::Application&)>& open) {
+    Timed Time(const std::function<void(engine::Application&)>& open) {
         const Clock::time_point start = Clock::now();
+        const double startCpu = ThreadSeconds();
         if (open) open(field->Host().App());
         field->Step();
         const double whole = std::chrono::duration<double>(Clock::now() - start).count();
-        return {std::chrono::duration<double>(layoutEnd - start).count(), whole};
+        return {layoutEndCpu - startCpu, std::chrono::duration<double>(layoutEnd - start).count(), whole};
     }
 };
 
@@ -139,26 +158,31 @@ void OpenScreen(benchmark::State& state, const OpenCase& kind) {
     }
     kind.reset(app);
     open.Settle();
-    const double quiet = open.Time(nullptr).first;
-    const double first = open.Time(kind.open).first;
-    double total = 0, most = 0, frames = 0;
+    const double quiet = open.Time(nullptr).cpu;
+    const OpenField::Timed first = open.Time(kind.open);
+    double cpu = 0, most = 0, wall = 0, mostWall = 0, whole = 0;
     long long count = 0;
     for (auto _ : state) {
         kind.reset(app);
         open.Settle();
-        auto [game, whole] = open.Time(kind.open);
-        state.SetIterationTime(game);
-        total += game;
-        most = std::max(most, game);
-        frames += whole;
+        const OpenField::Timed timed = open.Time(kind.open);
+        state.SetIterationTime(timed.cpu);
+        cpu += timed.cpu;
+        most = std::max(most, timed.cpu);
+        wall += timed.wall;
+        mostWall = std::max(mostWall, timed.wall);
+        whole += timed.whole;
         ++count;
     }
     const double n = double(std::max(count, 1LL));
-    state.counters["firstMs"] = first * 1e3;
-    state.counters["meanMs"] = total / n * 1e3;
+    state.counters["firstMs"] = first.cpu * 1e3;
+    state.counters["firstWallMs"] = first.wall * 1e3;
+    state.counters["meanMs"] = cpu / n * 1e3;
     state.counters["mostMs"] = most * 1e3;
+    state.counters["meanWallMs"] = wall / n * 1e3;
+    state.counters["mostWallMs"] = mostWall * 1e3;
     state.counters["quietFrameMs"] = quiet * 1e3;
-    state.counters["wholeFrameMs"] = frames / n * 1e3;
+    state.counters["wholeFrameMs"] = whole / n * 1e3;
 }
 
 const bool kRegistered = [] {

@@ -26,6 +26,7 @@ using Varnholt::Bench::FarmWaves;
 
 constexpr int kFps = 60;
 constexpr int kWarmSeconds = 20;
+constexpr int kFillSeconds = 5;
 // Several minutes of game time a measurement: many waves, kills, drops, bosses and a fall or two.
 constexpr int kFarmSeconds = 600;
 // The stage of the ladder the fights are on (from 0): on the second map, with all three of its species.
@@ -100,6 +101,9 @@ void MeasureBusiestFrame(benchmark::State& state, const Dressing& dress) {
     std::unique_ptr<FarmField> field = FarmField::Make(true, true, kStageRank, error);
     if (!field) return state.SkipWithError(("no farm: " + error).c_str());
     for (int i = 0; i < kWarmSeconds * kFps; ++i) field->Step();
+    // A kill may leave a gap in the frame the warm-up ends on; the field tops itself up within moments.
+    for (int i = 0; i < kFillSeconds * kFps && field->MonstersOnField() < FarmWaves::kFieldLimit + 1; ++i)
+        field->Step();
     if (field->MonstersOnField() < FarmWaves::kFieldLimit + 1) return state.SkipWithError("the field did not fill up");
     if (dress && !dress(*field, error)) return state.SkipWithError(error.c_str());
 

@@ -318,6 +318,13 @@ void BatchRenderer::Emit(SDL_Texture* texture, glm::vec2 textureSize, BlendMode 
                        {Channel(v.colour.r), Channel(v.colour.g), Channel(v.colour.b), Channel(v.colour.a * alpha)},
                        {uv.x, uv.y}});
     }
+    if (!b.clips.empty() && !Overlaps(Bounds(std::span<const SDL_Vertex>(b.vertices).subspan(size_t(base))),
+                                      m_viewport.CanvasRectToPixels(b.clips.back()))) {
+        // Wholly outside the clip, as a card scrolled out of its list is: it would only cost a call.
+        b.vertices.resize(size_t(base));
+        JoinRun(texture, int(ToSdl(blend)), direct ? base : -1);
+        return;
+    }
     for (int i : indices) b.indices.push_back(base + i);
     JoinRun(texture, int(ToSdl(blend)), direct ? base : -1);
     m_stats.vertices += int(vertices.size());

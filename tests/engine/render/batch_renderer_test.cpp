@@ -77,6 +77,16 @@ TEST_F(BatchRendererTest, OneDrawCallForEachRunOfTextureBlendAndClip) {
              r.PopClip();
          },
          0},
+        {"wholly outside the clip drops, partly inside stays",
+         [&](BatchRenderer& r) {
+             r.PushClip({0, 0, 100, 100});
+             r.DrawSprite(sb, {.position = {400, 400}});
+             r.DrawSprite(sa, {.position = {100, 50}});
+             r.DrawSprite(sb, {.position = {-300, 50}});
+             r.DrawSprite(sa, {.position = {50, 50}});
+             r.PopClip();
+         },
+         1},
         {"plain colour",
          [&](BatchRenderer& r) {
              r.DrawRect({0, 0, 5, 5}, {1, 1, 1, 1});

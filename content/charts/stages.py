@@ -175,7 +175,7 @@ def make_dungeons(strings, phantom_skills):
             DungeonPhantomID=step, LimitTime=60, WaveDirection=2, ATK=curves.whole(g(40, 1.9, step)), MoveSpeed=1.2,
             ATKSpeed=1.0, CriticalRate=5 + step, CriticalDamage=150 + 10 * step, SuperCriticalRate=0,
             SuperCriticalDamage=100, BasicDamage=100, SkillDamage=100 + 10 * step, HP=curves.whole(g(2000, 2.1, step)),
-            Resist=2 * step, ReceiveDamage=100, SkillID=phantom_skills[(step - 1) % len(phantom_skills)],
+            Resist=2 * step, ReceiveDamage=2 * step, SkillID=phantom_skills[(step - 1) % len(phantom_skills)],
             SkillLv=step, RewardItemIDs=curves.cell_list([ids.STONE_CHAR, ids.GEM]),
             RewardItemCounts=curves.cell_list([20 * step, 50 * step]), Dialog=line))
     charts["DungeonPhantom"] = phantoms

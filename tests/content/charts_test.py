@@ -359,6 +359,8 @@ class ChartTest(unittest.TestCase):
         for r in self.c["DungeonPhantom"]:
             self.assertEqual(self.skills[r["SkillID"]]["Actor"], "PhantomKnight")
             self.assertIn(r["WaveDirection"], (1, 2))
+            # A cut of the whole hit would leave the phantom unbeatable.
+            self.assertTrue(0 <= r["ReceiveDamage"] < 100, r["DungeonPhantomID"])
         damage = [r["Damage"] for r in self.c["DungeonWell"]]
         self.assertEqual(damage, sorted(set(damage)))
 

@@ -26,6 +26,7 @@ import growth_text  # noqa: E402
 import hud_text  # noqa: E402
 import equip_text  # noqa: E402
 import gacha_text  # noqa: E402
+import settings_text  # noqa: E402
 
 STRING_CHART = "Localstring"
 CHART_NAMES = [
@@ -42,6 +43,7 @@ def generate():
     strings.add_all(ui_text.UI)
     strings.add_all(hud_text.HUD)
     strings.add_all(equip_text.EQUIP)
+    strings.add_all(settings_text.SETTINGS)
     strings.add_all(growth_text.GROWTH)
     strings.add_all(gacha_text.GACHA)
     charts = growth.make(strings)

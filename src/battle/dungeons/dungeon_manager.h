@@ -29,6 +29,7 @@ namespace Varnholt {
 
 class BGManager;
 class FarmStagePort;
+class DungeonRunPort;
 
 class DungeonManager : public MonoSingleton<DungeonManager> {
 public:
@@ -109,6 +110,7 @@ private:
     std::int64_t m_prev_access_timestamp = 0;
     engine::Seconds m_player_Access_Time_Set_Delay{60};
     std::unique_ptr<FarmStagePort> m_farmPort;
+    std::unique_ptr<DungeonRunPort> m_dungeonPort;
 };
 
 }  // namespace Varnholt

@@ -7,7 +7,7 @@ SETTINGS = {
     "Setting_UI_BGSound": ("배경음", "Music", "BGM", "背景音樂", "Música"),
     "Setting_UI_FXSound": ("효과음", "Sound effects", "効果音", "音效", "Efeitos"),
     "Setting_UI_DamageFont": ("피해 숫자", "Damage numbers", "ダメージ表示", "傷害數字", "Números de dano"),
-    "Setting_UI_LowSpec": ("저사양 모드", "Low-spec mode", "省電力描画", "低配置模式", "Modo leve"),
+    "Setting_UI_LowSpec": ("저사양 모드", "Low-spec mode", "低負荷モード", "低配置模式", "Modo leve"),
     "Setting_UI_Push": ("알림", "Notifications", "通知", "通知", "Notificações"),
     "Setting_UI_PushNight": ("야간 알림", "Night notifications", "夜間通知", "夜間通知", "Notificações noturnas"),
     "Setting_UI_PowerSaving": ("절전 모드", "Power saving", "省電力モード", "省電模式", "Economia de energia"),

@@ -1,6 +1,8 @@
 // The settings dialog's developer panel: an item id and an amount set straight on the server.
 
+#include <cmath>
 #include "app/util/string_extensions.h"
+
 #include "base/log.h"
 #include "net/orv_server_manager.h"
 #include "player/item_manager.h"
@@ -28,7 +30,11 @@ void GlobalSettingDialog::OnClick_CheatApplyBtn() {
     try {
         amount = StringExtensions::ToDouble(amountField->Text());
     } catch (const FormatError&) {
-        base::Warn("the cheat amount \"{}\" is no number", amountField->Text());
+        amount = -1;
+    }
+    // Digits alone can still spell a number past any double; only a finite amount goes out.
+    if (!std::isfinite(amount) || amount < 0) {
+        base::Warn("the cheat amount \"{}\" is no amount", amountField->Text());
         return;
     }
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();

@@ -6,6 +6,7 @@
 #include "live/live_fixture.h"
 #include "player/player_data_manager.h"
 #include "ui/content/settings/global_power_saving_dialog.h"
+#include "ui/content/settings/global_setting_dialog.h"
 
 namespace Varnholt::test {
 namespace {
@@ -69,6 +70,39 @@ TEST_F(PaidRenameTest, ASuccessNamesThePlayerEverywhereAndTakesTheGems) {
     EXPECT_TRUE(outcomes[0].IsSuccess);
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerName(), "Tamsin");
     EXPECT_EQ(server->GetPlayerName(), "Tamsin");
+}
+
+/// The developer panel's fields on a bare dialog: enough to see what a press sends.
+class CheatPanelTest : public LiveFixture {
+protected:
+    CheatPanelTest() {
+        engine::GameObject& root = app->CreateObject("Settings");
+        dialog = &root.AddComponent<GlobalSettingDialog>();
+        id = &root.CreateChild("ItemId").AddComponent<engine::InputField>();
+        amount = &root.CreateChild("Amount").AddComponent<engine::InputField>();
+        dialog->m_cheatItemIDInputField = engine::Ref<engine::InputField>(id);
+        dialog->m_cheatItemAmountInputField = engine::Ref<engine::InputField>(amount);
+        PlayerInfo_ServerData player;
+        player.player_uid = 12;
+        server->SetPlayerInfoData(player);
+    }
+    GlobalSettingDialog* dialog = nullptr;
+    engine::InputField* id = nullptr;
+    engine::InputField* amount = nullptr;
+};
+
+TEST_F(CheatPanelTest, AnEmptyFieldOrAnUnknownItemSendsNothing) {
+    struct Case {
+        const char* id;
+        const char* amount;
+    };
+    for (const Case& c : {Case{"", "5000"}, Case{"201", ""}, Case{"", ""}, Case{"424242", "5"}}) {
+        id->SetText(c.id);
+        amount->SetText(c.amount);
+        dialog->OnClick_CheatApplyBtn();
+        Frames(1);
+        EXPECT_TRUE(http->sent.empty()) << "id \"" << c.id << "\" amount \"" << c.amount << "\"";
+    }
 }
 
 TEST(PowerSavingTexts, BatteryGaugeAndClockReadAsTheScreenShowsThem) {

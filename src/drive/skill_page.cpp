@@ -10,11 +10,9 @@
 
 #include "app/assets/asset_bundle_manager.h"
 #include "app/define.h"
-#include "app/scenes/contents_loader.h"
 #include "base/json_record.h"
 #include "base/log.h"
 #include "battle/battle_hud_links.h"
-#include "battle/in_game_content.h"
 #include "data/charts/ally_local_chart.h"
 #include "data/charts/ally_party_list_local_chart.h"
 #include "data/charts/ally_slot_local_chart.h"
@@ -22,6 +20,7 @@
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/local_string_manager.h"
 #include "data/table_manager.h"
+#include "drive/dialog_page_start.h"
 #include "drive/global_page.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
@@ -229,18 +228,8 @@ public:
     }
 
     engine::Routine Enter() {
-        ContentsLoader& contents = *ContentsLoader::Instance();
-        int loaded = 0;
-        for (const char* content : {"GlobalContent", "InGameContent"}) {
-            engine::Routine load = contents.Load(content, [&loaded](engine::GameObject&) { ++loaded; });
-            co_await load;
-        }
-        engine::Until ready([&loaded] { return loaded == 2; });
-        co_await ready;
-        IContent::RequestContentEnter<GlobalContent>();
-        // The battle stays covered on entry until a battle mode reveals it; there is none on this page.
-        GlobalContent::DoDungeonFade(true, 0.3f);
-        IContent::RequestContentEnter<InGameContent>();
+        engine::Routine contents = EnterGameContents({"InGameContent"});
+        co_await contents;
         Define::EnableBackBtn = true;
     }
 

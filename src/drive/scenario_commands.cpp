@@ -6,11 +6,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "app/settings/game_setting_manager.h"
 #include "base/log.h"
 #include "base/parse_number.h"
 #include "battle/dungeons/dungeon_manager.h"
+#include "data/local_string_manager.h"
 #include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "drive/scene_registry.h"
@@ -48,6 +51,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"type", 1, 1, "TEXT", true, &ScenarioRunner::DoType},
         {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
         {"cheat", 2, 2, "one-punch|no-damage on|off", true, &ScenarioRunner::DoCheat},
+        {"language", 1, 1, "en|ko|ja|zh|pt", true, &ScenarioRunner::DoLanguage},
         {"dungeon", 1, 1, "savage|bounty|phantom|well|farm", true, &ScenarioRunner::DoDungeon},
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
@@ -147,6 +151,19 @@ ScenarioRunner::Outcome ScenarioRunner::DoCheat(const Args& args) {
         settings.cheat_NoDamage = on;
     else
         return fmt::format("no cheat is called {}", args[0]);
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoLanguage(const Args& args) {
+    static const std::map<std::string, LocalizeType> kCodes{{"en", LocalizeType::English},
+                                                            {"ko", LocalizeType::Korean},
+                                                            {"ja", LocalizeType::Japanese},
+                                                            {"zh", LocalizeType::ChineseTraditional},
+                                                            {"pt", LocalizeType::Portuguesa}};
+    auto code = kCodes.find(args[0]);
+    if (code == kCodes.end()) return fmt::format("no language is called {}", args[0]);
+    if (!LocalStringManager::isAlive()) return "the game has no strings yet";
+    LocalStringManager::Instance()->ChangeLocalize(code->second);
     return OneFrame();
 }
 

@@ -2,6 +2,10 @@
 
 #include "data/local_string_manager.h"
 
+#include "base/log.h"
+#include "engine/render/font.h"
+#include "engine/ui/ui_system.h"
+
 #include "app/define.h"
 #include "app/settings/preference_store.h"
 #include "data/table_manager.h"
@@ -49,6 +53,17 @@ void LocalStringManager::Init() {
     ChangeLocalize(*chosen);
 }
 
+engine::Language LocalStringManager::FontLanguage(LocalizeType type) {
+    switch (type) {
+        case LocalizeType::Korean: return engine::Language::Korean;
+        case LocalizeType::Japanese: return engine::Language::Japanese;
+        case LocalizeType::ChineseTraditional: return engine::Language::TraditionalChinese;
+        case LocalizeType::Portuguesa: return engine::Language::Portuguese;
+        case LocalizeType::English: break;
+    }
+    return engine::Language::English;
+}
+
 void LocalStringManager::Release() {
     engine::SetTextSource({});
     m_localizeUIs.clear();
@@ -74,6 +89,12 @@ void LocalStringManager::ChangeLocalize(LocalizeType type) {
     m_localizeType = type;
     // A destroyed label's address may be taken by a new one, so its binding goes with it.
     std::erase_if(m_localizeUIs, [](const auto& entry) { return !entry.second.label; });
+    // The faces follow the language, so that shared characters take its shapes; labels lay out anew.
+    if (engine::UISystem* ui = engine::UISystem::Of(App()))
+        if (engine::Font* font = ui->GetFont()) {
+            std::string error;
+            if (!font->SetLanguage(FontLanguage(type), error)) base::Warn("the font stays: {}", error);
+        }
     for (auto& [address, binding] : m_localizeUIs) binding.label->SetText(GetLocalString(binding.key));
     RefreshLocalString.Invoke();
     if (PreferenceStore* stores = PreferenceStore::Of(App()))

@@ -13,6 +13,7 @@
 #include "app/singletons/mono_singleton.h"
 #include "data/string_local_chart.h"
 #include "engine/core/event.h"
+#include "engine/render/font.h"
 #include "engine/ui/label.h"
 
 namespace Varnholt {
@@ -32,6 +33,8 @@ public:
     /// is stored, even when the language is the current one.
     void ChangeLocalize(LocalizeType type);
     LocalizeType GetLocalizeType() const { return m_localizeType; }
+    /// The font's language for a game language.
+    static engine::Language FontLanguage(LocalizeType type);
 
     /// Raised after a change of language, for texts composed in code.
     engine::Event<> RefreshLocalString;

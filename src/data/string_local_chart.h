@@ -2,6 +2,7 @@
 // The string table: every text the player reads, by key, in the five languages. The strings that ship
 // with the game come first, the downloaded ones join the same table later, and a key's first row wins.
 
+#include <boost/describe/enum.hpp>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 namespace Varnholt {
 
 enum class LocalizeType { English = 0, Korean = 1, Japanese = 2, ChineseTraditional = 3, Portuguesa = 4 };
+BOOST_DESCRIBE_ENUM(LocalizeType, English, Korean, Japanese, ChineseTraditional, Portuguesa)
 
 /// The language of a stored number; none for anything outside the five.
 std::optional<LocalizeType> LocalizeTypeFromInt(int value);

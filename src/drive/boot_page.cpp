@@ -3,7 +3,9 @@
 // login phase, and then the main scene).
 
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/scene_manager.h"
 #include "base/log.h"
+#include "drive/drive_hooks.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
 #include "engine/host/host.h"
@@ -19,7 +21,16 @@ void Boot(SceneContext& context, std::optional<BuildEnvironmentEnum> environment
     options.content = engine::AssetStore::ContentBesideProgram(engine::ProgramFolder() / "varnholt-drive");
     options.renderer = context.host.GetWindow() ? context.host.GetWindow()->Renderer() : nullptr;
     std::string error;
-    if (!BootScene::Build(context.host.App(), options, error)) base::Error("the boot scene stopped: {}", error);
+    if (!BootScene::Build(context.host.App(), options, error)) {
+        base::Error("the boot scene stopped: {}", error);
+        return;
+    }
+    // A restart the game asks for (after a sign-out) is noted; the scenario's `relaunch` ends this run and
+    // starts the next one on the same data, as a player's restarted program would.
+    SceneManager::Instance()->restartProgram = [] {
+        Hooks().restartAsked = true;
+        return true;
+    };
 }
 
 void BuildBoot(SceneContext& context) { Boot(context, std::nullopt); }

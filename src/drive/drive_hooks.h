@@ -13,6 +13,8 @@ struct DriveHooks {
     std::function<bool(std::string_view text)> isStringKey;
     /// Answers the scenario's requests in-process; unset, every request fails to connect.
     engine::InProcessHttpClient::Handler server;
+    /// Set when the game asked to be started afresh; the scenario's `relaunch` does it and clears this.
+    bool restartAsked = false;
 };
 
 /// The driver's hooks, filled by the game before a scenario runs.

@@ -14,6 +14,7 @@
 #include "base/parse_number.h"
 #include "battle/dungeons/dungeon_manager.h"
 #include "data/local_string_manager.h"
+#include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "drive/scene_registry.h"
 #include "engine/host/host.h"
@@ -66,6 +67,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"backkeys", 1, 1, "COUNT", true, &ScenarioRunner::DoBackKeys},
         {"sword", 1, 1, "ID", true, &ScenarioRunner::DoSword},
         {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
+        {"relaunch", 0, 1, "[SECONDS]", false, &ScenarioRunner::DoRelaunch},
         {"monkey", 2, 2, "INPUTS SEED", true, &ScenarioRunner::DoMonkey},
         {"shot", 1, 1, "FILE.png", true, &ScenarioRunner::DoShot},
         {"dump", 0, 0, "nothing more", true, &ScenarioRunner::DoDump},
@@ -240,6 +242,25 @@ ScenarioRunner::Outcome ScenarioRunner::DoAway(const Args& args) {
     Stop();
     if (Outcome why = CheckAfter(); !why.empty()) return "on quitting: " + why;
     return Start(wall + *seconds);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoRelaunch(const Args& args) {
+    // The program runs on for up to SECONDS until it quits or asks to be started afresh; then it starts
+    // again on the same data.
+    double limit = 0;
+    if (!args.empty()) {
+        auto seconds = Seconds(args[0]);
+        if (!seconds) return NotSeconds(args[0]);
+        limit = *seconds;
+    }
+    for (long frame = std::lround(limit / kFrame); m_host && !m_quit && !Hooks().restartAsked && frame > 0; --frame)
+        Frame();
+    if (m_host && !m_quit && !Hooks().restartAsked) return "the program neither quit nor asked for a restart";
+    Hooks().restartAsked = false;
+    double wall = m_clock ? m_clock->Now() : 0;
+    Stop();
+    if (Outcome why = CheckAfter(); !why.empty()) return "on quitting: " + why;
+    return Start(wall);
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoMonkey(const Args& args) {

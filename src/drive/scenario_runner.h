@@ -100,6 +100,7 @@ private:
     Outcome DoGone(const Args& args);
     Outcome DoExpect(const Args& args);
     Outcome DoAway(const Args& args);
+    Outcome DoRelaunch(const Args& args);
     Outcome DoMonkey(const Args& args);
     Outcome DoShot(const Args& args);
     Outcome DoDump(const Args& args);

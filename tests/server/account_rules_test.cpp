@@ -58,6 +58,35 @@ TEST_F(AccountRules, NamesAreUniqueWhateverTheCaseAndOnlyTheFirstIsFree) {
     EXPECT_EQ(name("api/v1/player-set-name", b, "Elowen"), 0);  // the old name is free again
 }
 
+TEST_F(AccountRules, APaidRenameThatCantBePaidOrIsBadChangesNothing) {
+    TestPlayer a = NewPlayer();
+    TestPlayer b = NewPlayer();
+    auto name = [&](std::string_view path, const TestPlayer& p, std::string_view name) {
+        return Int(
+            Body(Post(path, fmt::format(R"({{"player_uid":{},"player_name":"{}"}})", p.playerUid, name), p.bearer)),
+            "error_code");
+    };
+    ASSERT_EQ(name("api/v1/player-set-name", a, "Elowen"), 0);
+    double price = BuiltContent()->Rules().Player_NameReset_Cost_Gem_Count;
+    {
+        SqlDatabase db(folder.path / "server.db");
+        PlayerStore(db).SetAmount(a.playerUid, kFreeGem, price - 1);
+    }
+    EXPECT_EQ(name("api/v1/player-paid-set-name", a, "Tamsin"), static_cast<int>(ErrorCode::NotEnoughGoods));
+    {
+        SqlDatabase db(folder.path / "server.db");
+        PlayerStore(db).SetAmount(a.playerUid, kFreeGem, price);
+    }
+    for (std::string_view bad : {"T", "<b>Tamsin", "Tamsin Tamsin Tamsin"})
+        EXPECT_NE(name("api/v1/player-paid-set-name", a, bad), 0) << bad;
+    SqlDatabase db(folder.path / "server.db");
+    PlayerStore store(db);
+    EXPECT_EQ(store.Player(a.playerUid)->player_name, "Elowen");
+    EXPECT_EQ(store.Amount(a.playerUid, kFreeGem), price) << "refusals cost nothing";
+    // The refused name was never taken.
+    EXPECT_EQ(name("api/v1/player-set-name", b, "Tamsin"), 0);
+}
+
 TEST_F(AccountRules, ChatBlocksNameRealPlayersAreHarmlessWhenRepeatedAndBounded) {
     TestPlayer me = NewPlayer();
     TestPlayer other = NewPlayer();

@@ -161,6 +161,8 @@ void AppInitializeUI::OnClick_Provider(PlatformLoginType provider) {
 }
 
 std::string AppInitializeUI::CheckNickName(const std::string& name, const std::string& specialCharPattern) {
+    // Broken UTF-8 has no length to count nor characters to show: it is refused as a bad character.
+    if (!base::IsValidUtf8(name)) return "PlayerNick_Message_SpecialCharacter";
     std::size_t length = base::Utf16Length(name);
     if (length < static_cast<std::size_t>(Define::NickNameMinCount) ||
         length > static_cast<std::size_t>(Define::NickNameMaxCount))

@@ -5,7 +5,13 @@
 #include "app/scenes/scene_manager.h"
 #include "app/settings/preference_store.h"
 #include "base/log.h"
+#include "base/number_format.h"
+#include "data/local_string_manager.h"
 #include "engine/platform/display.h"
+#include "live/analytics/third_party_log.h"
+#include "net/orv_server_manager.h"
+#include "player/item_manager.h"
+#include "player/player_data_manager.h"
 
 namespace Varnholt {
 
@@ -108,6 +114,47 @@ void GameSettingManager::SetPushBridge(std::weak_ptr<PushSettings> bridge) {
     m_pushBridge = std::move(bridge);
     for (GameSettingBtn button : {GameSettingBtn::Push, GameSettingBtn::PushNight})
         if (GameSettingData* data = Find(button)) data->State = StoredState(button);
+}
+
+void GameSettingManager::ChangeNickName(const std::string& nickname) {
+    if (benNickNameChange) return;
+    prevName = PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetPlayerName() : std::string();
+    if (nickname == prevName) return;
+    benNickNameChange = true;
+    engine::Ref<GameSettingManager> self(this);
+    OrvServerManager::Instance()->API_Player_Paid_Set_NameRequest(nickname, [self](PlayerPaidSetNameResponse reply) {
+        if (GameSettingManager* manager = self.GetIfAlive()) manager->API_Player_Paid_Set_NameResponse(reply);
+    });
+}
+
+void GameSettingManager::API_Player_Paid_Set_NameResponse(const PlayerPaidSetNameResponse& reply) {
+    benNickNameChange = false;
+    engine::Bus& bus = App().GetBus();
+    if (reply.error_code != 0) {
+        m_showNickNameChangeErrorMsg.IsSuccess = false;
+        m_showNickNameChangeErrorMsg.ShowNoticeMsg =
+            LocalStringManager::Instance()->GetLocalString("PlayerNick_UI_Overlap");
+        bus.Send(m_showNickNameChangeErrorMsg);
+        base::Error("{}", reply.error_message);
+        return;
+    }
+    m_showNickNameChangeErrorMsg.IsSuccess = true;
+    bus.Send(m_showNickNameChangeErrorMsg);
+    engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+    const ItemData* gem =
+        ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(ItemSortTypeName::Gem) : nullptr;
+    double before = gem ? player->GetGoodsAmount(gem->ItemID) : 0;
+    player->SetCurrencyDatas(reply.currency_list);
+    // A success without the player record keeps the old name rather than showing an empty one.
+    std::string name = reply.player ? reply.player->player_name : prevName;
+    if (OrvServerManager::isAlive())
+        if (std::optional<PlayerInfo_ServerData>& own = OrvServerManager::Instance()->playerInfoData)
+            own->player_name = name;
+    player->SetPlayerName(name);
+    double after = gem ? player->GetGoodsAmount(gem->ItemID) : 0;
+    std::string gemId = gem ? base::ToString(gem->ItemID) : std::string();
+    ThirdPartyLog::Instance()->SendLog_NickeEvent(prevName, name, gemId, base::ToString(before),
+                                                  base::ToString(before - after), base::ToString(after));
 }
 
 }  // namespace Varnholt

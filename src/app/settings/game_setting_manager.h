@@ -7,12 +7,15 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "app/managers/update_delegate.h"
+#include "app/messages/login_messages.h"
 #include "app/settings/game_setting_btn.h"
 #include "app/settings/game_setting_data.h"
 #include "app/settings/push_settings.h"
 #include "app/singletons/mono_singleton.h"
+#include "net/records/account_records.h"
 
 namespace Varnholt {
 
@@ -45,6 +48,13 @@ public:
     /// Every hit of the hero kills: the flag is set and the build environment is not Product.
     bool Cheat_OnPunch() const;
 
+    /// The paid rename, after the dialog's own checks. Nothing while a rename waits for its reply, or
+    /// for the current name; the server decides whether the gems suffice.
+    void ChangeNickName(const std::string& nickname);
+    void API_Player_Paid_Set_NameResponse(const PlayerPaidSetNameResponse& reply);
+    /// True while a rename waits for its reply.
+    bool IsNickNameChanging() const { return benNickNameChange; }
+
 protected:
     void Init() override;
 
@@ -54,6 +64,9 @@ private:
 
     std::map<GameSettingBtn, GameSettingData> m_gameSettingValue;
     std::weak_ptr<PushSettings> m_pushBridge;
+    Event::SetLoginStateMsg m_showNickNameChangeErrorMsg;
+    std::string prevName;
+    bool benNickNameChange = false;
 };
 
 }  // namespace Varnholt

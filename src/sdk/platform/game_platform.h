@@ -3,6 +3,7 @@
 // deletion, the push flags, web views, and the maintenance and update notices. Every asynchronous result
 // reaches the listener on the main thread in a later frame, never inside the call that asked for it.
 
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@ namespace Varnholt {
 
 /// The providers the platform signs in with; the numbers are the platform's own codes.
 enum class PlatformLoginType { None = 0, Google = 1, Facebook = 3, Apple = 8, Guest = 9 };
+BOOST_DESCRIBE_ENUM(PlatformLoginType, None, Google, Facebook, Apple, Guest)
 
 /// The signed-in account. The game reads the member id and the token; the rest is shown nowhere.
 struct PlatformUser {

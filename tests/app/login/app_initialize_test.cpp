@@ -122,9 +122,15 @@ TEST_F(AppInitializeTest, NicknameChecksComeInOrder) {
         {"Knight!", "PlayerNick_Message_SpecialCharacter"},
         {"ADMIN", "PlayerNick_Message_ProhibitedWords"},
         {"ＡＤＭＩＮ", "PlayerNick_Message_ProhibitedWords"},
+        {"", "PlayerNick_Message_CharacterCount"},
+        {"<b>Red", "PlayerNick_Message_SpecialCharacter"},
+        {"Kn\xC3ght", "PlayerNick_Message_SpecialCharacter"},
+        {std::string(5000, 'a'), "PlayerNick_Message_CharacterCount"},
     };
     for (const Case& c : cases) EXPECT_EQ(AppInitializeUI::CheckNickName(c.name, pattern), c.fault) << c.name;
     EXPECT_EQ(AppInitializeUI::CheckNickName("Sir Knight", ""), "") << "no pattern, no character check";
+    EXPECT_EQ(AppInitializeUI::CheckNickName("Kn\xFFght", ""), "PlayerNick_Message_SpecialCharacter")
+        << "broken UTF-8 is refused even without a pattern";
     EXPECT_EQ(AppInitializeUI::CheckNickName("Knight", "[a-"), "PlayerNick_Message_SpecialCharacter")
         << "a broken pattern refuses rather than letting every name through";
 }

@@ -250,10 +250,11 @@ def _perch(key, count):
     return {i: ("Perch", i % 2, None, 1.0) for i in range(count)} if key == "Falconry" else {}
 
 
-def _fx_anim(key, ident, kind, seconds, centres, loop=False, counts=None):
+def _fx_anim(key, ident, kind, seconds, centres, loop=False, retouch=(0.0, 0.0)):
+    """An effect on its own; `retouch` lifts it from the point it is played at (the actor's feet)."""
     frames = [frame([entry("Effect1", ORDER["fx"], f"{key}_{VARIATION}_Fx_{kind}_{n:02d}", centre=centres[(kind, n)])])
-              for n in (counts or range(EFFECT_KINDS[kind]))]
-    return animation("None", ident, seconds, frames, loop)
+              for n in range(EFFECT_KINDS[kind])]
+    return animation("None", ident, seconds, frames, loop, retouch)
 
 
 def _own_effects(key, centres):
@@ -264,7 +265,8 @@ def _own_effects(key, centres):
         return [_fx_anim(key, "Projectile", "Orb", 0.16, centres, loop=True),
                 _fx_anim(key, "ProjectileHit", "Burst", 0.3, centres)]
     if key == "LionLight":
-        return [_fx_anim(key, "Fx_Roar", "Roar", 0.3, centres), _fx_anim(key, "Fx_Afterimage", "Afterimage", 0.45, centres)]
+        return [_fx_anim(key, "Fx_Roar", "Roar", 0.3, centres, retouch=(70.0, 62.0)),
+                _fx_anim(key, "Fx_Afterimage", "Afterimage", 0.45, centres, retouch=(10.0, 64.0))]
     if key == "Naiad":
         return [_fx_anim(key, "Fx_WaveStart", "Spray", 0.3, centres), _fx_anim(key, "Fx_WaveEnd", "Splash", 0.45, centres)]
     return []

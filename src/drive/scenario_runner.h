@@ -85,6 +85,7 @@ private:
     Outcome DoType(const Args& args);
     Outcome DoKey(const Args& args);
     Outcome DoCheat(const Args& args);
+    Outcome DoAlly(const Args& args);
     /// Holds a key down, or lets it go, for the commands that follow (a modifier with `key`).
     Outcome DoKeyDown(const Args& args);
     Outcome DoKeyUp(const Args& args);

@@ -87,7 +87,8 @@ def _attacks(key):
               pose(arm=130, weapon=160, lean=-12), pose(arm=90, weapon=120, lean=-8, mouth=True), pose(arm=50, weapon=120)]
         fx = {1: ("Spray", 0, (-34, 10), 1.0), 2: ("Spray", 1, (-40, 12), 1.0), 3: ("Spray", 2, (-44, 14), 1.0),
               4: ("Spray", 1, (-40, 12), 1.0)}
-        return 0.9, ps, fx, {4: "Action"}
+        # The wave breaks a third of the way along her ride, while the monsters near the knight are in it.
+        return 0.9, ps, fx, {2: "Action"}
     if key == "Richard":
         ps = [pose(arm=90, weapon=160), pose(arm=160, weapon=180, dy=3, lean=6), pose(arm=170, weapon=180, dy=4, mouth=True),
               pose(arm=70, weapon=80, lean=-10, dy=-3, step=0.3), pose(arm=60, weapon=70, lean=-10, dy=-3), pose(arm=40, weapon=150)]

@@ -55,13 +55,15 @@ void AllyController_Falconry::AniActionCallBack(AnimationAction code) {
     }
     if (m_characterState != CharacterState::Attack) return;
     if (IsActionFrame(code)) {
-        if (const SkillData* skill = Skill())
-            if (engine::Ref<PlayerSkillManager> shots = PlayerSkillManager::Instance()) {
+        double flight = 1.0;
+        if (const SkillData* skill = Skill()) {
+            if (engine::Ref<PlayerSkillManager> shots = PlayerSkillManager::Instance())
                 shots->PlaySkill(*this, *skill, FreshDamage());
-                const double flight = skill->ProjectileSpeed != 0 ? skill->TargetRange / skill->ProjectileSpeed : 1.0;
-                m_runAfter.Stop();
-                m_runAfter = StartRoutine(RunAfterFlight(flight));
-            }
+            if (skill->ProjectileSpeed != 0) flight = skill->TargetRange / skill->ProjectileSpeed;
+        }
+        // It runs off in any case, or it would stand idle on the field for good.
+        m_runAfter.Stop();
+        m_runAfter = StartRoutine(RunAfterFlight(flight));
         DoActionAlly();
     } else if (code == AnimationAction::AniEnd) {
         SetCharacterState(CharacterState::Idle);

@@ -33,6 +33,8 @@ bool AllyControllerManager::InReach(const AllyData& ally) const {
 
 bool AllyControllerManager::PlayAlly(const AllyData& ally) {
     if (!m_canPlayAlly || !ally.SkillData) return false;
+    // An ally places itself by the hero; without one it could neither stand anywhere nor ever end.
+    if (!links.hero || !links.hero()) return false;
     AllyControllerBase* actor = GetAllyController(ally);
     if (!actor || actor->IsPlaying) return false;
     if (!InReach(ally)) return false;

@@ -90,6 +90,10 @@ TEST(AllyGate, ReachIsTheConditionRangeHalvedForACircleOnlyForTheTargetsThatNeed
     AllyData& mute = world.Ally("Arsh", AllySkill(1, SkillTarget::Far, 1));
     mute.SkillData = nullptr;
     EXPECT_FALSE(world.Allies().PlayAlly(mute)) << "an ally without a skill row is never played";
+    const AllyData& arsh = world.Ally("Arsh", AllySkill(2, SkillTarget::Far, 1));
+    world.Allies().links.hero = [] { return static_cast<CharacterControllerBase*>(nullptr); };
+    EXPECT_FALSE(world.Allies().PlayAlly(arsh)) << "with no hero to stand by, no ally comes";
+    EXPECT_TRUE(world.Allies().CanPlayAlly());
 }
 
 struct KindCase {

@@ -19,4 +19,5 @@ GROWTH = {
     "Growth_UI_RuneSoon": ("룬은 곧 열립니다", "Runes are on their way", "ルーンは近日開放", "符文即將開放",
                            "As runas chegam em breve"),
     "Growth_UI_Max": ("최대", "Max", "最大", "最大", "Máx."),
+    "Growth_UI_Promoted": ("승급 완료", "Promoted", "昇格済み", "已晉升", "Promovido"),
 }

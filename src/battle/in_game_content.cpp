@@ -4,6 +4,7 @@
 
 #include "app/define.h"
 #include "app/messages/content_messages.h"
+#include "battle/animation/ui_character_ani_controller.h"
 #include "battle/effects/dialog_bubble_manager.h"
 #include "battle/effects/hpmp_variance_manager.h"
 #include "battle/hero/player_manager.h"
@@ -25,8 +26,9 @@ constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "InGamePlayMenuD
 }  // namespace
 
 void InGameContent::OnLoadComplete() {
-    // The panel hero's figure comes with the growth screens that supply its template.
     PlayerManager::Instance();
+    // The panel hero of the growth screens; it waits under its manager until a screen's stand shows.
+    UICharacterAniManager::Instance()->SetResource();
     engine::Ref<MonsterManager> monsters = MonsterManager::Instance();
     monsters->SetMonsterKnockBackCurve(MonsterKnockBack);
     monsters->SetMonsterColorGradients(MonsterHitColorGradient, MonsterDeadColorGradient);

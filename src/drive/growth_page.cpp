@@ -42,6 +42,17 @@ constexpr std::string_view kDialog = "PlayerStatDialog";
 constexpr std::array<LocalizeType, 5> kLanguages = {LocalizeType::English, LocalizeType::Japanese,
                                                     LocalizeType::ChineseTraditional, LocalizeType::Korean,
                                                     LocalizeType::Portuguesa};
+/// A sword of the fifth rarity, which the page's Sword button puts on.
+constexpr int kRareSword = 1520;
+
+/// Four of the six kinds (ids: 1000 * (kind + 1) + 100 * rarity + 10 * star) and the rare sword.
+std::vector<EquipDataInfo_ServerData> OwnedEquipment() {
+    std::vector<EquipDataInfo_ServerData> owned;
+    for (int kind : {0, 1, 3, 4})
+        owned.push_back({0, 1000 * (kind + 1) + 100 * (1 + kind % 2) + 20, 1, 1, 3 + kind * 2, 1});
+    owned.push_back({0, kRareSword, 1, 1, 1, 1});
+    return owned;
+}
 
 void BuildGrowth(SceneContext& context) {
     SDL_Renderer* renderer = context.host.GetWindow() ? context.host.GetWindow()->Renderer() : nullptr;
@@ -70,7 +81,8 @@ bool GrowthPage::Build(engine::Application& app, const std::filesystem::path& co
     built->SetSiblingIndex(0);
     auto& page = built->AddComponent<GrowthPage>();
     for (auto [path, method] :
-         {std::pair{"Controls/Open", &GrowthPage::OnOpen}, std::pair{"Controls/Language", &GrowthPage::OnLanguage}}) {
+         {std::pair{"Controls/Open", &GrowthPage::OnOpen}, std::pair{"Controls/Language", &GrowthPage::OnLanguage},
+          std::pair{"Controls/Sword", &GrowthPage::OnSword}}) {
         engine::GameObject* object = built->Find(path);
         if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr)
             button->onClick.Add(&page, method);
@@ -120,16 +132,10 @@ void GrowthPage::FillKnight() {
     promo->SetLoginPromoData(2, 1);
     promo->InitPromoAbilitySlotInfo();
     promo->RefreshPromoAbility({{0, 1, 1, 3, 101, 12.5, false}, {0, 1, 2, 5, 201, 1800, true}});
-    // Four of the six kinds worn (ids: 1000 * (kind + 1) + 100 * rarity + 10 * star), so that the header
-    // shows both a card and an empty frame.
-    std::vector<EquipDataInfo_ServerData> owned;
+    // Four of the six kinds worn, so that the header shows both a card and an empty frame.
     std::vector<KnightEquipInfo_ServerData> worn;
-    for (int kind : {0, 1, 3, 4}) {
-        int id = 1000 * (kind + 1) + 100 * (1 + kind % 2) + 20;
-        owned.push_back({0, id, 1, 1, 3 + kind * 2, 1});
-        worn.push_back({0, kind, id});
-    }
-    EquipDataManager::Instance()->RefreshEquipInfo(owned);
+    for (int kind : {0, 1, 3, 4}) worn.push_back({0, kind, 1000 * (kind + 1) + 100 * (1 + kind % 2) + 20});
+    EquipDataManager::Instance()->RefreshEquipInfo(OwnedEquipment());
     EquipDataManager::Instance()->RefreshEquipIdList(worn);
     App().GetBus().Send(Event::RefreshLevelMsg{});
     App().GetBus().Send(Event::RefreshNickNameMsg{});
@@ -165,6 +171,8 @@ void GrowthPage::OnOpen() {
             [&app = App()] { app.GetBus().Send(std::string(kDialog), UI::Event::HideDialogMsg(false)); });
     App().GetBus().Send(std::string(kDialog), UI::Event::ShowDialogMsg(false));
 }
+
+void GrowthPage::OnSword() { EquipDataManager::Instance()->RefreshEquipIdList({{0, 0, kRareSword}}); }
 
 void GrowthPage::OnLanguage() {
     m_language = (m_language + 1) % static_cast<int>(kLanguages.size());

@@ -23,6 +23,8 @@ private:
     void AnswerRequests();
     void OnOpen();
     void OnLanguage();
+    /// Wears a rarer sword, as an equip reply would: the panel hero takes it up.
+    void OnSword();
 
     /// The levels the page has granted, by training and by enhance id.
     std::map<int, int> m_trainingLevels;

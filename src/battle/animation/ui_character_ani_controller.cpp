@@ -24,7 +24,8 @@ void UICharacterAniController::Init() {
                                         : nullptr;
     for (std::int32_t id : m_showSkillAniList)
         if (const SkillData* row = skills ? skills->GetSkillData(id) : nullptr) m_skillAniList[id] = row;
-    m_pos = GetTransform().Position();
+    // Kept in its parent's space: the figure may move to a screen's stand after it is set up.
+    m_pos = GetTransform().LocalPosition();
     if (CharacterAniController* player = m_charAnicontroller.GetIfAlive()) {
         player->SetOwner(*this);
         player->Init(GetTransform());
@@ -68,7 +69,7 @@ void UICharacterAniController::PlaySkillAni(bool playskill) {
 
 void UICharacterAniController::AniActionCallBack(AnimationAction aniaction) {
     if (aniaction != AnimationAction::AniEnd) return;
-    GetTransform().SetPosition(m_pos);
+    GetTransform().SetLocalPosition(m_pos);
     ChangeState(CharacterState::Idle);
 }
 
@@ -79,11 +80,29 @@ void UICharacterAniManager::SetResource() {
             engine::GameObject* made = loader ? loader->Instantiate(description, &Owner()) : nullptr;
             UICharacterAniController* figure =
                 made ? made->GetComponentInChildren<UICharacterAniController>(true) : nullptr;
-            if (!figure) return;
+            if (!figure) {
+                if (made) made->Destroy();
+                return;
+            }
+            // A second load replaces the figure instead of leaving two.
+            if (engine::GameObject* old = m_figureRoot.GetIfAlive()) old->Destroy();
+            m_figureRoot = *made;
             m_uICharacterAniController = *figure;
             figure->Init();
             figure->ChangeState(CharacterState::Idle);
+            MoveToStand();
         });
+}
+
+void UICharacterAniManager::ShowOn(engine::GameObject& stand) {
+    m_stand = stand;
+    MoveToStand();
+}
+
+void UICharacterAniManager::MoveToStand() {
+    engine::GameObject* root = m_figureRoot.GetIfAlive();
+    engine::GameObject* stand = m_stand.GetIfAlive();
+    if (root && stand && root->Parent() != stand) root->SetParent(stand);
 }
 
 void UICharacterAniManager::PlayAttackAni() {

@@ -51,8 +51,17 @@ public:
     void PlayAttackAni();
     engine::Ref<UICharacterAniController> Figure() const { return m_uICharacterAniController; }
 
+    /// Where the panel hero is shown: the newest stand that asked (a screen's `UICharacterAniStand`).
+    /// The figure moves there now, or as soon as it has loaded; until then it waits, undrawn, under the
+    /// manager.
+    void ShowOn(engine::GameObject& stand);
+
 private:
+    void MoveToStand();
+
     engine::Ref<UICharacterAniController> m_uICharacterAniController;
+    engine::Ref<engine::GameObject> m_figureRoot;  ///< the instance of the template
+    engine::Ref<engine::GameObject> m_stand;
 };
 
 }  // namespace Varnholt

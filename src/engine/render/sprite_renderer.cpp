@@ -55,7 +55,18 @@ SpriteRenderer::SpriteRenderer() = default;
 
 void SpriteRenderer::Awake() { SetSortingLayer(sortingLayer); }
 
-void SpriteRenderer::OnEnable() { JoinDrawList(WorldDrawList::Of(App())); }
+void SpriteRenderer::OnEnable() {
+    if (m_drawnInWorld) JoinDrawList(WorldDrawList::Of(App()));
+}
+
+void SpriteRenderer::SetDrawnInWorld(bool drawn) {
+    if (drawn == m_drawnInWorld) return;
+    m_drawnInWorld = drawn;
+    if (!drawn)
+        LeaveDrawList();
+    else if (IsActiveAndEnabled())
+        JoinDrawList(WorldDrawList::Of(App()));
+}
 
 void SpriteRenderer::OnDisable() { LeaveDrawList(); }
 

@@ -76,6 +76,11 @@ public:
     glm::vec4 AnimatedColour() const override { return colour; }
     void SetAnimatedColour(const glm::vec4& c) override { colour = c; }
 
+    /// Whether the world pass draws the sprite; off for one that the UI draws in its own order (a
+    /// figure below a UIFigure), which then stays out of the world's list.
+    void SetDrawnInWorld(bool drawn);
+    bool DrawnInWorld() const { return m_drawnInWorld; }
+
     int DrawLayer() const override { return m_layerId; }
     int DrawOrder() const override { return sortingOrder; }
     bool PrepareWorldDraw(const Rect& view) override;
@@ -114,6 +119,7 @@ private:
     std::size_t m_vertexCount = 0;
     std::size_t m_indexCount = 0;
     BlendMode m_blend = BlendMode::Alpha;
+    bool m_drawnInWorld = true;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// What the draw dialog asks of services that have no home of their own yet: the tutorial guide, the
-// chat system channel and rewarded ads. Their owners set these when they come alive; one left unset
-// does nothing (no guide running, no announcement, no ad ready), so the dialog runs on its own in tests.
+// What the draw and equipment dialogs ask of services that have no home of their own yet: the tutorial
+// guide, the chat system channel and rewarded ads. Their owners set these when they come alive; one left
+// unset does nothing (no guide running, no announcement, no ad ready), so the dialogs run on their own in
+// tests.
 
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ struct GachaDialogLinks {
     std::function<void()> SetNextGuideInterator;
     /// Makes a control the target of a guide step of a quest kind.
     std::function<void(engine::GameObject& target, int questKind, int step)> ConnectGuideStep;
+    /// The same for a step whose press moves the guide on to its next step (the equipment enhance step).
+    std::function<void(engine::GameObject& target, int questKind, int step)> ConnectGuideNextStep;
     /// Queues a text for the chat system channel.
     std::function<void(const std::string& text)> SendSystemMessage;
     /// Plays a rewarded ad and runs the action once its reward is granted. Unset: no ad is ready and the

@@ -1,7 +1,7 @@
 // The equipment screen over the shipped layout and charts: what it writes when it loads, how the grid
 // follows the kind tabs and their badges, what a card shows for a piece not owned, at its top level or
 // with just enough copies, how the worn slots follow an equip, the set rows at level 0 and complete, and
-// the close and draw-page buttons with the back key.
+// the close and draw-page buttons with the back key, the shared tab look and the tutorial guide's hooks.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,12 @@
 #include "live/red_dot/red_dot_manager.h"
 #include "net/records/server_data.h"
 #include "player/equipment/equip_data_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/player_data_manager.h"
 #include "ui/content/battle_hud_fixture.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/widgets/ui_push_btn.h"
+#include "ui/global/global_content_state.h"
 #include "ui/growth/equipment/equip_dialog.h"
 #include "ui/growth/equipment/ui_equipment_element.h"
 #include "ui/growth/equipment/ui_equipment_set_slot_element.h"
@@ -269,6 +271,59 @@ TEST_F(EquipDialogTest, TheStatButtonSwapsTheEquipmentForTheFullListAndItsCloseS
     Frames(1);
     EXPECT_FALSE(On(list));
     EXPECT_TRUE(On(Find(kLeft)));
+}
+
+TEST_F(EquipDialogTest, ThePageTabsWearTheSharedTabLook) {
+    ChangeTabBtnColorData& look = GlobalContentState::Current().m_changeTabBtnColorData_Static;
+    look.m_btnClickColor = {1, 0, 0, 1};
+    look.m_btnReleaseColor = {0, 0, 1, 1};
+    EquipDialog& dialog = Dialog();
+    engine::Image* view = Find("View/Window/Frame/Content/Right/Pages/View")->GetComponent<engine::Image>();
+    engine::Image* set = Find("View/Window/Frame/Content/Right/Pages/Set")->GetComponent<engine::Image>();
+    EXPECT_EQ(view->colour, look.m_btnClickColor);
+    EXPECT_EQ(set->colour, look.m_btnReleaseColor);
+    dialog.OnClick_ChangeEquipmentPagewBtn(EquipmentPageType::EquipmentSet);
+    EXPECT_EQ(view->colour, look.m_btnReleaseColor);
+    EXPECT_EQ(set->colour, look.m_btnClickColor);
+    EXPECT_FALSE(On(Find("View/Window/Frame/Content/Right/Grid")));
+}
+
+TEST_F(EquipDialogTest, TheGuideHooksTheFirstOwnedSwordShownOnceAndMovesOnOnlyFromTheEquipmentPage) {
+    auto links = std::make_shared<GachaDialogLinks>(*app);
+    int kind = 21;  // putting on a piece
+    int moves = 0;
+    std::vector<engine::GameObject*> hooked;
+    links->DoingGuide = [] { return true; };
+    links->GetGuideQuestSubTypeNameEnum = [&kind] { return kind; };
+    links->SetNextGuideInterator = [&moves] { ++moves; };
+    links->ConnectGuideNextStep = [&hooked](engine::GameObject& target, int questKind, int step) {
+        EXPECT_EQ(questKind, 3);
+        EXPECT_EQ(step, 3);
+        hooked.push_back(&target);
+    };
+    app->ProvideService(links);
+    EquipDialog& dialog = Dialog();
+    EXPECT_EQ(moves, 1) << "entering on the equipment page moves the guide on";
+    EXPECT_TRUE(hooked.empty()) << "only the enhance mission places the hook";
+
+    auto reenter = [&dialog] {
+        dialog.ExitDialog(false);
+        dialog.EnterDialog(false);
+    };
+    kind = 3;  // enhancing
+    dialog.OnClick_ChangeEquipmentViewBtn(EquipTypeName::Ring);
+    reenter();
+    EXPECT_TRUE(hooked.empty()) << "no sword card is on show; the next entry tries again";
+    dialog.OnClick_ChangeEquipmentViewBtn(EquipTypeName::Sword);
+    reenter();
+    reenter();
+    ASSERT_EQ(hooked.size(), 1u) << "placed once per dialog life";
+    EXPECT_EQ(hooked[0], &dialog.CardOf(EquipId(0, 1, 1))->m_intensionBtn->Owner()) << "the first owned sword";
+    EXPECT_EQ(moves, 4);
+
+    dialog.OnClick_ChangeEquipmentPagewBtn(EquipmentPageType::EquipmentSet);
+    reenter();
+    EXPECT_EQ(moves, 4) << "not from the set page";
 }
 
 }  // namespace Varnholt::equip_dialog_test

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "net/orv_server_manager.h"
 #include "player/gacha/gacha_data_manager.h"
 #include "player/gacha/gacha_dialog_links.h"
 #include "player/player_data_manager.h"
 #include "ui/framework/global_content_fixture.h"
 #include "ui/framework/shipped_charts.h"
+#include "ui/global/global_content.h"
 #include "ui/growth/gacha/ui_gacha_list_elements.h"
 #include "ui/growth/gacha/ui_gacha_play_element.h"
 
@@ -84,6 +86,25 @@ TEST_F(GachaDialogTest, TheResultViewKeepsOnlyItsOwnBackKeyEntry) {
     EXPECT_EQ(stack->Count(), 0u);
     ASSERT_EQ(announced.size(), 1u) << "the rare piece, not the common one";
     EXPECT_NE(announced[0].find("</color>"), std::string::npos);
+}
+
+TEST_F(GachaDialogTest, ThePageTabsWearTheSharedTabLookAndAPressChangesThePage) {
+    ASSERT_NE(dialog, nullptr);
+    Open();
+    const ChangeTabBtnColorData& look = GlobalContent::GetChangeTabBtnColorData();
+    ASSERT_NE(look.m_btnClickColor, look.m_btnReleaseColor) << "the shipped look tells the two apart";
+    auto tabImage = [this](PlayerGachaPageID id) {
+        for (const PlayerGachaPageBtn& tab : dialog->m_pageTransform)
+            if (tab.ButtonID == id) return tab.ChangeTabBtn->Owner().GetComponent<engine::Image>();
+        return static_cast<engine::Image*>(nullptr);
+    };
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Equip)->colour, look.m_btnClickColor);
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Skill)->colour, look.m_btnReleaseColor);
+    dialog->m_pageTransform[1].ChangeTabBtn->Click();
+    EXPECT_EQ(dialog->CurrentPage(), PlayerGachaPageID::Skill);
+    EXPECT_EQ(dialog->CurrentType(), GachaTypeName::Skill);
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Equip)->colour, look.m_btnReleaseColor);
+    EXPECT_EQ(tabImage(PlayerGachaPageID::Skill)->colour, look.m_btnClickColor);
 }
 
 TEST_F(GachaDialogTest, TheBackKeyClosesTheResultViewAndThenTheDialog) {
@@ -179,6 +200,37 @@ TEST_F(GachaDialogTest, TheLevelListHidesLevelsWithoutARewardAndTheGaugeStaysInI
         }
         EXPECT_GE(bar->SizeDelta().x, 0.0f);
     }
+}
+
+TEST_F(GachaDialogTest, ADrawButtonFollowsOnlyTheWalletOfTheRowItHolds) {
+    ASSERT_NE(dialog, nullptr);
+    Open();
+    UIGachaPlayElement& button = *dialog->PlayButtons()[1];
+    ASSERT_TRUE(button.Row());
+    const GachaCostData gems = *button.Row();
+    ASSERT_EQ(gems.CostTypeNameEnum, CostTypeName::Item);
+    const engine::Image& background = *button.m_gacha_BG;
+    PlayerDataManager& wallet = *PlayerDataManager::Instance();
+    wallet.SetGoodsAmount(gems.CostItemSortTypeEnum, gems.CostItemCount);
+    EXPECT_EQ(background.colour, button.m_activeBGColor) << "exactly the cost is enough";
+    wallet.SetGoodsAmount(gems.CostItemSortTypeEnum, gems.CostItemCount - 1);
+    EXPECT_EQ(background.colour, button.m_inActiveBGColor);
+
+    GachaCostData gold = gems;
+    gold.CostItemSortTypeEnum = 202;
+    gold.CostItemCount = 10;
+    wallet.SetGoodsAmount(202, 100);
+    button.SetGachaPlayBtn(&gold);
+    EXPECT_EQ(background.colour, button.m_activeBGColor);
+    wallet.SetGoodsAmount(gems.CostItemSortTypeEnum, 0);
+    EXPECT_EQ(background.colour, button.m_activeBGColor) << "the earlier row's item no longer reaches it";
+    wallet.SetGoodsAmount(202, 5);
+    EXPECT_EQ(background.colour, button.m_inActiveBGColor);
+
+    button.SetGachaPlayBtn(nullptr);
+    EXPECT_FALSE(button.IsListeningToWallet());
+    wallet.SetGoodsAmount(202, 100);
+    EXPECT_EQ(background.colour, button.m_inActiveBGColor) << "no row, no wallet";
 }
 
 TEST(GachaPlayElementTest, AnAdDrawDrawsTheRowThatWasPressed) {

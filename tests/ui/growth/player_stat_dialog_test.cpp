@@ -1,7 +1,10 @@
 // The hero's growth dialog over the shipped charts: it reopens on the page it was left on, the header's
-// level is written on entry and the name literally, the stat list gives the gear its place back when it
-// closes, the worn cards are refilled on every entry and follow an equip, training rows tap, hold and release at the
-// hold threshold as the push button rules, and the reroll's overlay shows when no price row is left.
+// level is written on entry and the name literally, the stat list keeps the gear's place while it is open
+// (also across a closing) and gives it back when it closes, the worn cards are refilled on every entry and
+// follow an equip, training rows tap, hold and release at the hold threshold as the push button rules, a
+// hold that reaches the maximum ends there and sends what it raised, the reroll warns before it would
+// replace an ability of the highest rarity and shows its overlay when no price row is left, and abilities
+// and their rates read as a name and a value, with a percent for percent stats.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +17,12 @@
 #include "net/records/server_data.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/player_data_manager.h"
+#include "player/player_enhance_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "player/player_training_data_manager.h"
 #include "ui/content/battle_hud_fixture.h"
 #include "ui/framework/widgets/ui_push_btn.h"
+#include "ui/growth/stats/ui_player_promo_ability_element.h"
 
 namespace Varnholt::player_stat_dialog_test {
 
@@ -60,9 +65,14 @@ TEST_F(PlayerStatDialogTest, ReopensOnTheLastPageWithTheLevelAndTheNameAsTyped) 
     EXPECT_FALSE(Visible(In("Pages/Training")));
 }
 
-TEST_F(PlayerStatDialogTest, ClosingTheStatListShowsTheGearAgain) {
+TEST_F(PlayerStatDialogTest, TheStatListKeepsTheGearsPlaceAcrossAClosingAndGivesItBackWhenClosed) {
     Open();
     Click(In("Card/StatList"));
+    EXPECT_TRUE(Visible(In("Card/Stats")));
+    EXPECT_FALSE(Visible(In("Card/Gear")));
+    // Closed with the list open: it opens again on the list, with the gear still out of its way.
+    Click("PlayerStatDialog/View/Window/Frame/Close");
+    Open();
     EXPECT_TRUE(Visible(In("Card/Stats")));
     EXPECT_FALSE(Visible(In("Card/Gear")));
     Click(In("Card/Stats/Close"));
@@ -146,6 +156,33 @@ TEST_F(PlayerStatDialogTest, ATapSendsOneLevelAndAReleaseAtTheThresholdSendsNoth
     EXPECT_EQ(counts.back(), raised);
 }
 
+TEST_F(PlayerStatDialogTest, AHoldThatReachesTheMaximumHidesTheButtonAndSendsAtOnce) {
+    engine::Ref<PlayerEnhanceDataManager> enhance = PlayerEnhanceDataManager::Instance();
+    const CharEnhanceData* row = enhance->GetCharEnhanceData(StatType::MoveSpeed);
+    ASSERT_NE(row, nullptr);
+    enhance->AddEnhanceStatLevel(StatType::MoveSpeed, row->CharEnhanceMaxLv - 2);
+    PlayerDataManager::Instance()->SetGoodsAmount(102, 1e6);
+    std::vector<int> counts;
+    enhance->sendEnhance = [&counts](int, int count, std::function<void(KnightEnhanceResponse)>) {
+        counts.push_back(count);
+    };
+    Open();
+    Click(In("Tabs/Enhance"));
+    const std::string path = In(fmt::format("Pages/Enhance/List/Viewport/Content/EnhanceRow{}", row->CharEnhanceID));
+    auto* push = Part<UIPushBtn>(path + "/Upgrade");
+    ASSERT_NE(push, nullptr);
+    Frames(2);  // the button joins its trigger
+    push->OnPointDown({});
+    Seconds(1);
+    EXPECT_EQ(enhance->GetCurrentEnhanceStatLevel(StatType::MoveSpeed), row->CharEnhanceMaxLv);
+    EXPECT_FALSE(Visible(path + "/Upgrade")) << "the maximum takes the button's place";
+    EXPECT_TRUE(Visible(path + "/MaxMark"));
+    EXPECT_EQ(counts, std::vector<int>{2}) << "hiding the held button ends the hold, which sends the two levels";
+    EXPECT_EQ(Text(path + "/Upgrade/Price"), "MAX");
+    push->OnPointUp({});
+    EXPECT_EQ(counts.size(), 1u) << "the release after the hold ended sends nothing more";
+}
+
 TEST_F(PlayerStatDialogTest, TheRerollHasNoPriceOnceEveryPriceRowIsLockedAway) {
     engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
     promo->SetLoginPromoData(20, 1);
@@ -164,6 +201,66 @@ TEST_F(PlayerStatDialogTest, TheRerollHasNoPriceOnceEveryPriceRowIsLockedAway) {
     EXPECT_FALSE(Visible(In("Pages/Ability/Reroll/Price")));
     EXPECT_TRUE(Visible(In("Pages/Ability/Reroll/Lock")));
     EXPECT_FALSE(AttackButton() == nullptr);
+}
+
+TEST_F(PlayerStatDialogTest, AnOpenSlotOfTheHighestRarityWarnsBeforeARerollAndALockedOneDoesNot) {
+    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
+    promo->SetLoginPromoData(2, 1);
+    promo->InitPromoAbilitySlotInfo();
+    int attack = PlayerDataManager::Instance()->GetPlayerStatData(StatType::ATK)->CharStatID;
+    PromoAbilityInfo_ServerData best;
+    best.promo_ability_deck_id = 1;
+    best.promo_ability_slot_id = 1;
+    best.promo_ability_rarity = promo->HighestPromoAbilityRarity();
+    best.stat_id = attack;
+    best.stat_value = 30;
+    PromoAbilityInfo_ServerData plain = best;
+    plain.promo_ability_slot_id = 2;
+    plain.promo_ability_rarity = 1;
+    promo->RefreshPromoAbility({best, plain});
+    PlayerDataManager::Instance()->SetGoodsAmount(301, 1e6);
+    struct Sent {
+        std::vector<int> rerolls, locks;
+    };
+    std::vector<Sent> sent;
+    promo->sendAbilityGacha = [&sent](int, const std::vector<int>& rerolls, const std::vector<int>& locks,
+                                      std::function<void(KnightPromoAbilityGachaResponse)>) {
+        sent.push_back({rerolls, locks});
+    };
+    Open();
+    Click(In("Tabs/Ability"));
+    auto* reroll = Part<UIPushBtn>(In("Pages/Ability/Reroll"));
+    ASSERT_NE(reroll, nullptr);
+    Frames(2);  // the button joins its trigger
+    auto tap = [&] {
+        reroll->OnPointDown({});
+        reroll->OnPointUp({});
+        Frames(1);
+    };
+    const std::string warning = "PlayerStatDialog/View/Warning";
+
+    tap();
+    EXPECT_TRUE(Visible(warning));
+    EXPECT_TRUE(sent.empty()) << "the warning asks first";
+    Click(warning + "/Window/Frame/Content/Cancel");
+    EXPECT_FALSE(Visible(warning));
+    EXPECT_TRUE(sent.empty()) << "cancel rerolls nothing";
+
+    tap();
+    Click(warning + "/Window/Frame/Content/OK");
+    EXPECT_FALSE(Visible(warning));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rerolls, (std::vector<int>{1, 2}));
+    promo->API_Skill_Promo_Ability_GachaResponse(KnightPromoAbilityGachaResponse{});
+    Seconds(1);  // past the send gap
+
+    // Locked, the best ability is kept, so the reroll goes at once.
+    Click(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/LockBtn"));
+    tap();
+    EXPECT_FALSE(Visible(warning));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].rerolls, std::vector<int>{2});
+    EXPECT_EQ(sent[1].locks, std::vector<int>{1});
 }
 
 TEST_F(PlayerStatDialogTest, OnlyTheNextPaidStepLightsAndASlotAboveTheStepKeepsItsLock) {
@@ -196,6 +293,32 @@ TEST_F(PlayerStatDialogTest, OnlyTheNextPaidStepLightsAndASlotAboveTheStepKeepsI
     EXPECT_FALSE(promo->SetToggleLockPromoAbilitySlot(slots->find(3)->second));
     EXPECT_TRUE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/LockBtn"))) << "an opened slot, empty";
     EXPECT_FALSE(Visible(In("Pages/Ability/List/Viewport/Content/AbilitySlot1/Ability")));
+}
+
+TEST_F(PlayerStatDialogTest, AbilitiesAndTheirRatesReadAsNameAndValueWithAPercentForPercentStats) {
+    engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+    const CharStatData* attack = player->GetPlayerStatData(StatType::ATK);
+    const CharStatData* critical = player->GetPlayerStatData(StatType::CriticalRate);
+    ASSERT_TRUE(attack && critical);
+    ASSERT_EQ(critical->StatDataSortType, StatDataSortType::Percent);
+    ASSERT_EQ(attack->StatDataSortType, StatDataSortType::Value);
+    EXPECT_EQ(PromoAbilityText(*critical, 12.5), "Critical Chance 12.5%");
+    EXPECT_EQ(PromoAbilityText(*attack, 1800), "Attack 1.800A") << "a value in the letter form";
+
+    Open();
+    Click(In("Tabs/Ability"));
+    Click(In("Pages/Ability/Rates"));
+    engine::GameObject* blocks = Global("PlayerStatDialog/View/Rates/Window/Frame/Content/Blocks/Viewport/Content");
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_FALSE(blocks->Children().empty());
+    engine::GameObject& first = *blocks->Children().front();
+    auto* name = first.Find("Name") ? first.Find("Name")->GetComponent<engine::Label>() : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->Text().ends_with("(%)")) << name->Text();
+    engine::GameObject* lines = first.Find("Lines");
+    ASSERT_TRUE(lines && !lines->Children().empty());
+    std::string line = lines->Children().front()->GetComponent<engine::Label>()->Text();
+    EXPECT_NE(line.find(" ~ "), std::string::npos) << line;
 }
 
 }  // namespace Varnholt::player_stat_dialog_test

@@ -1,5 +1,6 @@
 // The stat viewer's rules: attack and HP totals round half to even before the letter form, the hidden
-// stats never appear, and a section without rows still shows its title with the next one right after.
+// stats never appear, attack and HP follow a change of their percent partner alone, and the list steps
+// by the layout's turns.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,24 @@ TEST_F(StatDetailTest, AttackAndHealthRoundHalfToEven) {
         player->SetServerOperStatValue(StatType::ATK, c.total);
         ASSERT_DOUBLE_EQ(player->GetOutPutATK(), c.total);
         EXPECT_EQ(StatDetailValueText(*attack, 0), c.text) << c.total;
+    }
+}
+
+TEST_F(StatDetailTest, AttackAndHealthLinesFollowTheirPercentPartnerAlone) {
+    engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+    for (StatType type : {StatType::ATK, StatType::HP}) player->SetServerOperStatValue(type, 1000);
+    for (StatType type : {StatType::ATKPer, StatType::HPPer}) player->SetServerOperStatValue(type, 100);
+    app->GetBus().Send(std::string("PlayerStatDialog"), UI::Event::ShowDialogMsg(false));
+    Frames(1);
+    const std::string card = "PlayerStatDialog/View/Window/Frame/Content/Card/";
+    struct Case {
+        const char* line;
+        StatType partner;
+    };
+    for (Case c : {Case{"Attack", StatType::ATKPer}, Case{"Health", StatType::HPPer}}) {
+        EXPECT_EQ(Text(card + c.line + "/Value"), "1.000A") << c.line;
+        player->SetServerOperStatValue(c.partner, 250);
+        EXPECT_EQ(Text(card + c.line + "/Value"), "2.500A") << c.line << " follows its percent alone";
     }
 }
 

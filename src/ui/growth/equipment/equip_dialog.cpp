@@ -15,10 +15,11 @@
 #include "live/red_dot/red_dot_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/equipment/equip_data_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/player_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
-#include "ui/global/global_content.h"
+#include "ui/framework/widgets/ui_tab_group.h"
 #include "ui/growth/equipment/equipment_view_parts.h"
 #include "ui/growth/equipment/ui_equipment_element.h"
 #include "ui/growth/equipment/ui_equipment_set_slot_element.h"
@@ -87,6 +88,20 @@ void EquipDialog::OnLoad() {
 }
 
 void EquipDialog::OnUnload() { Listen(false); }
+
+void EquipDialog::OnEnter() {
+    // The guide's quest kinds that this screen serves.
+    constexpr int kGuideEquipCombine = 2;
+    constexpr int kGuideEquipEnhance = 3;
+    constexpr int kGuideEquipInstall = 21;
+    GachaDialogLinks* links = GachaDialogLinks::Of(App());
+    if (!links || !links->DoingGuide || !links->DoingGuide()) return;
+    const int kind = links->GetGuideQuestSubTypeNameEnum ? links->GetGuideQuestSubTypeNameEnum() : 0;
+    if (!addCompleteEquipEnhanceGuide && kind == kGuideEquipEnhance) PlaceEnhanceGuide();
+    const bool served = kind == kGuideEquipInstall || kind == kGuideEquipCombine || kind == kGuideEquipEnhance;
+    if (served && m_currentEquipmentPageType == EquipmentPageType::EquipmentView && links->SetNextGuideInterator)
+        links->SetNextGuideInterator();
+}
 
 void EquipDialog::OnExit() { HideBadge(EquipTabBadge(m_currentEquipmentType)); }
 
@@ -189,15 +204,9 @@ void EquipDialog::RefreshEquipmentSton(const Event::RefreshEquipmentStonMsg&) {
 void EquipDialog::OnClick_ChangeEquipmentPagewBtn(EquipmentPageType type) {
     if (type == m_currentEquipmentPageType) return;
     m_currentEquipmentPageType = type;
-    const ChangeTabBtnColorData& look = GlobalContent::GetChangeTabBtnColorData();
-    for (const EquipmentPageContent& page : m_equipmentPageContentList) {
-        bool selected = page.PageType == type;
-        engine::Button* button = page.EquipmentPageBtn.GetIfAlive();
-        look.Apply(button ? button->Owner().GetComponent<engine::Image>() : nullptr,
-                   page.EquipmentPageText.GetIfAlive(), selected);
-        for (const engine::Ref<engine::GameObject>& content : page.PageContents)
-            if (engine::GameObject* found = content.GetIfAlive()) found->SetActive(selected);
-    }
+    // The page tabs wear the game's one tab look; the kind tabs below keep this screen's own two colours.
+    for (const EquipmentPageContent& page : m_equipmentPageContentList)
+        TabGroup::Dress(page.EquipmentPageBtn, page.EquipmentPageText, page.PageContents, page.PageType == type);
 }
 
 void EquipDialog::OnClick_ChangeEquipmentViewBtn(EquipTypeName type) {

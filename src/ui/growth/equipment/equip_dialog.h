@@ -87,6 +87,7 @@ public:
 protected:
     void OnLoad() override;
     void OnUnload() override;
+    void OnEnter() override;
     void OnExit() override;
 
 private:
@@ -99,6 +100,7 @@ private:
     void SetEquipmentViewElements(EquipTypeName type);
     UIEquipmentViewSlotElement* CreateEquipmentElement();
     void RefillSet(int setId);
+    void PlaceEnhanceGuide();
 
     std::vector<engine::Ref<UIEquipmentViewSlotElement>> m_equipmentElement_List;
     std::map<int, engine::Ref<UIEquipmentViewSlotElement>> m_equipmentElement_Dic;
@@ -110,6 +112,8 @@ private:
     EquipmentPageType m_currentEquipmentPageType = EquipmentPageType::Max;
     EquipTypeName m_currentEquipmentType = EquipTypeName::Sword;
     Event::ShowGachaPageMsg m_showGachaPageMsg;
+    /// The enhance guide's step has been placed on a sword card; it is placed once per dialog life.
+    bool addCompleteEquipEnhanceGuide = false;
     bool m_listening = false;
     bool m_bound = false;
     bool m_built = false;

@@ -104,6 +104,20 @@ void EquipDialog::SetEquipmentViewElements(EquipTypeName type) {
         if (UIEquipmentViewSlotElement* card = m_equipmentElement_List[i].GetIfAlive()) card->Owner().SetActive(false);
 }
 
+void EquipDialog::PlaceEnhanceGuide() {
+    // The first owned sword whose card is on show; with another kind on show, the next entry tries again.
+    const EquipLocalChart* chart = m_equipmentLocalChart.get();
+    const std::vector<const EquipData*>* swords = chart ? chart->GetEquipDataList(EquipTypeName::Sword) : nullptr;
+    if (!swords) return;
+    for (const EquipData* row : *swords) {
+        UIEquipmentViewSlotElement* card = row && Owned(*row) ? CardOf(row->EquipID) : nullptr;
+        if (!card) continue;
+        card->SetEquipEnhnaceGuideBtn();
+        addCompleteEquipEnhanceGuide = true;
+        return;
+    }
+}
+
 void EquipDialog::ChangeEquipElement(const Event::ChangeEquipElementMsg& msg) {
     if (UIEquipmentViewSlotElement* before = CardOf(msg.BeforeEquipmentID)) before->SetEquipViewSlotElement(false);
     if (UIEquipmentViewSlotElement* after = CardOf(msg.AfterEquipmentID)) after->SetEquipViewSlotElement(true);

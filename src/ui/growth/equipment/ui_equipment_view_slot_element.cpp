@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "player/equipment/equip_data_manager.h"
+#include "player/gacha/gacha_dialog_links.h"
 #include "player/item_manager.h"
 #include "player/player_data_manager.h"
 #include "ui/framework/widgets/ui_push_btn.h"
@@ -65,6 +66,15 @@ void UIEquipmentViewSlotElement::Init() {
             if (self) self->EndPush_Intension();
         });
     }
+}
+
+void UIEquipmentViewSlotElement::SetEquipEnhnaceGuideBtn() {
+    constexpr int kGuideEquipEnhance = 3;
+    constexpr int kGuideEnhanceStep = 3;
+    GachaDialogLinks* links = GachaDialogLinks::Of(App());
+    UIPushBtn* enhance = m_intensionBtn.GetIfAlive();
+    if (links && links->ConnectGuideNextStep && enhance)
+        links->ConnectGuideNextStep(enhance->Owner(), kGuideEquipEnhance, kGuideEnhanceStep);
 }
 
 void UIEquipmentViewSlotElement::SetEquipmentViewSlotElement(const EquipData* equipmentData,

@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::GameObject> m_notAcquiredObj;
 
     void Init();
+    /// Makes the enhance button the tutorial guide's enhance step, which moves the guide on when pressed.
+    void SetEquipEnhnaceGuideBtn();
     void SetEquipmentViewSlotElement(const EquipData* equipmentData, const PlayerEquipInfo* playerEquipmentInfo);
     void RefreshNeedEquipSton();
     void SetEquipViewSlotElement(bool isequip);

@@ -16,7 +16,6 @@
 #include "player/gacha/gacha_dialog_links.h"
 #include "player/player_data_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
-#include "ui/global/global_content.h"
 
 namespace Varnholt {
 
@@ -68,7 +67,7 @@ void GachaDialog::OnLoad() {
                     AOSBackBtnManager::Instance()->RemoveForwardBackBtnAction();
             });
         for (PlayerGachaPageBtn& tab : m_pageTransform)
-            tab.SetCallBack([this](PlayerGachaPageID page) { OnClick_ChangePage(page); }, *this);
+            tab.SetCallBack([this](PlayerGachaPageID page) { OnClick_ChangePage(page); });
         for (const GachaBigBtnResource& resource : m_gachaBigBtnResource)
             m_gachaBigBtnResource_Dic.emplace(resource.gachaTypeName, resource);
 
@@ -156,13 +155,7 @@ void GachaDialog::OnExit() {
 void GachaDialog::OnClick_ChangePage(PlayerGachaPageID page) {
     if (page == m_currentPlayerGachaPageID) return;
     m_currentPlayerGachaPageID = page;
-    const ChangeTabBtnColorData& look = GlobalContent::GetChangeTabBtnColorData();
-    for (const PlayerGachaPageBtn& tab : m_pageTransform) {
-        const bool selected = tab.ButtonID == page;
-        engine::Button* button = tab.ChangeTabBtn.GetIfAlive();
-        look.Apply(button ? button->targetImage.GetIfAlive() : nullptr, tab.ChangeTabText.GetIfAlive(), selected);
-        for (const engine::Ref<engine::GameObject>& content : tab.ContentTransformList) Show(content, selected);
-    }
+    TabGroup::Select(m_pageTransform, page);
     switch (page) {
         case PlayerGachaPageID::Ally: OnClick_GachaBigBtn(GachaTypeName::Ally); break;
         case PlayerGachaPageID::Skill: OnClick_GachaBigBtn(GachaTypeName::Skill); break;

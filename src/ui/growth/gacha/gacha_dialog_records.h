@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "ui/framework/widgets/ui_tab_group.h"
 
 namespace Varnholt {
 
@@ -28,11 +29,8 @@ struct PlayerGachaPageBtn {
     std::vector<engine::Ref<engine::GameObject>> ContentTransformList;
     std::function<void(PlayerGachaPageID)> CallBack;
 
-    /// Keeps the callback and, with a button, presses call it with the tab's page.
-    void SetCallBack(std::function<void(PlayerGachaPageID)> callback, const engine::Object& owner) {
-        CallBack = std::move(callback);
-        if (engine::Button* button = ChangeTabBtn.GetIfAlive()) button->onClick.Add(owner, [this] { OnClick(); });
-    }
+    /// Keeps the callback and, with a button, presses call it with the tab's page (hooked once).
+    void SetCallBack(std::function<void(PlayerGachaPageID)> callback) { TabGroup::Hook(*this, std::move(callback)); }
     void OnClick() const {
         if (CallBack) CallBack(ButtonID);
     }

@@ -31,8 +31,11 @@ void Colour(const engine::Ref<engine::Image>& image, glm::vec4 colour) {
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.GetIfAlive()) live->SetActive(shown);
 }
+// Asked by instance, like the dialog's gacha state: the dialog may load before the wallet was first used,
+// and a button that found no wallet then would never follow its price item.
 double Owned(int itemId) {
-    return PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetGoodsAmount(itemId) : 0;
+    engine::Ref<PlayerDataManager> wallet = PlayerDataManager::Instance();
+    return wallet ? wallet->GetGoodsAmount(itemId) : 0;
 }
 
 }  // namespace
@@ -92,10 +95,10 @@ void UIGachaPlayElement::SetGachaPlayBtn(const GachaCostData* gachaCostData) {
     if (engine::Label* cost = m_itemCostAmount.GetIfAlive())
         cost->SetText(base::FormatPattern("{0:#,0}", row.CostItemCount));
     RefreshGachaPlayCost(Owned(row.CostItemSortTypeEnum));
-    if (PlayerDataManager::isAlive()) {
+    if (engine::Ref<PlayerDataManager> wallet = PlayerDataManager::Instance()) {
         m_walletItem = row.CostItemSortTypeEnum;
-        m_walletListener = PlayerDataManager::Instance()->AddItemRefrashEvent(
-            m_walletItem, *this, [this](double amount) { RefreshGachaPlayCost(amount); });
+        m_walletListener =
+            wallet->AddItemRefrashEvent(m_walletItem, *this, [this](double amount) { RefreshGachaPlayCost(amount); });
         m_doEventAdd = m_walletListener != 0;
     }
 }

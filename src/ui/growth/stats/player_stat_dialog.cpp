@@ -202,7 +202,9 @@ void PlayerStatDialog::OnEnter() {
     // The level and the equipment may have moved while the dialog was closed.
     RefreshLevel({});
     FillEquipSlots();
-    ShowEquipGroup();
+    // The stat list stays open across a closing, as the pages do; the gear shows only when it is not.
+    UIStatDetailViewr* viewer = m_uIStatDetailViewr.GetIfAlive();
+    if (!viewer || !viewer->Owner().ActiveSelf()) ShowEquipGroup();
 }
 
 void PlayerStatDialog::OnClick_ChangePage(PlayerStatUpgradePageID page) {

@@ -38,9 +38,10 @@ std::string RarityLetter(int rarity) {
 void PlayerStatDialog::LoadAbilityPage() {
     TabGroup::Bind<SlotPageTabBtn, int>(m_playerPromoAbilitySlotPageChangeBtn,
                                         [this](int page) { OnClick_AblilityPageChangeBtn(page); });
-    if (!PlayerPromoDataManager::isAlive()) return;
-    engine::Ref<PlayerPromoDataManager> promo = PlayerPromoDataManager::Instance();
-    SetAblilityPageChangeBtn_Direction(promo->GetCurrentPromoAbilitySlotPage());
+    // The buttons are hooked whether or not the promotion manager is up yet: their handlers ask for it
+    // when pressed, and the slots and tab colours follow on the next ability refresh.
+    if (PlayerPromoDataManager::isAlive())
+        SetAblilityPageChangeBtn_Direction(PlayerPromoDataManager::Instance()->GetCurrentPromoAbilitySlotPage());
     MakeAbilityElements();
     if (UIPushBtn* reroll = m_playPromoAbilityGachaBtn.GetIfAlive()) {
         reroll->SetOnClick([this] { OnClick_PlayPromoAbilityGacha(); });

@@ -32,7 +32,6 @@ void AllyController_Aleck::OnAllyData(const AllyData& /*ally*/) {
 void AllyController_Aleck::OnPlayAlly() {
     m_entry.Stop();
     m_exit.Stop();
-    m_fade.Stop();
     CharacterControllerBase* hero = Hero();
     if (!hero) return;
     const StageGenerateDirections facing = hero->LookDirection();
@@ -43,7 +42,8 @@ void AllyController_Aleck::OnPlayAlly() {
 }
 
 engine::Routine AllyController_Aleck::Entry() {
-    co_await Fade(0, 1, m_fadeDuration);
+    double start = Now();
+    while (FadeStep(start, 0, 1, m_fadeDuration)) co_await engine::NextFrame();
     CharacterControllerBase* hero = Hero();
     if (!hero) co_return;
     const float targetX =
@@ -51,12 +51,15 @@ engine::Routine AllyController_Aleck::Entry() {
     ChangeCharacterLookAtDirection(targetX < WorldPosition().x ? StageGenerateDirections::Left
                                                                : StageGenerateDirections::Right);
     SetCharacterState(CharacterState::Run);
-    co_await MoveX(targetX, m_firstRuntime);
+    start = Now();
+    const float runFrom = WorldPosition().x;
+    while (MoveXStep(start, runFrom, targetX, m_firstRuntime)) co_await engine::NextFrame();
 
     SetCharacterState(CharacterState::Attack);
     const glm::vec3 here = WorldPosition();
-    co_await Jump({here.x + Sign(m_lookDirection) * m_jumpAddXPos, here.y + m_jumpAddYPos, here.z},
-                  m_attackJumpDuration);
+    const glm::vec3 top{here.x + Sign(m_lookDirection) * m_jumpAddXPos, here.y + m_jumpAddYPos, here.z};
+    start = Now();
+    while (JumpStep(start, here, top, m_attackJumpDuration)) co_await engine::NextFrame();
 
     hero = Hero();
     if (!hero) co_return;
@@ -67,7 +70,9 @@ engine::Routine AllyController_Aleck::Entry() {
     float d = std::min(left, right);
     if (d > Reach()) d = 0;
     const glm::vec3 heroAt = hero->WorldPosition();
-    co_await Jump({heroAt.x + Sign(side) * d, heroAt.y, WorldPosition().z}, m_traceTargetDuration);
+    const glm::vec3 landing{heroAt.x + Sign(side) * d, heroAt.y, top.z};
+    start = Now();
+    while (JumpStep(start, top, landing, m_traceTargetDuration)) co_await engine::NextFrame();
 }
 
 void AllyController_Aleck::AniActionCallBack(AnimationAction code) {

@@ -169,45 +169,46 @@ void AllyControllerBase::SetAlpha(float alpha) {
                 }
 }
 
-engine::Routine AllyControllerBase::Fade(float from, float to, float duration) {
-    if (duration <= 0) co_return;
-    const double start = Now();
-    while (Now() < start + duration) {
-        const float t = static_cast<float>((Now() - start) / duration);
-        SetAlpha(from + (to - from) * t);
-        co_await engine::NextFrame();
+bool AllyControllerBase::FadeStep(double start, float from, float to, float duration) {
+    if (duration <= 0) return false;
+    if (Now() < start + duration) {
+        SetAlpha(from + (to - from) * static_cast<float>((Now() - start) / duration));
+        return true;
     }
     SetAlpha(to);
+    return false;
 }
 
-engine::Routine AllyControllerBase::MoveX(float target, float duration) {
-    const double start = Now();
-    const float origin = WorldPosition().x;
-    while (duration > 0 && Now() < start + duration) {
-        const float t = static_cast<float>((Now() - start) / duration);
-        glm::vec3 at = WorldPosition();
-        at.x = origin + (target - origin) * MathDatas::Sin(90.0f * t);
-        SetPosition(at);
-        co_await engine::NextFrame();
-    }
+bool AllyControllerBase::MoveXStep(double start, float origin, float target, float duration) {
+    if (duration <= 0 || Now() >= start + duration) return false;
+    const float t = static_cast<float>((Now() - start) / duration);
+    glm::vec3 at = WorldPosition();
+    at.x = origin + (target - origin) * MathDatas::Sin(90.0f * t);
+    SetPosition(at);
+    return true;
 }
 
-engine::Routine AllyControllerBase::Jump(glm::vec3 target, float duration) {
-    const double start = Now();
-    const glm::vec3 origin = WorldPosition();
-    while (duration > 0 && Now() < start + duration) {
-        const float t = static_cast<float>((Now() - start) / duration);
-        SetPosition(origin + (target - origin) * MathDatas::Sin(90.0f * t));
-        co_await engine::NextFrame();
+bool AllyControllerBase::JumpStep(double start, glm::vec3 origin, glm::vec3 target, float duration) {
+    if (duration <= 0 || Now() >= start + duration) {
+        SetPosition(target);
+        return false;
     }
-    SetPosition(target);
+    const float t = static_cast<float>((Now() - start) / duration);
+    SetPosition(origin + (target - origin) * MathDatas::Sin(90.0f * t));
+    return true;
 }
 
 engine::Routine AllyControllerBase::RunOut(float distance, float duration) {
     SetCharacterState(CharacterState::Run);
-    engine::RoutineHandle fade = StartRoutine(Fade(1, 0, duration));
-    co_await MoveX(WorldPosition().x + Sign(m_lookDirection) * distance, duration);
-    co_await engine::While([fade] { return fade.Running(); });
+    const double start = Now();
+    const float origin = WorldPosition().x;
+    const float target = origin + Sign(m_lookDirection) * distance;
+    for (;;) {
+        const bool fading = FadeStep(start, 1, 0, duration);
+        const bool moving = MoveXStep(start, origin, target, duration);
+        if (!fading && !moving) break;
+        co_await engine::NextFrame();
+    }
     EndAlly();
 }
 

@@ -81,12 +81,14 @@ protected:
 
     /// Every sprite part's alpha, set at once.
     void SetAlpha(float alpha);
+    // One frame of a fade, move or jump begun at `start`; each answers whether it goes on. The routines
+    // of the kinds step them in their own loops rather than waiting on routines of their own.
     /// From `from` to `to` linearly, exactly `to` at the end; a duration of 0 does nothing.
-    engine::Routine Fade(float from, float to, float duration);
-    /// Only x moves, along a quarter sine, stepped once a frame; it stops when the time is up.
-    engine::Routine MoveX(float target, float duration);
+    bool FadeStep(double start, float from, float to, float duration);
+    /// Only x moves, from `origin` along a quarter sine; it stops when the time is up, without a snap.
+    bool MoveXStep(double start, float origin, float target, float duration);
     /// x, y and z along the same curve, ending exactly on the goal.
-    engine::Routine Jump(glm::vec3 target, float duration);
+    bool JumpStep(double start, glm::vec3 origin, glm::vec3 target, float duration);
     /// The exit of the kinds that walk off: runs `distance` ahead while fading out, then ends.
     engine::Routine RunOut(float distance, float duration);
     double Now() const;

@@ -17,7 +17,6 @@ VARNHOLT_COMPONENT(AllyController_Emmet);
 void AllyController_Emmet::OnPlayAlly() {
     m_entry.Stop();
     m_exit.Stop();
-    m_fade.Stop();
     CharacterControllerBase* hero = Hero();
     if (!hero) return;
     const StageGenerateDirections facing = hero->LookDirection();
@@ -28,16 +27,27 @@ void AllyController_Emmet::OnPlayAlly() {
 }
 
 engine::Routine AllyController_Emmet::Entry() {
-    m_fade = StartRoutine(Fade(0, 1, m_fadeDuration));
     CharacterControllerBase* hero = Hero();
     if (!hero) co_return;
     const float sign = Sign(hero->LookDirection());
     SetCharacterState(CharacterState::Run);
-    co_await MoveX(hero->WorldPosition().x + (m_myAllyData ? m_myAllyData->PosX : 0.0f) * sign, m_firstRuntime);
+    // She fades in as she starts her first run.
+    double start = Now();
+    const float runFrom = WorldPosition().x;
+    const float runTo = hero->WorldPosition().x + (m_myAllyData ? m_myAllyData->PosX : 0.0f) * sign;
+    for (;;) {
+        const bool fading = FadeStep(start, 0, 1, m_fadeDuration);
+        const bool moving = MoveXStep(start, runFrom, runTo, m_firstRuntime);
+        if (!fading && !moving) break;
+        co_await engine::NextFrame();
+    }
     SetCharacterState(CharacterState::Idle);
     co_await engine::Seconds(m_firstAndSecondTurm);
     SetCharacterState(CharacterState::Run);
-    co_await MoveX(WorldPosition().x + m_secondPlayerPosGab * sign, m_secondRuntime);
+    start = Now();
+    const float stepFrom = WorldPosition().x;
+    while (MoveXStep(start, stepFrom, stepFrom + m_secondPlayerPosGab * sign, m_secondRuntime))
+        co_await engine::NextFrame();
     SetCharacterState(CharacterState::Attack);
 }
 

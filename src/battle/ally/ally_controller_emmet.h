@@ -25,7 +25,6 @@ private:
     float m_endPositionTurm = 0.5f;
     engine::RoutineHandle m_entry;
     engine::RoutineHandle m_exit;
-    engine::RoutineHandle m_fade;
 
     BOOST_DESCRIBE_CLASS(AllyController_Emmet, (AllyControllerBase), (), (),
                          (m_fadeDuration, m_firstRuntime, m_firstPlayerPosGab, m_firstAndSecondTurm, m_secondRuntime,

@@ -12,6 +12,10 @@
 #include "data/charts/skill_rows.h"
 #include "engine/templates/object_template.h"
 
+namespace base {
+class Random;
+}
+
 namespace Varnholt {
 
 class MelzSKillObj;

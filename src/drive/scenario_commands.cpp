@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "base/log.h"
 #include "base/parse_number.h"
 #include "battle/ally/ally_controller_manager.h"
+#include "battle/dungeons/dungeon_manager.h"
 #include "data/charts/ally_local_chart.h"
 #include "data/table_manager.h"
 #include "drive/scenario_runner.h"
@@ -51,6 +53,8 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
         {"cheat", 2, 2, "one-punch|no-damage on|off", true, &ScenarioRunner::DoCheat},
         {"ally", 1, 2, "NAME [SECONDS]", true, &ScenarioRunner::DoAlly},
+        {"dungeon", 1, 1, "savage|bounty|phantom|well|farm", true, &ScenarioRunner::DoDungeon},
+        {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
         {"keyup", 1, 1, "NAME", true, &ScenarioRunner::DoKeyUp},
         {"wait", 1, 1, "SECONDS", true, &ScenarioRunner::DoWait},
@@ -96,6 +100,46 @@ ScenarioRunner::Outcome ScenarioRunner::DoType(const Args& args) {
 }
 
 /// The developer switches of the settings' cheat buttons, which count outside Product builds only.
+ScenarioRunner::Outcome ScenarioRunner::DoDungeon(const Args& args) {
+    static const std::pair<const char*, DungeonType> kModes[] = {{"farm", DungeonType::Farm},
+                                                                 {"savage", DungeonType::Savage},
+                                                                 {"bounty", DungeonType::Bounty},
+                                                                 {"phantom", DungeonType::Phantom},
+                                                                 {"well", DungeonType::Well}};
+    auto mode = std::find_if(std::begin(kModes), std::end(kModes), [&](const auto& m) { return args[0] == m.first; });
+    if (mode == std::end(kModes)) return fmt::format("no dungeon is called {}", args[0]);
+    if (!DungeonManager::isAlive()) return "the battle has not begun";
+    DungeonManager& battle = *DungeonManager::Instance();
+    if (!battle.GetDungeonLogic(mode->second)) return fmt::format("the {} dungeon is not built", args[0]);
+    if (battle.BlockDungeonChange()) return "a change of mode is under way";
+    battle.ChangeDungeon(mode->second, false);
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoDelay(const Args& args) {
+    auto seconds = Seconds(args[1]);
+    if (!seconds) return NotSeconds(args[1]);
+    m_delay = Delay{args[0], *seconds, 0, {}};
+    return {};
+}
+
+bool ScenarioRunner::Held(const engine::HttpRequest& request) {
+    if (!m_delay || !m_host) return false;
+    const std::string& url = request.url;
+    const std::string& path = m_delay->path;
+    if (url.size() < path.size() || url.compare(url.size() - path.size(), path.size(), path) != 0) return false;
+    const double now = m_host->App().GetTime().time;
+    if (m_delay->body.empty()) {
+        // The first request on the path is the one held; a re-send of it carries another body.
+        m_delay->body = request.body;
+        m_delay->until = now + m_delay->seconds;
+    }
+    if (request.body != m_delay->body) return false;
+    if (now < m_delay->until) return true;
+    m_delay.reset();
+    return false;
+}
+
 ScenarioRunner::Outcome ScenarioRunner::DoCheat(const Args& args) {
     if (args[1] != "on" && args[1] != "off") return "a cheat is on or off";
     const bool on = args[1] == "on";

@@ -108,9 +108,13 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     options.window.size = kLargestWindow;
     options.window.vsync = false;  // as fast as the machine allows
     options.language = m_options.language;
-    m_host =
-        engine::Host::Open(options, std::move(clock), std::make_unique<engine::InProcessHttpClient>(server), error);
+    auto http = std::make_unique<engine::InProcessHttpClient>(server);
+    engine::InProcessHttpClient& httpRef = *http;
+    m_host = engine::Host::Open(options, std::move(clock), std::move(http), error);
     if (!m_host) return error;
+    m_http = &httpRef;
+    m_delay.reset();
+    m_http->SetHold([this](const engine::HttpRequest& request) { return Held(request); });
     try {
         Varnholt::PreferenceStore::Install(m_host->App(), *m_data);
         Varnholt::ReportLog::Install(m_host->App(), m_data->Path() / Varnholt::ReportLog::kFileName);
@@ -128,6 +132,7 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
 void ScenarioRunner::Stop() {
     if (m_host) m_host->Close();
     m_host.reset();
+    m_http = nullptr;
     m_clock = nullptr;
     m_data.reset();
 }

@@ -13,6 +13,7 @@
 
 #include "base/random.h"
 #include "drive/scenario.h"
+#include "engine/platform/in_process_http_client.h"
 #include "engine/render/font.h"
 
 namespace engine {
@@ -86,6 +87,9 @@ private:
     Outcome DoKey(const Args& args);
     Outcome DoCheat(const Args& args);
     Outcome DoAlly(const Args& args);
+    Outcome DoDungeon(const Args& args);
+    Outcome DoDelay(const Args& args);
+    bool Held(const engine::HttpRequest& request);
     /// Holds a key down, or lets it go, for the commands that follow (a modifier with `key`).
     Outcome DoKeyDown(const Args& args);
     Outcome DoKeyUp(const Args& args);
@@ -113,7 +117,16 @@ private:
     base::SeededRandom m_random;
     std::unique_ptr<engine::DataFolder> m_data;
     std::unique_ptr<engine::Host> m_host;
-    engine::ManualClock* m_clock = nullptr;  // owned by the host
+    engine::ManualClock* m_clock = nullptr;         // owned by the host
+    engine::InProcessHttpClient* m_http = nullptr;  // owned by the host
+    /// `delay`: the next request whose address ends in the path waits until the game time given.
+    struct Delay {
+        std::string path;
+        double seconds = 0;
+        double until = 0;  ///< set when the held request is first seen
+        std::string body;  ///< the held request's body, once one was seen; a re-send differs in it
+    };
+    std::optional<Delay> m_delay;
     std::string m_scene;
     glm::ivec2 m_windowSize{1280, 720};
     std::vector<std::string> m_allowed;

@@ -11,9 +11,12 @@
 #include <functional>
 #include <vector>
 
+#include "app/messages/dungeon_messages.h"
 #include "app/messages/server_reply_messages.h"
 #include "app/singletons/mono_singleton.h"
 #include "battle/dungeons/dungeon_data_container.h"
+#include "data/charts/dungeon_rows.h"
+#include "net/records/battle_records.h"
 #include "player/chart_handle.h"
 
 namespace Varnholt {
@@ -23,7 +26,12 @@ class DungeonSavageRewardLocalChart;
 class DungeonBountyLocalChart;
 class DungeonPhantomLocalChart;
 class DungeonWellLocalChart;
+class DungeonRunPort;
 struct FarmStageData;
+struct DungeonSavageRewardData;
+struct DungeonBountyData;
+struct DungeonPhantomData;
+struct DungeonWellData;
 
 /// What the farm records tell their neighbours; an unset one is skipped.
 struct DungeonDataLinks {
@@ -96,11 +104,56 @@ public:
     int GetRewardMinutes() const { return GetRewardSecond() / 60; }
     bool NeedOffLineReward() const { return GetRewardSecond() >= 60; }
 
+    // The dungeon records and their chart lookups; a row that is not there is null.
+    int GetSavageHighestScore() const { return Records().Savage_Monster_Best_Kill_Count; }
+    /// Keeps the higher of the record and `score`.
+    void SetSavageHighestScore(int score);
+    /// The savage reward row of the highest farm stage reached.
+    const DungeonSavageRewardData* GetSavageRewardData() const;
+    int GetBountyLastClearStage() const { return Records().Bounty_Best_Id; }
+    /// The row at the record's list position, or the last row once the record is at or past the end.
+    const DungeonBountyData* GetBountyDungeonStartStage() const;
+    bool IsCanChallenge(const DungeonBountyData& row) const;
+    bool IsClearStage(const DungeonBountyData& row) const;
+    const DungeonBountyData* GetPrevBountyData(const DungeonBountyData& row) const { return row.PrevData; }
+    const DungeonBountyData* GetNextBountyData(const DungeonBountyData& row) const { return row.NextData; }
+    void SetBountyBestID(int id) { Records().Bounty_Best_Id = id; }
+    int GetHighestPhantomStep() const { return Records().Phantom_Best_Id; }
+    /// Null with no progress; else the row at the record's list position, or the last row past the end.
+    const DungeonPhantomData* GetPhantomDungeonStartUIData() const;
+    /// The row a Phantom run starts with.
+    const DungeonPhantomData* GetChallengePhantomStep() const;
+    const DungeonPhantomData* GetPhantomData(int phantomid) const;
+    void SetHightestPhantomStep(int dungeonid) { Records().Phantom_Best_Id = dungeonid; }
+    double GetWell_HighestDamage() const { return Records().Well_Best_Damage; }
+    void SetWell_HighestDamage(double damage) { Records().Well_Best_Damage = damage; }
+    const DungeonWellData* GetWellFirstData() const;
+    /// The first tier whose threshold the record has not passed yet (the first one while it is reached).
+    const DungeonWellData* GetWellBestRewardData() const;
+
+    // Tickets and sweeps.
+    int GetDungeonEnterTicketCount(DungeonType type) const;
+    int GetCurrentDungeonTicketCount(DungeonType type) const;
+    bool IsCanSweep(DungeonType type) const;
+    void API_Dungeon_Savage_Battle_SweepRequest(int sweep_count);
+    void API_Dungeon_Phantom_Battle_SweepRequest(int sweep_count);
+    void API_Dungeon_Well_Battle_SweepRequest(int sweep_count);
+    void API_Dungeon_Savage_Battle_SweepResponse(const DungeonSavageBattleSweepResponse& reply);
+    void API_Dungeon_Phantom_Battle_SweepResponse(const DungeonPhantomBattleSweepResponse& reply);
+    void API_Dungeon_Well_Battle_SweepResponse(const DungeonWellBattleSweepResponse& reply);
+
+    /// What the sweeps reach outside: the battle's mode owner sets the game's own, a test its double.
+    DungeonRunPort* runPort = nullptr;
+
 protected:
     void Init() override;
 
 private:
     const FarmStageData* StageById(int id) const;
+    /// The shared part of the three sweep replies; false when the reply carries an error.
+    template <class Reply>
+    void SweepReplied(DungeonType type, bool& ban, const Reply& reply, int questSubType);
+    void SendSweepLog(DungeonType type);
 };
 
 }  // namespace Varnholt

@@ -7,7 +7,13 @@
 #include "app/assets/asset_bundle_manager.h"
 #include "app/messages/content_messages.h"
 #include "base/log.h"
+#include "battle/dungeons/dungeon_bounty.h"
+#include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/dungeons/dungeon_farm.h"
+#include "battle/dungeons/dungeon_phantom.h"
+#include "battle/dungeons/dungeon_run_world.h"
+#include "battle/dungeons/dungeon_savage.h"
+#include "battle/dungeons/dungeon_well.h"
 #include "battle/dungeons/farm_stage_world.h"
 #include "battle/scenery/bg_manager.h"
 #include "engine/core/application.h"
@@ -25,17 +31,28 @@ DungeonManager::~DungeonManager() = default;
 
 void DungeonManager::Init() {
     // The shared map package of the original layout holds nothing this game needs, and none ships, so
-    // it is not opened. The Phantom boss, the Well target and the four dungeon modes join this table
-    // with the dungeons.
+    // it is not opened. The Phantom boss is made before the modes, which take it.
     ConnectDungeonManager(*this);
+    MakePhantomController();
     ConnectFarmBattle(*this);
     m_farmPort = MakeFarmStageWorld();
     SetDungeonLogic(DungeonType::Farm, std::make_unique<Dungeon_Farm>(*this, *m_farmPort));
+    m_dungeonPort = MakeDungeonRunWorld(*this);
+    SetDungeonLogic(DungeonType::Savage, std::make_unique<Dungeon_Savage>(*this, *m_dungeonPort));
+    SetDungeonLogic(DungeonType::Bounty, std::make_unique<Dungeon_Bounty>(*this, *m_dungeonPort));
+    SetDungeonLogic(DungeonType::Phantom, std::make_unique<Dungeon_Phantom>(*this, *m_dungeonPort));
+    SetDungeonLogic(DungeonType::Well, std::make_unique<Dungeon_Well>(*this, *m_dungeonPort));
+    DungeonDataManager::Instance()->runPort = m_dungeonPort.get();
 }
 
 void DungeonManager::Release() {
     m_currentDungeonLogic = nullptr;
     m_dungeonLogic_Dic.clear();
+    if (DungeonDataManager::isAlive())
+        if (DungeonDataManager* records = DungeonDataManager::Instance().GetIfAlive();
+            records && records->runPort == m_dungeonPort.get())
+            records->runPort = nullptr;
+    m_dungeonPort.reset();
     m_farmPort.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "app/util/list_extension.h"
 #include "base/log.h"
 #include "battle/battle_hud_links.h"
+#include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/dungeons/dungeon_manager.h"
 #include "engine/core/application.h"
 #include "live/analytics/third_party_log.h"
@@ -185,6 +186,10 @@ void ConnectDungeonManager(DungeonManager& manager) {
         DungeonManager* self = DungeonManager::Instance().GetIfAlive();
         const DungeonType kind = self ? self->CurrentDungeonKinds() : DungeonType::Max;
         return static_cast<int>(kind == DungeonType::Max ? DungeonType::Farm : kind);
+    };
+    manager.App().Service<BattleHudLinks>().GetCurrentDungeonTicketCount = [](int dungeonType) {
+        DungeonDataManager* records = DungeonDataManager::Instance().GetIfAlive();
+        return records ? records->GetCurrentDungeonTicketCount(static_cast<DungeonType>(dungeonType)) : 0;
     };
 }
 

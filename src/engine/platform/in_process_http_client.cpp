@@ -25,9 +25,15 @@ void InProcessHttpClient::Poll() {
     if (m_polling) return;
     m_polling = true;
     uint64_t lastDue = m_nextId - 1;  // requests sent from the callbacks below wait for the next Poll
-    while (!m_queue.empty() && m_queue.front().id <= lastDue) {
-        Pending pending = std::move(m_queue.front());
-        m_queue.pop_front();
+    uint64_t passed = 0;              // the id up to which held requests have been looked at
+    while (true) {
+        auto due = std::find_if(m_queue.begin(), m_queue.end(), [&](const Pending& p) {
+            return p.id > passed && p.id <= lastDue && !(m_hold && m_hold(p.request));
+        });
+        if (due == m_queue.end()) break;
+        passed = due->id;
+        Pending pending = std::move(*due);
+        m_queue.erase(due);
         HttpResult result;
         if (!m_online) {
             result.error = "offline";

@@ -25,6 +25,9 @@ public:
 
     /// Offline, every request fails to connect and only loopback addresses count as reachable.
     void SetOnline(bool online) { m_online = online; }
+    /// A request for which `hold` says true stays unanswered, as a slow server's would, while later ones
+    /// are answered; it is asked again at every Poll.
+    void SetHold(std::function<bool(const HttpRequest&)> hold) { m_hold = std::move(hold); }
 
 private:
     struct Pending {
@@ -34,6 +37,7 @@ private:
     };
 
     Handler m_handler;
+    std::function<bool(const HttpRequest&)> m_hold;
     std::deque<Pending> m_queue;
     uint64_t m_nextId = 1;
     bool m_online = true;

@@ -19,6 +19,7 @@ void AddAreas(RouteTable& routes) {
     AddSkillArea(routes);
     AddAllyArea(routes);
     AddFarmArea(routes);
+    AddDungeonArea(routes);
 }
 
 }  // namespace server

@@ -18,5 +18,6 @@ void AddEquipArea(RouteTable& routes);
 void AddSkillArea(RouteTable& routes);
 void AddAllyArea(RouteTable& routes);
 void AddFarmArea(RouteTable& routes);
+void AddDungeonArea(RouteTable& routes);
 
 }  // namespace server

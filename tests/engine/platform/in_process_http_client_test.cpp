@@ -40,5 +40,24 @@ TEST(InProcessHttpClientTest, AnswersOnTheNextPollOnly) {
     EXPECT_TRUE(client.IsReachable("http://127.0.0.1:3013/"));
 }
 
+TEST(InProcessHttpClientTest, AHeldRequestWaitsWhileLaterOnesAreAnswered) {
+    InProcessHttpClient client([](const HttpRequest& request) {
+        return HttpResult{.outcome = HttpOutcome::Response, .status = 200, .body = request.body};
+    });
+    bool hold = true;
+    client.SetHold([&](const HttpRequest& request) { return hold && request.url == "/slow"; });
+    std::vector<std::string> answers;
+    client.Send({.url = "/slow", .body = "slow"}, [&](HttpResult r) { answers.push_back(r.body); });
+    client.Send({.url = "/fast", .body = "fast"}, [&](HttpResult r) { answers.push_back(r.body); });
+    client.Poll();
+    client.Poll();
+    EXPECT_EQ(answers, std::vector<std::string>{"fast"});
+    EXPECT_EQ(client.InFlight(), 1u);
+    hold = false;
+    client.Poll();
+    EXPECT_EQ(answers, (std::vector<std::string>{"fast", "slow"}));
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "app/settings/game_setting_manager.h"
 #include "base/log.h"
@@ -13,6 +15,7 @@
 #include "battle/ally/ally_controller_manager.h"
 #include "battle/dungeons/dungeon_manager.h"
 #include "data/charts/ally_local_chart.h"
+#include "data/local_string_manager.h"
 #include "data/table_manager.h"
 #include "drive/scenario_runner.h"
 #include "drive/scene_registry.h"
@@ -53,6 +56,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
         {"cheat", 2, 2, "one-punch|no-damage on|off", true, &ScenarioRunner::DoCheat},
         {"ally", 1, 2, "NAME [SECONDS]", true, &ScenarioRunner::DoAlly},
+        {"language", 1, 1, "en|ko|ja|zh|pt", true, &ScenarioRunner::DoLanguage},
         {"dungeon", 1, 1, "savage|bounty|phantom|well|farm", true, &ScenarioRunner::DoDungeon},
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
@@ -151,6 +155,19 @@ ScenarioRunner::Outcome ScenarioRunner::DoCheat(const Args& args) {
         settings.cheat_NoDamage = on;
     else
         return fmt::format("no cheat is called {}", args[0]);
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoLanguage(const Args& args) {
+    static const std::map<std::string, LocalizeType> kCodes{{"en", LocalizeType::English},
+                                                            {"ko", LocalizeType::Korean},
+                                                            {"ja", LocalizeType::Japanese},
+                                                            {"zh", LocalizeType::ChineseTraditional},
+                                                            {"pt", LocalizeType::Portuguesa}};
+    auto code = kCodes.find(args[0]);
+    if (code == kCodes.end()) return fmt::format("no language is called {}", args[0]);
+    if (!LocalStringManager::isAlive()) return "the game has no strings yet";
+    LocalStringManager::Instance()->ChangeLocalize(code->second);
     return OneFrame();
 }
 

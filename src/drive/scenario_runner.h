@@ -87,6 +87,8 @@ private:
     Outcome DoKey(const Args& args);
     Outcome DoCheat(const Args& args);
     Outcome DoAlly(const Args& args);
+    /// Switches the game's language, as the settings would.
+    Outcome DoLanguage(const Args& args);
     Outcome DoDungeon(const Args& args);
     Outcome DoDelay(const Args& args);
     bool Held(const engine::HttpRequest& request);

@@ -57,6 +57,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"cheat", 2, 2, "one-punch|no-damage on|off", true, &ScenarioRunner::DoCheat},
         {"ally", 1, 2, "NAME [SECONDS]", true, &ScenarioRunner::DoAlly},
         {"language", 1, 1, "en|ko|ja|zh|pt", true, &ScenarioRunner::DoLanguage},
+        {"cheat-item", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoCheatItem},
         {"dungeon", 1, 1, "savage|bounty|phantom|well|farm", true, &ScenarioRunner::DoDungeon},
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
@@ -65,6 +66,11 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"until", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoUntil},
         {"gone", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoGone},
         {"expect", 2, 2, "PATH TEXT", true, &ScenarioRunner::DoExpect},
+        {"note", 1, 1, "PATH", true, &ScenarioRunner::DoNote},
+        {"rises", 1, 1, "PATH", true, &ScenarioRunner::DoRises},
+        {"wallet", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoWallet},
+        {"backkeys", 1, 1, "COUNT", true, &ScenarioRunner::DoBackKeys},
+        {"sword", 1, 1, "ID", true, &ScenarioRunner::DoSword},
         {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
         {"monkey", 2, 2, "INPUTS SEED", true, &ScenarioRunner::DoMonkey},
         {"shot", 1, 1, "FILE.png", true, &ScenarioRunner::DoShot},
@@ -275,17 +281,9 @@ ScenarioRunner::Outcome ScenarioRunner::DoGone(const Args& args) {
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoExpect(const Args& args) {
-    const std::string &path = args[0], &text = args[1];
-    std::vector<engine::UIObjectInfo> visible = engine::ListVisible(m_host->App());
-    const engine::UIObjectInfo* found = nullptr;
-    bool any = false;
-    for (const engine::UIObjectInfo& info : visible) {
-        if (!engine::PathEndsWith(info.path, path)) continue;
-        any = true;
-        if (info.hasText) found = &info;  // the last drawn is on top
-    }
-    if (!found) return any ? fmt::format("{} shows no text", path) : fmt::format("no visible object ends in {}", path);
-    if (found->text != text) return fmt::format("{} shows \"{}\", not \"{}\"", found->path, found->text, text);
+    std::string shown;
+    if (Outcome why = VisibleText(args[0], shown); !why.empty()) return why;
+    if (shown != args[1]) return fmt::format("{} shows \"{}\", not \"{}\"", args[0], shown, args[1]);
     return {};
 }
 

@@ -1,6 +1,6 @@
 """Draws the battle's pictures and writes the animation tables that place them: the knight in both colour
 sets with every sword of the equipment chart, every monster of the monster chart in its variations, the
-farm maps of the stage chart, the four dungeon maps and the crowd-control icons. The tables come from the same poses as the
+farm maps of the stage chart, the four dungeon maps, the ten allies of the ally chart and the crowd-control icons. The tables come from the same poses as the
 pictures, so a frame always names a sprite that exists and stands where it was drawn.
 
 Run it after changing a rig, a pose or a chart's names: python3 content/art/battle_art.py. It rewrites the
@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "charts"))
 
+import ally_frames  # noqa: E402
 import hero_frames  # noqa: E402
 import make_charts  # noqa: E402
 import dungeon_maps  # noqa: E402
@@ -46,6 +47,9 @@ def draw_all(tables):
     for key, variations, group in monster_frames.build(tables["Monster"]):
         for v, sprites in variations.items():
             packages[f"CharAnimationResources/{key}/{v}"] = (key, FIGURE_ATLAS, sprites)
+        groups.append(group)
+    for key, sprites, group in ally_frames.build([row["AllyAni"] for row in tables["Ally"]]):
+        packages[f"CharAnimationResources/{key}/{ally_frames.VARIATION}"] = (key, FIGURE_ATLAS, sprites)
         groups.append(group)
     icons, icon_group = status_icons.build()
     packages[f"CharAnimationResources/{status_icons.KEY}/{status_icons.VARIATION}"] = (status_icons.KEY, FIGURE_ATLAS, icons)

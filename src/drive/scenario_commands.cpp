@@ -12,11 +12,16 @@
 #include "app/settings/game_setting_manager.h"
 #include "base/log.h"
 #include "base/parse_number.h"
+#include "battle/ally/ally_controller_manager.h"
 #include "battle/dungeons/dungeon_manager.h"
+#include "data/charts/ally_local_chart.h"
 #include "data/local_string_manager.h"
+#include "data/table_manager.h"
 #include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "drive/scene_registry.h"
+#include "engine/core/application.h"
+#include "engine/core/component.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/platform/manual_clock.h"
@@ -51,6 +56,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"type", 1, 1, "TEXT", true, &ScenarioRunner::DoType},
         {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
         {"cheat", 2, 2, "one-punch|no-damage on|off", true, &ScenarioRunner::DoCheat},
+        {"ally", 1, 2, "NAME [SECONDS]", true, &ScenarioRunner::DoAlly},
         {"language", 1, 1, "en|ko|ja|zh|pt", true, &ScenarioRunner::DoLanguage},
         {"cheat-item", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoCheatItem},
         {"dungeon", 1, 1, "savage|bounty|phantom|well|farm", true, &ScenarioRunner::DoDungeon},
@@ -171,6 +177,54 @@ ScenarioRunner::Outcome ScenarioRunner::DoLanguage(const Args& args) {
     if (!LocalStringManager::isAlive()) return "the game has no strings yet";
     LocalStringManager::Instance()->ChangeLocalize(code->second);
     return OneFrame();
+}
+
+namespace {
+
+/// Asks the ally manager for one ally in every late step until it comes.
+class AllyCall : public engine::Component {
+public:
+    void LateUpdate() override {
+        if (ally && AllyControllerManager::isAlive() && AllyControllerManager::Instance()->PlayAlly(*ally)) {
+            started = true;
+            ally = nullptr;
+        }
+    }
+    const AllyData* ally = nullptr;
+    bool started = false;
+};
+
+}  // namespace
+
+/// Calls an ally into the fight as the ally deck would, waiting (5 s unless told) for the ally manager to
+/// take it: the previous ally must have acted and a monster must be in the ally's reach.
+ScenarioRunner::Outcome ScenarioRunner::DoAlly(const Args& args) {
+    auto seconds = args.size() > 1 ? Seconds(args[1]) : std::optional<double>(kUntilSeconds);
+    if (!seconds) return NotSeconds(args[1]);
+    const AllyLocalChart* chart = TableManager::isAlive() && TableManager::Instance()->HasTable<AllyLocalChart>()
+                                      ? TableManager::Instance()->GetTableClass<AllyLocalChart>()
+                                      : nullptr;
+    if (!chart) return "the game has no ally chart yet";
+    const AllyData* ally = nullptr;
+    for (const AllyData* row : chart->AllyDatas_List())
+        if (row->AllyAni == args[0]) ally = row;
+    if (!ally) return fmt::format("no ally is called {}", args[0]);
+    // The call is made in the late step, where the ally deck makes it, while the frame's monster distances
+    // are still known.
+    engine::Application& app = m_host->App();
+    engine::GameObject* holder = app.Find("ScenarioAllyCall");
+    if (!holder) holder = &app.CreateObject("ScenarioAllyCall");
+    AllyCall* call = holder->GetComponent<AllyCall>();
+    if (!call) call = &holder->AddComponent<AllyCall>();
+    call->ally = ally;
+    call->started = false;
+    const long frames = std::lround(*seconds / kFrame);
+    for (long i = 0; i <= frames; ++i) {
+        if (!Frame()) return "the program quit";
+        if (call->started) return {};
+    }
+    call->ally = nullptr;
+    return fmt::format("{} did not come within {} s", args[0], *seconds);
 }
 
 namespace {

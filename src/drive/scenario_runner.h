@@ -87,6 +87,7 @@ private:
     Outcome DoType(const Args& args);
     Outcome DoKey(const Args& args);
     Outcome DoCheat(const Args& args);
+    Outcome DoAlly(const Args& args);
     /// Switches the game's language, as the settings would.
     Outcome DoLanguage(const Args& args);
     Outcome DoDungeon(const Args& args);

@@ -1,6 +1,7 @@
 // The shipped battle art as the player reads it: both animation tables load without a complaint, every
 // sprite a frame names is in the library of every variation the charts use, the hero's swings chain from
-// either sword direction, and every farm map has its layers a screen wide.
+// either sword direction, every ally strikes from drawn frames, and every farm map has its layers a screen
+// wide.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include "base/json_record.h"
 #include "base/log_capture.h"
+#include "base/random.h"
 #include "base/zip_archive.h"
 #include "data/animation/animation_table_asset.h"
 #include "data/animation/attack_animation_table_asset.h"
@@ -37,6 +39,13 @@ struct StageRow {
     std::string ResMapName;
 };
 BOOST_DESCRIBE_STRUCT(StageRow, (), (FarmStageID, ResMapKey, ResMapName))
+
+struct AllyRow {
+    int AllyID = 0;
+    std::string AllyAni;
+    int AllyResVariNum = 0;
+};
+BOOST_DESCRIBE_STRUCT(AllyRow, (), (AllyID, AllyAni, AllyResVariNum))
 
 struct EquipRow {
     int EquipID = 0;
@@ -223,6 +232,50 @@ TEST_F(BattleArtTest, ADashGivesItsTargetsTwoPhysicsStepsBeforeItRushes) {
     auto hit =
         std::find_if(ready, dash->ActionDatas.end(), [](const AnimationActionData& f) { return IsAction(f.ActionID); });
     EXPECT_NE(hit, dash->ActionDatas.end()) << "the dash never hits";
+}
+
+// Every ally of the chart stands, runs and strikes from drawn frames, and its library holds what its actor
+// plays on its own: the shots of Falconry and Melz, LionLight's and Naiad's effects. Melz marks her targets
+// on a ready frame, which needs two physics steps before her action frame to be answered.
+TEST_F(BattleArtTest, EveryAllyStrikesFromDrawnFramesWithWhatItsActorPlays) {
+    ASSERT_TRUE(animations);
+    base::SeededRandom random(7);
+    const std::map<std::string, std::vector<std::string>> own = {{"Falconry", {"Projectile", "ProjectileHit"}},
+                                                                 {"Melz", {"Projectile", "ProjectileHit"}},
+                                                                 {"LionLight", {"Fx_Roar", "Fx_Afterimage"}},
+                                                                 {"Naiad", {"Fx_WaveStart", "Fx_WaveEnd"}}};
+    std::vector<AllyRow> allies = ChartRows<AllyRow>("Ally");
+    EXPECT_EQ(allies.size(), 10u);
+    for (const AllyRow& ally : allies) {
+        SCOPED_TRACE(ally.AllyAni);
+        const SpriteAniGroupData* group = animations->GetGroup(ally.AllyAni);
+        ASSERT_TRUE(group);
+        for (CharacterState state : {CharacterState::Idle, CharacterState::Run, CharacterState::Attack})
+            EXPECT_TRUE(animations->GetRandomStateAniData(ally.AllyAni, state, random)) << static_cast<int>(state);
+        std::set<std::string> sprites =
+            Sprites(fmt::format("CharAnimationResources/{}/{}", ally.AllyAni, ally.AllyResVariNum));
+        for (const SpriteAnimation& animation : group->SpriteAnimation_List) {
+            for (const AnimationActionData& frame : animation.ActionDatas)
+                for (const AnimationFrameData& part : frame.FrameDatas)
+                    EXPECT_TRUE(sprites.contains(fmt::format(fmt::runtime(part.SpriteName), ally.AllyResVariNum)))
+                        << animation.AnimationID << ": " << part.SpriteName;
+            if (animation.AnimationGroup != CharacterState::Attack) continue;
+            auto action = std::find_if(animation.ActionDatas.begin(), animation.ActionDatas.end(),
+                                       [](const AnimationActionData& f) { return IsAction(f.ActionID); });
+            EXPECT_NE(action, animation.ActionDatas.end()) << "the gate opens only at an action frame";
+            auto ready = std::find_if(animation.ActionDatas.begin(), action, [](const AnimationActionData& f) {
+                return f.ActionID == AnimationAction::AniActionReady;
+            });
+            if (ally.AllyAni == "Melz" || ally.AllyAni == "Aleck") {
+                ASSERT_NE(ready, action) << "no ready frame before the action frame";
+                const double frameTime = animation.Duration / static_cast<double>(animation.ActionDatas.size());
+                EXPECT_GE(static_cast<double>(action - ready) * frameTime, 2 * engine::Time::kFixedDeltaTime);
+            }
+        }
+        if (auto wanted = own.find(ally.AllyAni); wanted != own.end()) {
+            for (const std::string& id : wanted->second) EXPECT_TRUE(animations->GetAniData(ally.AllyAni, id)) << id;
+        }
+    }
 }
 
 TEST_F(BattleArtTest, EverySwordAndThePhantomsHaveAPicture) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/assets/asset_bundle_manager.h"
+#include "battle/ally/ally_controller_manager.h"
 #include "battle/effects/dungeon_item_drop_manager.h"
 #include "battle/hero/connect_hero.h"
 #include "battle/hero/dummy_skill_player.h"
@@ -17,6 +18,7 @@ namespace Varnholt {
 
 void PlayerManager::Init() {
     ConnectHero(App());
+    ConnectAllies(App());
     if (engine::GameObject* hero = Build("PlayerController")) {
         m_playerController = hero->GetComponent<PlayerController>();
         if (!m_playerController) base::Error("PlayerManager: the template PlayerController has no PlayerController");

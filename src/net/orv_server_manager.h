@@ -79,6 +79,8 @@ public:
     void PlayForceRelease();
     /// Shows the need-update dialog, then quits after five seconds.
     void PlayForceRelease_Update();
+    /// True once a forced quit or update has begun.
+    bool IsForceReleasing() const { return m_doForceRelease; }
 
     // ---- Server clock, daily reset and play time -------------------------------------------------
 

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     CLI::App* say = app.add_subcommand("say", "Writes an operator's line to the notice or admin channel and exits");
     say->add_option("CHANNEL", channel, "notice or admin")->required();
     say->add_option("TEXT", text, "The line, as players will receive it")->required();
-    app.fallthrough();
+    say->fallthrough();
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

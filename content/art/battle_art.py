@@ -1,6 +1,6 @@
 """Draws the battle's pictures and writes the animation tables that place them: the knight in both colour
 sets with every sword of the equipment chart, every monster of the monster chart in its variations, the
-farm maps of the stage chart and the crowd-control icons. The tables come from the same poses as the
+farm maps of the stage chart, the four dungeon maps and the crowd-control icons. The tables come from the same poses as the
 pictures, so a frame always names a sprite that exists and stands where it was drawn.
 
 Run it after changing a rig, a pose or a chart's names: python3 content/art/battle_art.py. It rewrites the
@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "charts"))
 
 import hero_frames  # noqa: E402
 import make_charts  # noqa: E402
+import dungeon_maps  # noqa: E402
 import farm_maps  # noqa: E402
 import monster_frames  # noqa: E402
 import status_icons  # noqa: E402
@@ -51,6 +52,9 @@ def draw_all(tables):
     groups.append(icon_group)
     for key, sprites in farm_maps.build(tables["FarmStage"]).items():
         packages[f"MapResources/{key}"] = (key, MAP_ATLAS, sprites)
+    # The dungeon maps join the farm's packages of the same key, or make their own.
+    for key, sprites in dungeon_maps.build().items():
+        packages.setdefault(f"MapResources/{key}", (key, MAP_ATLAS, {}))[2].update(sprites)
     animation = {"SpriteAniGroupData_List": groups}
     attack = {"AttackAniData_List": hero_frames.swings()}
     return packages, animation, attack

@@ -70,6 +70,25 @@ def particles():
         startColour="#E8D7B0CC #C9B48ACC", rateOverTime="0", **{"shape.kind": "Cone", "shape.angle": "70"},
         sizeOverLifetime="0 0.6; 1 1.4", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_Ring",
         sortingOrder=str(EFFECT_ORDER - 20))
+    # A knight pushed back: a trail of dust that follows his feet, and a puff where he lands.
+    out["FX_CharacterDust"] = particle(
+        "FX_CharacterDust", "Dust trailing the feet of a knight who is pushed back.",
+        looping="true", duration="0.5", startLifetime="0.3 0.5", startSpeed="0.2 0.6", startSize="0.18 0.32",
+        startColour="#E8D7B0B0 #C9B48AB0", rateOverTime="30", **{"shape.kind": "Box"},
+        sizeOverLifetime="0 0.6; 1 1.3", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_Ring",
+        sortingOrder=str(EFFECT_ORDER - 20))
+    out["FX_CharacterDust2"] = particle_with_burst(
+        "FX_CharacterDust2", "A puff of dust where a pushed knight comes to a stop.", 12,
+        looping="false", duration="0.3", startLifetime="0.35 0.6", startSpeed="0.5 1.3", startSize="0.25 0.45",
+        startColour="#E8D7B0CC #C9B48ACC", rateOverTime="0", **{"shape.kind": "Cone", "shape.angle": "80"},
+        sizeOverLifetime="0 0.6; 1 1.4", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_Ring",
+        sortingOrder=str(EFFECT_ORDER - 20))
+    out["FX_RedKnightResur"] = particle_with_burst(
+        "FX_RedKnightResur", "The phantom rising again behind the hero: dark red rings and embers that climb.", 26,
+        looping="false", duration="0.8", startLifetime="0.5 0.9", startSpeed="0.6 1.8", startSize="0.3 0.7",
+        startColour="#C01020DD #FF5040AA", rateOverTime="0", gravity="-0.4", **{"shape.kind": "Box"},
+        sizeOverLifetime="0 0.4; 1 1.5", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_Ring",
+        blend="Additive", sortingOrder=str(EFFECT_ORDER - 5))
     return out
 
 

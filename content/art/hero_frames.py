@@ -118,6 +118,8 @@ def animations():
         ("Attack", "Attack_UpDown_Sweep", 0.3, False, sweep_down, {2: "Action"}),
         ("Attack", "Attack_DownUp_Cut", 0.28, False, cut_up, {2: "Action"}),
         ("Hit", "Hit", 0.3, False, hit, {}), ("Dead", "Dead", 0.9, False, dead, {}),
+        # The phantom's fall: it sinks to its knees and fades, to rise again behind the hero.
+        ("Dead", "Dead_2", 0.45, False, dead[:3], {}),
         ("Skill", "Skill_Slash", 0.6, False, slash, {2: "Action"}),
         ("Skill", "Skill_Shout", 0.6, False, shout, {2: "Action"}),
         ("Skill", "Skill_Cast", 0.5, False, cast, {2: "Action"}),

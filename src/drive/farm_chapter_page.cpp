@@ -26,20 +26,23 @@ namespace {
 constexpr std::string_view kDialog = "DungeonFarmChapterListDialog";
 
 void BuildFarmChapters(SceneContext& context) {
-    UIManager* ui = StartDialogPage(context, "farm chapter page");
-    if (!ui) return;
-    UIManager& manager = *ui;
+    UIManager* manager = StartDialogPage(context, "farm chapter page");
+    if (!manager) return;
     DungeonDataManager::Instance()->SetLoginRecords(12, 8, 13, 0, 0, 0, 0);
     // Every stat at its chart default, as a login without server values leaves them: no boosts.
     PlayerDataManager::Instance()->SetLoginStatDatas({});
-    manager.Load(std::string(kDialog), "InGameContent", [](engine::GameObject& made) {
-        auto* dialog = made.GetComponent<IDialog>();
-        if (!dialog || !dialog->Load()) return;
-        // As the HUD's button does: a close action for the back key, then the list, both by its name.
-        engine::Application& app = made.App();
-        AOSBackBtnManager::Instance()->EnterBackBtnAction(
-            [&app] { app.GetBus().Send(kDialog, UI::Event::HideDialogMsg(false)); });
-        app.GetBus().Send(kDialog, UI::Event::ShowDialogMsg(false));
+    engine::Ref<UIManager> ui(manager);
+    AfterGlobalContent(manager->Owner(), [ui] {
+        if (!ui) return;
+        ui->Load(std::string(kDialog), "InGameContent", [](engine::GameObject& made) {
+            auto* dialog = made.GetComponent<IDialog>();
+            if (!dialog || !dialog->Load()) return;
+            // As the HUD's button does: a close action for the back key, then the list, both by its name.
+            engine::Application& app = made.App();
+            AOSBackBtnManager::Instance()->EnterBackBtnAction(
+                [&app] { app.GetBus().Send(kDialog, UI::Event::HideDialogMsg(false)); });
+            app.GetBus().Send(kDialog, UI::Event::ShowDialogMsg(false));
+        });
     });
 }
 

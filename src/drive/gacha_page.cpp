@@ -9,7 +9,6 @@
 
 #include "app/assets/asset_bundle_manager.h"
 #include "app/define.h"
-#include "app/scenes/contents_loader.h"
 #include "base/json_record.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -158,14 +157,8 @@ public:
 
     /// The global content first (rarity colours, element signs, the busy overlay), then the dialog.
     engine::Routine Enter() {
-        ContentsLoader& contents = *ContentsLoader::Instance();
-        bool loaded = false;
-        engine::Routine load = contents.Load("GlobalContent", [&loaded](engine::GameObject&) { loaded = true; });
-        co_await load;
-        engine::Until ready([&loaded] { return loaded; });
-        co_await ready;
-        IContent::RequestContentEnter<GlobalContent>();
-        GlobalContent::DoDungeonFade(true, 0.3f);
+        engine::Routine contents = EnterGameContents({});
+        co_await contents;
         UIManager::Instance()->Load(std::string(kDialog), "InGameContent", [](engine::GameObject& made) {
             auto* dialog = made.GetComponent<IDialog>();
             if (!dialog || !dialog->Load()) return;

@@ -7,11 +7,10 @@
 #include "app/assets/asset_bundle_manager.h"
 #include "app/define.h"
 #include "app/messages/wallet_messages.h"
-#include "app/scenes/contents_loader.h"
 #include "base/log.h"
 #include "battle/battle_hud_links.h"
-#include "battle/in_game_content.h"
 #include "data/local_string_manager.h"
+#include "drive/dialog_page_start.h"
 #include "drive/global_page.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
@@ -94,16 +93,8 @@ bool GrowthPage::Build(engine::Application& app, const std::filesystem::path& co
 
 engine::Routine GrowthPage::Enter() {
     FillKnight();
-    ContentsLoader& contents = *ContentsLoader::Instance();
-    // The global content first: it holds the rarity colours and the tab looks.
-    int loaded = 0;
-    for (const char* content : {"GlobalContent", "InGameContent"}) {
-        engine::Routine load = contents.Load(content, [&loaded](engine::GameObject&) { ++loaded; });
-        co_await load;
-    }
-    engine::Until ready([&loaded] { return loaded == 2; });
-    co_await ready;
-    IContent::RequestContentEnter<InGameContent>();
+    engine::Routine contents = EnterGameContents({"InGameContent"});
+    co_await contents;
     App().GetBus().Send(std::string("PlayerInfoDialog"), UI::Event::ShowDialogMsg(false));
     // The name as a rename reply brings it, once the dialogs listen.
     App().GetBus().Send(Event::RefreshNickNameMsg{});

@@ -6,14 +6,13 @@
 
 #include "app/assets/asset_bundle_manager.h"
 #include "app/define.h"
+#include "app/messages/content_messages.h"
 #include "app/messages/dungeon_messages.h"
 #include "app/messages/farm_messages.h"
 #include "app/messages/wallet_messages.h"
-#include "app/scenes/contents_loader.h"
 #include "base/log.h"
 #include "battle/battle_hud_links.h"
 #include "battle/dungeons/dungeon_data_manager.h"
-#include "battle/in_game_content.h"
 #include "data/charts/ally_local_chart.h"
 #include "data/charts/char_lv_local_chart.h"
 #include "data/charts/farm_stage_local_chart.h"
@@ -21,6 +20,7 @@
 #include "data/charts/skill_local_chart.h"
 #include "data/local_string_manager.h"
 #include "data/table_manager.h"
+#include "drive/dialog_page_start.h"
 #include "drive/global_page.h"
 #include "drive/scene_registry.h"
 #include "engine/assets/asset_store.h"
@@ -122,13 +122,8 @@ void HudPage::Wire(engine::GameObject& page) {
 
 engine::Routine HudPage::Enter() {
     FillHero();
-    ContentsLoader& contents = *ContentsLoader::Instance();
-    bool loaded = false;
-    engine::Routine load = contents.Load("InGameContent", [&loaded](engine::GameObject&) { loaded = true; });
-    co_await load;
-    engine::Until ready([&loaded] { return loaded; });
-    co_await ready;
-    IContent::RequestContentEnter<InGameContent>();
+    engine::Routine contents = EnterGameContents({"InGameContent"});
+    co_await contents;
     // Until the main menu opens the slot bars, they open with the HUD.
     for (std::string_view dialog : kDialogs) App().GetBus().Send(std::string(dialog), UI::Event::ShowDialogMsg(false));
     co_await engine::NextFrame{};

@@ -33,11 +33,13 @@ constexpr std::string_view kCameraPackage = "ContentResources/InGameContent";
 constexpr float kSpeed = 3.2f;  // units a second: eight seconds are three screen widths
 constexpr double kLeg = 8.0;
 
-// The chapters' maps, as the stage chart names them.
+// The chapters' maps, as the stage chart names them, then the four dungeons' as their modes do.
 const std::vector<std::pair<std::string, std::string>> kMaps = {
     {"MapResources/Map_Forest", "Map_Forest_Green_1"}, {"MapResources/Map_Coast", "Map_Coast_Sunny_1"},
     {"MapResources/Map_Desert", "Map_Desert_Dunes_1"}, {"MapResources/Map_Snow", "Map_Snow_Peak_1"},
-    {"MapResources/Map_Castle", "Map_Castle_Night_1"},
+    {"MapResources/Map_Castle", "Map_Castle_Night_1"}, {"MapResources/Map_Forest", "Map_Forest_Dark_1"},
+    {"MapResources/Map_Coast", "Map_Coast_Cloudy_1"},  {"MapResources/Map_Dungeon", "Map_Dungeon_RedKnight"},
+    {"MapResources/Map_Dungeon", "Map_Dungeon_Well"},
 };
 
 engine::GameObject* Instantiate(std::string_view package, std::string_view name, engine::GameObject* parent) {

@@ -234,19 +234,27 @@ TEST_F(BattleArtTest, EverySwordAndThePhantomsHaveAPicture) {
         }
 }
 
-TEST_F(BattleArtTest, EveryFarmMapHasFourLayersAScreenWide) {
+TEST_F(BattleArtTest, EveryFarmAndDungeonMapHasFourLayersAScreenWide) {
+    // The farm's maps by the stage chart, then the four the dungeon modes ask for.
+    std::vector<std::pair<std::string, std::string>> maps;
     std::set<std::string> seen;
-    for (const StageRow& row : ChartRows<StageRow>("FarmStage")) {
-        if (!seen.insert(row.ResMapKey).second) continue;
+    for (const StageRow& row : ChartRows<StageRow>("FarmStage"))
+        if (seen.insert(row.ResMapKey).second) maps.emplace_back(row.ResMapKey, row.ResMapName);
+    EXPECT_EQ(maps.size(), 5u);
+    maps.insert(maps.end(), {{"Map_Forest", "Map_Forest_Dark_1"},
+                             {"Map_Coast", "Map_Coast_Cloudy_1"},
+                             {"Map_Dungeon", "Map_Dungeon_RedKnight"},
+                             {"Map_Dungeon", "Map_Dungeon_Well"}});
+    for (const auto& [key, mapName] : maps) {
         std::string error;
-        engine::AssetPackage* package = store.Open(Lower("MapResources/" + row.ResMapKey), error);
+        engine::AssetPackage* package = store.Open(Lower("MapResources/" + key), error);
         ASSERT_TRUE(package) << error;
         int layers = 0;
         for (const std::string& atlasName : package->AtlasNames()) {
             std::shared_ptr<const engine::Atlas> atlas = package->GetAtlas(atlasName, error);
             ASSERT_TRUE(atlas) << error;
             for (const std::string& name : atlas->SpriteNames()) {
-                if (!name.starts_with(row.ResMapName)) continue;
+                if (!name.starts_with(mapName + "_")) continue;
                 const engine::Sprite* sprite = atlas->Find(name);
                 ASSERT_TRUE(sprite);
                 // One repeat of a layer is the battle view's width, 8.533 world units.
@@ -254,9 +262,8 @@ TEST_F(BattleArtTest, EveryFarmMapHasFourLayersAScreenWide) {
                 ++layers;
             }
         }
-        EXPECT_GE(layers, 4) << row.ResMapKey;
+        EXPECT_GE(layers, 4) << mapName;
     }
-    EXPECT_EQ(seen.size(), 5u);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "battle/dungeons/dungeon_bounty.h"
 #include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/dungeons/dungeon_farm.h"
+#include "battle/dungeons/dungeon_phantom.h"
 #include "battle/dungeons/dungeon_run_world.h"
 #include "battle/dungeons/dungeon_savage.h"
+#include "battle/dungeons/dungeon_well.h"
 #include "battle/dungeons/farm_stage_world.h"
 #include "battle/scenery/bg_manager.h"
 #include "engine/core/application.h"
@@ -29,14 +31,17 @@ DungeonManager::~DungeonManager() = default;
 
 void DungeonManager::Init() {
     // The shared map package of the original layout holds nothing this game needs, and none ships, so
-    // it is not opened.
+    // it is not opened. The Phantom boss is made before the modes, which take it.
     ConnectDungeonManager(*this);
+    MakePhantomController();
     ConnectFarmBattle(*this);
     m_farmPort = MakeFarmStageWorld();
     SetDungeonLogic(DungeonType::Farm, std::make_unique<Dungeon_Farm>(*this, *m_farmPort));
     m_dungeonPort = MakeDungeonRunWorld(*this);
     SetDungeonLogic(DungeonType::Savage, std::make_unique<Dungeon_Savage>(*this, *m_dungeonPort));
     SetDungeonLogic(DungeonType::Bounty, std::make_unique<Dungeon_Bounty>(*this, *m_dungeonPort));
+    SetDungeonLogic(DungeonType::Phantom, std::make_unique<Dungeon_Phantom>(*this, *m_dungeonPort));
+    SetDungeonLogic(DungeonType::Well, std::make_unique<Dungeon_Well>(*this, *m_dungeonPort));
     DungeonDataManager::Instance()->runPort = m_dungeonPort.get();
 }
 

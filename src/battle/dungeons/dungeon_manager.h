@@ -29,6 +29,8 @@ namespace Varnholt {
 
 class BGManager;
 class FarmStagePort;
+class PhantomController;
+class WellController;
 class DungeonRunPort;
 
 class DungeonManager : public MonoSingleton<DungeonManager> {
@@ -68,6 +70,10 @@ public:
     void SelectMap(std::string mapKey, std::string mapName);
     void PlayDungeonEnterDirection(DungeonType dungeonType, std::function<void()> onComplete);
     void VisibleDungeonExitPopup(bool visible);
+    /// The Phantom boss, made at `Init` from its template, given the hero and kept inactive.
+    engine::Ref<PhantomController> GetPhantomController() const { return m_phantomController; }
+    /// The Well target: made from its template on the first call, then kept inactive.
+    engine::Ref<WellController> GetWellController();
 
     /// Puts a mode in the table, replacing the one of its type.
     void SetDungeonLogic(DungeonType type, std::unique_ptr<Dungeon_Base> logic);
@@ -97,6 +103,9 @@ private:
     engine::Routine PlayDirection(engine::Ref<engine::GameObject> cutscene, std::function<void()> onComplete);
     void RequestAccessTime(std::function<void()> afterReply);
     void PlayDungeonMusic();
+    /// Builds a boss template of the in-game content under the manager, inactive; null when it is missing.
+    engine::GameObject* BuildBoss(std::string_view name);
+    void MakePhantomController();
 
     DungeonType m_currentDungeonKinds = DungeonType::Max;
     Dungeon_Base* m_currentDungeonLogic = nullptr;
@@ -110,6 +119,8 @@ private:
     std::int64_t m_prev_access_timestamp = 0;
     engine::Seconds m_player_Access_Time_Set_Delay{60};
     std::unique_ptr<FarmStagePort> m_farmPort;
+    engine::Ref<PhantomController> m_phantomController;
+    engine::Ref<WellController> m_wellController;
     std::unique_ptr<DungeonRunPort> m_dungeonPort;
 };
 

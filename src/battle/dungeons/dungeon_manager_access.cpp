@@ -109,7 +109,8 @@ engine::Routine DungeonManager::PlayDirection(engine::Ref<engine::GameObject> cu
         auto skipped = std::make_shared<bool>(false);
         if (view) view->SetSkipCallback([skipped] { *skipped = true; });
         if (player) {
-            if (player->Current()) player->Seek(0);  // a cutscene kept from an earlier visit starts over
+            // The cutscene's first clip plays from its start, also for one kept from an earlier visit.
+            if (const engine::KeyframeClip* first = player->DefaultClip()) player->Play(first->name, false);
             engine::Ref<engine::ClipPlayer> playing(player);
             engine::Until ended([playing, skipped] {
                 const engine::ClipPlayer* clip = playing.GetIfAlive();

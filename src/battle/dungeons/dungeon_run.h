@@ -103,6 +103,8 @@ protected:
     virtual void OnExitMode() {}
 
     // Shared steps for the modes.
+    /// The object that holds the run's subscriptions (the mode's own events among them).
+    const engine::Object& RunOwner() const { return m_owner; }
     void ResetRunFlags();
     void StartFadeIn();
     /// Starts the one pending timed step, replacing any other.

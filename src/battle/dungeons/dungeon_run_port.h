@@ -17,6 +17,9 @@
 
 namespace Varnholt {
 
+class PhantomController;
+class WellController;
+
 /// The player's data that a finish or sweep reply carries; a list the reply lacks is null.
 struct DungeonReplyParts {
     const std::optional<KnightInfo_ServerData>* knight = nullptr;
@@ -65,6 +68,12 @@ public:
     virtual void ResetPlayer() = 0;
     virtual void StartHunting() = 0;
     virtual void StopPlayer() = 0;
+    /// The hero finishes what it is doing, then stands.
+    virtual void ActionAndStopPlayer() = 0;
+
+    // The two special opponents; null while there is none (the Well's is made on first use).
+    virtual PhantomController* Phantom() = 0;
+    virtual WellController* Well() = 0;
 
     // The monsters. While listening, the port hands kills (and a boss's fall and HP) to the running mode.
     virtual void AddSpawnMonster(int monsterid, double atk, double hp, StageGenerateDirections direction, bool isboss,
@@ -101,6 +110,8 @@ public:
     // Analytics.
     virtual void SendResultLog(const DungeonResultLog& log) = 0;
     virtual void SendSavageAchieved(int best) = 0;
+    virtual void SendPhantomAchieved(int best) = 0;
+    virtual void SendWellAchieved(int wellId) = 0;
 
     // The server. A reply comes on a later frame, and never when the request failed on the wire.
     virtual void SendSavageStart(Answer<DungeonSavageBattleStartResponse> reply) = 0;

@@ -3,6 +3,8 @@
 #include "battle/dungeons/dungeon_run_world.h"
 
 #include "base/log.h"
+#include "battle/boss/phantom_controller.h"
+#include "battle/boss/well_controller.h"
 #include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/dungeons/dungeon_manager.h"
 #include "battle/dungeons/dungeon_run.h"
@@ -59,6 +61,15 @@ public:
     void ResetPlayer() override { Call(Links().resetPlayer); }
     void StartHunting() override { Call(Links().startHunting); }
     void StopPlayer() override { Call(Links().stopPlayer); }
+    void ActionAndStopPlayer() override { Call(Links().actionAndStopPlayer); }
+    PhantomController* Phantom() override {
+        DungeonManager* manager = Manager();
+        return manager ? manager->GetPhantomController().GetIfAlive() : nullptr;
+    }
+    WellController* Well() override {
+        DungeonManager* manager = Manager();
+        return manager ? manager->GetWellController().GetIfAlive() : nullptr;
+    }
     void AddSpawnMonster(int monsterid, double atk, double hp, StageGenerateDirections direction, bool isboss,
                          int localid) override {
         if (Links().addSpawnMonster) Links().addSpawnMonster(monsterid, atk, hp, direction, isboss, localid);
@@ -160,6 +171,12 @@ public:
     }
     void SendSavageAchieved(int best) override {
         if (ThirdPartyLog* sink = ThirdPartyLog::Instance().GetIfAlive()) sink->SendSavage_AchievedEvent(best);
+    }
+    void SendPhantomAchieved(int best) override {
+        if (ThirdPartyLog* sink = ThirdPartyLog::Instance().GetIfAlive()) sink->SendPhantom_AchievedEvent(best);
+    }
+    void SendWellAchieved(int wellId) override {
+        if (ThirdPartyLog* sink = ThirdPartyLog::Instance().GetIfAlive()) sink->SendWell_AchievedEvent(wellId);
     }
 
     void SendSavageStart(Answer<DungeonSavageBattleStartResponse> reply) override {

@@ -24,6 +24,8 @@ public:
     /// Makes a clip playable by its name.
     void AddClip(std::shared_ptr<const KeyframeClip> clip);
     const KeyframeClip* FindClip(std::string_view name) const;
+    /// The first clip it was given, which a cutscene plays when it starts; null when it has none.
+    const KeyframeClip* DefaultClip() const { return m_clips.empty() ? nullptr : m_clips.front().get(); }
 
     /// Starts a clip from its beginning; an event at time 0 is raised on the next step. `loop` plays
     /// it once (false) or over and over (true) whatever the clip says. False (and logged) when no clip

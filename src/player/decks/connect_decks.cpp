@@ -2,6 +2,7 @@
 
 #include "player/decks/connect_decks.h"
 
+#include "data/chart_atlas_sprite_source.h"
 #include "data/charts/ally_local_chart.h"
 #include "data/charts/chart_enums.h"
 #include "live/analytics/third_party_log.h"
@@ -13,6 +14,7 @@
 #include "player/decks/skill_slot_manager.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/gacha/gacha_data_manager.h"
+#include "player/item_manager.h"
 #include "player/player_data_manager.h"
 #include "player/skill/skill_data_manager.h"
 
@@ -34,11 +36,21 @@ void GuideMission(int questSubType) {
     if (wallet && wallet->links.doGuideMission) wallet->links.doGuideMission(questSubType);
 }
 
+engine::Sprite ItemKindSprite(int itemSortType) {
+    engine::Ref<ItemManager> items = ItemManager::Instance();
+    const engine::Sprite* drawn =
+        items ? ChartAtlasSpriteSource::EngineSprite(items->GetItemSprite(static_cast<ItemSortTypeName>(itemSortType)))
+              : nullptr;
+    return drawn ? *drawn : engine::Sprite{};
+}
+
 void ConnectWallet(SkillSlotManager& skills, AllySlotManager& allies, GachaDataManager& gacha) {
     for (DeckLinks* links : {&skills.links, &allies.links}) {
         links->GetGoodsAmount = &Amount;
         links->SetCurrencyDatas = &SetCurrencies;
         links->DoGuideMission = &GuideMission;
+        // The slot purchase shows the price's item.
+        links->GetItemSprite = &ItemKindSprite;
     }
     gacha.links.GetGoodsAmount = &Amount;
     gacha.links.SetCurrencyDatas = &SetCurrencies;

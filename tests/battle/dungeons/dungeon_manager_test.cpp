@@ -112,7 +112,7 @@ TEST_F(DungeonManagerTest, TheFirstSwitchEntersAtOnceAndTheNextWaitsForTheOldMod
 
     // The current kind again still leaves and enters; a kind with no mode is ignored.
     log.clear();
-    manager.ChangeDungeon(DungeonType::Well, false);
+    manager.ChangeDungeon(DungeonType::Max, false);
     EXPECT_TRUE(log.empty());
     manager.ChangeDungeon(DungeonType::Savage, false);
     EXPECT_EQ(log,

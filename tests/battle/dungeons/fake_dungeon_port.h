@@ -50,6 +50,9 @@ public:
     /// The cutscene ends at once unless a test holds it.
     bool holdCutscene = false;
     std::function<void()> heldCutscene;
+    /// The opponents the Phantom and Well modes drive; a test makes them.
+    PhantomController* phantom = nullptr;
+    WellController* well = nullptr;
 
     std::vector<Start<DungeonSavageBattleStartResponse>> savageStarts;
     std::vector<Finish<DungeonSavageBattleFinishResponse>> savageFinishes;
@@ -75,6 +78,9 @@ public:
     void ResetPlayer() override { calls.push_back("ResetPlayer"); }
     void StartHunting() override { calls.push_back("StartHunting"); }
     void StopPlayer() override { calls.push_back("StopPlayer"); }
+    void ActionAndStopPlayer() override { calls.push_back("ActionAndStopPlayer"); }
+    PhantomController* Phantom() override { return phantom; }
+    WellController* Well() override { return well; }
     void AddSpawnMonster(int monsterid, double atk, double hp, StageGenerateDirections direction, bool isboss,
                          int localid) override {
         spawns.push_back({monsterid, atk, hp, direction, isboss, localid});
@@ -110,6 +116,8 @@ public:
     void DoGuideMission(int questSubType) override { guides.push_back(questSubType); }
     void SendResultLog(const DungeonResultLog& log) override { logs.push_back(log); }
     void SendSavageAchieved(int best) override { achieved.push_back(best); }
+    void SendPhantomAchieved(int best) override { achieved.push_back(best); }
+    void SendWellAchieved(int wellId) override { achieved.push_back(wellId); }
 
     void SendSavageStart(Answer<DungeonSavageBattleStartResponse> reply) override {
         savageStarts.push_back({0, std::move(reply)});

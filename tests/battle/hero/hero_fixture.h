@@ -67,7 +67,8 @@ public:
     static constexpr const char* kCopyTemplate = R"(<Object name="DummySkillPlayer">
         <DummySkillPlayer m_myActorType="Knight"/></Object>)";
 
-    explicit HeroWorld(const char* heroTemplate = kHeroTemplate, const char* copyTemplate = kCopyTemplate) {
+    explicit HeroWorld(const char* heroTemplate = kHeroTemplate, const char* copyTemplate = kCopyTemplate,
+                       const char* statRows = kStats) {
         AssetBundleManager::Install(*app, folder.root);
         engine::test::PackageFolder::Entries entries{
             {"PlayerController.xml", engine::test::PackageFolder::Bytes(heroTemplate)},
@@ -75,7 +76,7 @@ public:
         folder.Write("contentresources/ingamecontent", entries);
 
         ChartTexts texts{
-            {SkillLocalChart::kFile, kSkills}, {"CharStat.json", kStats}, {SkillSlotLocalChart::kFile, kSlots}};
+            {SkillLocalChart::kFile, kSkills}, {"CharStat.json", statRows}, {SkillSlotLocalChart::kFile, kSlots}};
         ChartSource source(texts);
         auto stats = std::make_shared<CharStatLocalChart>();
         stats->InitData(source, nullptr);

@@ -104,12 +104,25 @@ TEST_F(DungeonNoticeDialogTest, AShortcutOpensItsDialogAndTheCallbackStillRunsAf
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(DungeonNoticeDialogTest, AShortcutToADialogNotOnTheScreenOpensNothingAndPushesNothing) {
-    int runs = 0;
-    Fail(4, runs);
-    std::size_t entries = AOSBackBtnManager::Instance()->Count();
-    Click(std::string(kView) + "/Fail/Window/Frame/Content/GoSkill");
-    EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), entries);
+TEST_F(DungeonNoticeDialogTest, TheSkillAndAllyShortcutsPushTheCloseOfTheScreenTheyOpen) {
+    for (auto [button, dialog] : {std::pair{"GoSkill", "SkillDialog"}, std::pair{"GoAlly", "AllyDialog"}}) {
+        int runs = 0;
+        Fail(4, runs);
+        std::size_t entries = AOSBackBtnManager::Instance()->Count();
+        Click(std::string(kView) + "/Fail/Window/Frame/Content/" + button);
+        EXPECT_TRUE(Visible(std::string(dialog) + "/View")) << dialog;
+        EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), entries + 1) << dialog;
+        // The screen's own close button takes exactly that entry back.
+        Click(std::string(dialog) + "/View/Window/Frame/Close");
+        EXPECT_FALSE(Visible(std::string(dialog) + "/View")) << dialog;
+        EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), entries) << dialog;
+        // And the back key closes it when it is opened again.
+        Fail(4, runs);
+        Click(std::string(kView) + "/Fail/Window/Frame/Content/" + button);
+        Back();
+        EXPECT_FALSE(Visible(std::string(dialog) + "/View")) << dialog;
+        EXPECT_EQ(AOSBackBtnManager::Instance()->Count(), entries) << dialog;
+    }
 }
 
 TEST_F(DungeonNoticeDialogTest, ASecondNoticeRestartsTheWaitAndDropsTheFirstCallback) {

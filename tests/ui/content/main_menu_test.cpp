@@ -63,6 +63,19 @@ TEST_F(MainMenuTest, EachPressPushesOneCloseActionAndTheBackKeyClosesOneScreenAt
     EXPECT_EQ(Entries(), base) << "with the back key off nothing is pushed";
 }
 
+TEST_F(MainMenuTest, TheSkillAndAllyButtonsOpenTheirScreensWhoseCloseButtonTakesTheEntryBack) {
+    Click(Path("Open"));
+    std::size_t base = Entries();
+    for (std::string_view dialog : {"SkillDialog", "AllyDialog"}) {
+        Click(Path(dialog == "SkillDialog" ? "Bar/Buttons/Skill" : "Bar/Buttons/Ally"));
+        EXPECT_TRUE(Visible(std::string(dialog) + "/View")) << dialog;
+        EXPECT_EQ(Entries(), base + 1) << dialog;
+        Click(std::string(dialog) + "/View/Window/Frame/Close");
+        EXPECT_FALSE(Visible(std::string(dialog) + "/View")) << dialog;
+        EXPECT_EQ(Entries(), base) << dialog;
+    }
+}
+
 TEST_F(MainMenuTest, QuestOnlySendsItsMessageAndEntriesWithoutADialogStayInert) {
     int quests = 0;
     app->GetBus().AddListener<Event::ShowQuestListMsg>({}, Menu(), [&quests](const auto&) { ++quests; });

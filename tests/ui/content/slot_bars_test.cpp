@@ -42,7 +42,16 @@ protected:
 
 TEST_F(SlotBarsTest, WidgetsBindInSlotOrderAndExtraSlotsGetNone) {
     EXPECT_EQ(bar->BoundSlots().size(), 6u) << "the bar has six widgets for eight slots";
-    for (int id = 1; id <= 8; ++id) EXPECT_EQ(slots[id]->SlotElements.size(), id <= 6 ? 1u : 0u) << id;
+    // The skill screen's deck row adds one widget to every slot; the bar's are those under its own object.
+    for (int id = 1; id <= 8; ++id) {
+        std::size_t inBar = 0;
+        for (const engine::Ref<DeckSlotView>& view : slots[id]->SlotElements)
+            if (view && view->Owner().Parent() && view->Owner().Parent()->Name() == "Slots" &&
+                view->Owner().Parent()->Parent() && view->Owner().Parent()->Parent()->Name() == "Bar")
+                ++inBar;
+        EXPECT_EQ(inBar, id <= 6 ? 1u : 0u) << id;
+        EXPECT_EQ(slots[id]->SlotElements.size(), inBar + 1) << "the skill screen's row shows every slot";
+    }
     EXPECT_EQ(Widget(4)->m_slotID, 4);
     EXPECT_FALSE(Visible(Slot(1, "Lock")));
     EXPECT_TRUE(Visible(Slot(3, "Add")));

@@ -28,25 +28,33 @@ void Bind(std::vector<Tab>& tabs, std::function<void(Id)> callback) {
     for (Tab& tab : tabs) tab.SetCallBack(callback);
 }
 
-/// Selects the tab whose id is `id`; a tab record has `ChangeTabBtn`, `ChangeTabText`, `ButtonID` and
-/// `ContentTransformList`.
+/// Selects the tab whose id is `id`; a tab record has `ChangeTabBtn`, `ChangeTabText`, `ButtonID` (or the
+/// member `idField` names) and `ContentTransformList`.
+template <class Tab, class Id>
+void Select(const std::vector<Tab>& tabs, Id id, Id Tab::*idField) {
+    for (const Tab& tab : tabs)
+        Dress(tab.ChangeTabBtn, tab.ChangeTabText, tab.ContentTransformList, tab.*idField == id);
+}
 template <class Tab, class Id>
 void Select(const std::vector<Tab>& tabs, Id id) {
-    for (const Tab& tab : tabs)
-        Dress(tab.ChangeTabBtn, tab.ChangeTabText, tab.ContentTransformList, tab.ButtonID == id);
+    Select(tabs, id, &Tab::ButtonID);
 }
 
 /// The click hook of a tab record: hooks its button once, to call the stored callback with its id.
 template <class Tab, class Id>
-void Hook(Tab& tab, std::function<void(Id)> callback) {
+void Hook(Tab& tab, std::function<void(Id)> callback, Id Tab::*idField) {
     bool first = !tab.CallBack;
     tab.CallBack = std::move(callback);
     engine::Button* button = tab.ChangeTabBtn.GetIfAlive();
     if (!button || !first) return;
     // The record lives in its dialog's list, which is neither resized nor moved after load.
-    button->onClick.Add(button->Owner(), [&tab] {
-        if (tab.CallBack) tab.CallBack(tab.ButtonID);
+    button->onClick.Add(button->Owner(), [&tab, idField] {
+        if (tab.CallBack) tab.CallBack(tab.*idField);
     });
+}
+template <class Tab, class Id>
+void Hook(Tab& tab, std::function<void(Id)> callback) {
+    Hook(tab, std::move(callback), &Tab::ButtonID);
 }
 
 }  // namespace Varnholt::TabGroup

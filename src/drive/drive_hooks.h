@@ -2,6 +2,7 @@
 // What the game adds to the scenario driver: how to tell a string key from a text, and who answers requests.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/in_process_http_client.h"
@@ -13,6 +14,10 @@ struct DriveHooks {
     std::function<bool(std::string_view text)> isStringKey;
     /// Answers the scenario's requests in-process; unset, every request fails to connect.
     engine::InProcessHttpClient::Handler server;
+    /// Another player of that name sends a line to a channel of the server's chat: "" or the refusal.
+    std::function<std::string(const std::string& name, const std::string& channel, const std::string& text)> otherSay;
+    /// The operator writes a line to the notice or admin channel: "" or the fault.
+    std::function<std::string(const std::string& channel, const std::string& text)> operatorSay;
 };
 
 /// The driver's hooks, filled by the game before a scenario runs.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "drive/drive_hooks.h"
+#include "drive/other_players.h"
 #include "drive/scenario.h"
 #include "drive/scenario_runner.h"
 #include "engine/core/application.h"
@@ -82,6 +83,12 @@ int main(int argc, char** argv) {
                                  options.seed, true);
     Varnholt::Drive::Hooks().server = [&game](const engine::HttpRequest& request) {
         return AnswerInProcess(game, request);
+    };
+    Varnholt::Drive::OtherPlayers others(game);
+    Varnholt::Drive::Hooks().otherSay = [&others](const std::string& name, const std::string& channel,
+                                                  const std::string& text) { return others.Say(name, channel, text); };
+    Varnholt::Drive::Hooks().operatorSay = [&others](const std::string& channel, const std::string& text) {
+        return others.Operator(channel, text);
     };
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);

@@ -53,7 +53,8 @@ void ChatViewDialog::OnLoad() {
             button->onClick.Add(this, &ChatViewDialog::OnClick_ShowMaximum);
         if (engine::Button* button = m_showBlockListBtn.GetIfAlive())
             button->onClick.Add(this, &ChatViewDialog::OnClick_m_showBlockListBtn);
-        if (engine::Button* button = m_sendChat.GetIfAlive()) button->onClick.Add(this, &ChatViewDialog::OnClick_SendChat);
+        if (engine::Button* button = m_sendChat.GetIfAlive())
+            button->onClick.Add(this, &ChatViewDialog::OnClick_SendChat);
         if (engine::InputField* field = m_InputChatString.GetIfAlive()) {
             field->characterLimit = m_limitChar;
             field->onSubmit.Add(*this, [this](const std::string&) { OnClick_SendChat(); });

@@ -52,8 +52,8 @@ private:
     bool m_literal = true;
 
     BOOST_DESCRIBE_CLASS(UIChatBubbleElement, (),
-                         (m_nameTitle, m_contentText, m_contentRectTrans, contentSizeFitter, m_viewText,
-                          m_showUserInfo, m_maxWidthSize),
+                         (m_nameTitle, m_contentText, m_contentRectTrans, contentSizeFitter, m_viewText, m_showUserInfo,
+                          m_maxWidthSize),
                          (), ())
 };
 

@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 
 #include "base/json_value.h"
-#include "server/in_process_server.h"
-#include "server/storage/chat_store.h"
 
 namespace Varnholt::Drive {
 
@@ -34,11 +32,20 @@ std::string TextAt(const base::JsonValue& body, std::string_view path) {
 
 }  // namespace
 
+std::string OtherPlayers::Post(const std::string& path, const std::string& body, const std::string& bearer) const {
+    engine::HttpRequest request;
+    request.method = "POST";
+    request.url = std::string(kBase) + path;
+    request.body = body;
+    request.headers.Set("Content-Type", "application/json");
+    if (!bearer.empty()) request.headers.Set("Authorization", "Bearer " + bearer);
+    engine::HttpResult result = m_server(request);
+    return result.IsSuccess() ? result.body : std::string();
+}
+
 std::string OtherPlayers::Make(const std::string& name, Player& player) {
-    auto post = [this](std::string_view path, std::string body, const std::string& bearer = "") {
-        server::ServerReply reply = m_server.Answer("POST", std::string(kBase) + std::string(path),
-                                                    bearer.empty() ? "" : "Bearer " + bearer, std::move(body));
-        return base::JsonValue::Parse(reply.body).value_or(base::JsonValue());
+    auto post = [this](std::string_view path, const std::string& body, const std::string& bearer = "") {
+        return base::JsonValue::Parse(Post(std::string(path), body, bearer)).value_or(base::JsonValue());
     };
     const std::string secret = fmt::format("a scenario's other player {:>16}", name);
     base::JsonValue signIn = post("sdk/v1/sign-in", fmt::format(R"({{"provider":9,"secret":"{}"}})", secret));
@@ -75,19 +82,17 @@ std::string OtherPlayers::Say(const std::string& name, const std::string& channe
     body.Set("player_uid", found->second.uid);
     body.Set("channel", channel);
     body.Set("content", text);
-    server::ServerReply reply =
-        m_server.Answer("POST", std::string(kBase) + "sdk/v1/chat-send", "Bearer " + found->second.bearer, body.Dump());
-    base::JsonValue answer = base::JsonValue::Parse(reply.body).value_or(base::JsonValue());
+    std::string reply = Post("sdk/v1/chat-send", body.Dump(), found->second.bearer);
+    base::JsonValue answer = base::JsonValue::Parse(reply).value_or(base::JsonValue());
     std::int64_t code = 0;
     if (std::optional<base::JsonReader> error = At(answer, "error_code")) error->Read(code);
-    if (reply.status != 200 || code != 0)
+    if (reply.empty() || code != 0)
         return fmt::format("the server refused the line: {}", TextAt(answer, "error_message"));
     return {};
 }
 
 std::string OtherPlayers::Operator(const std::string& channel, const std::string& text) {
-    if (m_server.DataFolder().empty()) return "the server has not opened yet";
-    return server::ChatStore::Say(m_server.DataFolder(), channel, text);
+    return m_operatorSay ? m_operatorSay(channel, text) : "no operator for this server";
 }
 
 }  // namespace Varnholt::Drive

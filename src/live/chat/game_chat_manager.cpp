@@ -37,7 +37,11 @@ struct ChatFactoryHolder {
 std::unique_ptr<ChatService> MakeStandIn(engine::Application& app, const BuildEnvironmentData& settings) {
     LocalChatSetup setup;
     setup.http = app.FindService<engine::HttpClient>();
-    setup.serverAddress = [] { return OrvServerManager::isAlive() ? OrvServerManager::Instance()->ServerURL() : ""; };
+    // Once a forced quit has begun the game sends nothing more, chat included.
+    setup.serverAddress = [] {
+        if (!OrvServerManager::isAlive() || OrvServerManager::Instance()->IsForceReleasing()) return std::string();
+        return OrvServerManager::Instance()->ServerURL();
+    };
     setup.authorization = [] {
         return OrvServerManager::isAlive() ? OrvServerManager::Instance()->AuthorizationHeader() : std::string();
     };

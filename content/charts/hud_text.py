@@ -4,7 +4,6 @@ the slot bars, and the chat panel."""
 HUD = {
     "Chat_UI_Title": ("채팅", "Chat", "チャット", "聊天", "Chat"),
     "Chat_UI_Send": ("보내기", "Send", "送信", "傳送", "Enviar"),
-    "Chat_UI_BlockList": ("차단 목록", "Blocked", "ブロック", "封鎖名單", "Bloqueados"),
     "Dungeon_UI_Boss": ("보스", "Boss", "ボス", "首領", "Chefe"),
     "Dungeon_UI_BossChallenge": ("보스 도전", "Fight boss", "ボス挑戦", "挑戰首領", "Enfrentar"),
     "Dungeon_UI_BossGiveUp": ("포기", "Give up", "撤退", "放棄", "Desistir"),

@@ -7,7 +7,9 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "live/chat/chat_data_manager.h"
 #include "ui/content/battle_hud_fixture.h"
+#include "ui/global/ui_block_user_list.h"
 
 namespace Varnholt::chat_view_dialog_test {
 
@@ -118,6 +120,33 @@ TEST_F(ChatViewDialogTest, OpeningAndFoldingThePanelKeepOneBackKeyEntry) {
     Click("ChatViewDialog/View/Mini/Open");
     Click("ChatViewDialog/View/Maxi/Fold");
     EXPECT_TRUE(Visible("ChatViewDialog/View/Mini"));
+}
+
+TEST_F(ChatViewDialogTest, TheBlockedPlayersButtonOpensTheListWithEachNameAsWritten) {
+    ChatDataManager::Instance()->RefreshChatBlockData({{1, 12, "<#FF0000FF>Brun"}, {1, 13, "Cara"}});
+    Click("ChatViewDialog/View/Mini/Open");
+    Click("ChatViewDialog/View/Maxi/BlockList");
+    auto* list = Part<UIBlockUserList>("GlobalPopupDialog/View/BlockList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsShown());
+    std::vector<std::string> names;
+    for (const auto& row : list->Rows())
+        if (row->Owner().ActiveSelf()) {
+            EXPECT_TRUE(row->m_name->Literal());
+            names.push_back(row->m_name->Text());
+        }
+    EXPECT_EQ(names, (std::vector<std::string>{"<#FF0000FF>Brun", "Cara"}));
+    EXPECT_FALSE(Visible("GlobalPopupDialog/View/BlockList/Panel/Window/Frame/Content/Empty"));
+
+    // An unblocked player's row goes when the list is rebuilt.
+    ChatDataManager::Instance()->m_blockList.erase(12);
+    app->GetBus().Send(Event::RefreshUnBlockUserMsg{12});
+    std::size_t shown = 0;
+    for (const auto& row : list->Rows()) shown += row->Owner().ActiveSelf();
+    EXPECT_EQ(shown, 1u);
+    Back();
+    EXPECT_FALSE(list->IsShown());
+    EXPECT_TRUE(Visible("ChatViewDialog/View/Maxi")) << "the back key closes the list first";
 }
 
 }  // namespace Varnholt::chat_view_dialog_test

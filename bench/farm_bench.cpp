@@ -1,19 +1,23 @@
 // The farm as the player leaves it running: how much faster than real time it plays with drawing off,
 // and the busiest fight's frame (a full field and the boss, the hero swinging and casting, numbers,
-// drops and the HUD) with its draw calls and vertices, timed against the same batches replayed with
-// bare SDL calls.
+// drops and the HUD), bare and under the full equipment grid, with its draw calls and vertices, timed
+// against the same batches replayed with bare SDL calls.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "engine/host/host.h"
 #include "engine/render/batch_renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_query.h"
 #include "engine/ui/ui_system.h"
 #include "farm_field.h"
+#include "growth_dialogs.h"
+#include "ui/framework/content_dialog_opener.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ using Varnholt::Bench::FarmWaves;
 
 constexpr int kFps = 60;
 constexpr int kWarmSeconds = 20;
+constexpr int kFillSeconds = 5;
 // Several minutes of game time a measurement: many waves, kills, drops, bosses and a fall or two.
 constexpr int kFarmSeconds = 600;
 // The stage of the ladder the fights are on (from 0): on the second map, with all three of its species.
@@ -86,14 +91,21 @@ struct RecordedBatch {
     std::vector<int> indices;
 };
 
+/// What is put over the busiest fight before it is timed; false, with the reason, when it could not be.
+using Dressing = std::function<bool(FarmField& field, std::string& error)>;
+
 /// The busiest fight, each engine frame followed by the batches of a recent frame drawn by SDL alone. The
 /// batches are taken again every so often (in a frame that is not timed), so the replay follows the fight.
-void BusiestFarmFrame(benchmark::State& state) {
+void MeasureBusiestFrame(benchmark::State& state, const Dressing& dress) {
     std::string error;
     std::unique_ptr<FarmField> field = FarmField::Make(true, true, kStageRank, error);
     if (!field) return state.SkipWithError(("no farm: " + error).c_str());
     for (int i = 0; i < kWarmSeconds * kFps; ++i) field->Step();
+    // A kill may leave a gap in the frame the warm-up ends on; the field tops itself up within moments.
+    for (int i = 0; i < kFillSeconds * kFps && field->MonstersOnField() < FarmWaves::kFieldLimit + 1; ++i)
+        field->Step();
     if (field->MonstersOnField() < FarmWaves::kFieldLimit + 1) return state.SkipWithError("the field did not fill up");
+    if (dress && !dress(*field, error)) return state.SkipWithError(error.c_str());
 
     engine::BatchRenderer& renderer = field->Host().UI().Renderer();
     std::vector<RecordedBatch> batches;
@@ -170,6 +182,28 @@ void BusiestFarmFrame(benchmark::State& state) {
     state.counters["sdlMedianMs"] = sdlMedian * 1e3;
     if (sdlMedian > 0) state.counters["medianOverSdl"] = engineMedian / sdlMedian;
 }
+
+void BusiestFarmFrame(benchmark::State& state) { MeasureBusiestFrame(state, nullptr); }
 BENCHMARK(BusiestFarmFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+/// The same fight under the equipment screen opened from the main menu, with every piece owned, so that
+/// the sword grid holds a card for each of its grades.
+void BusiestFarmFrameUnderEquipmentGrid(benchmark::State& state) {
+    MeasureBusiestFrame(state, [](FarmField& field, std::string& error) {
+        Varnholt::Bench::OwnEveryEquipment();
+        if (!Varnholt::Bench::LoadGrowthDialogs(field, error)) return false;
+        if (!Varnholt::OpenContentDialog("EquipDialog")) {
+            error = "the equipment screen did not open";
+            return false;
+        }
+        for (int i = 0; i < kFps; ++i) field.Step();  // the cards made, their glyphs drawn
+        if (!engine::FindVisible(field.Host().App(), "EquipDialog/View/Window/Frame/Content/Right/Grid")) {
+            error = "the equipment screen shows no grid";
+            return false;
+        }
+        return true;
+    });
+}
+BENCHMARK(BusiestFarmFrameUnderEquipmentGrid)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 }  // namespace

@@ -248,7 +248,7 @@ bool FarmField::Build(bool keepFull, int stageRank, std::string& error) {
     heroes.links.ResetBGManager = [map = m_map] {
         if (BGManager* b = map.GetIfAlive()) b->ResetAllGroupPos();
     };
-    if (!LoadHud(error)) return false;
+    if (!LoadDialogs(kHud, true, error)) return false;
     FillDeck();
 
     app.GetBus().Send(Event::StartFarmDungeonMsg{});
@@ -261,20 +261,20 @@ bool FarmField::Build(bool keepFull, int stageRank, std::string& error) {
     return true;
 }
 
-bool FarmField::LoadHud(std::string& error) {
+bool FarmField::LoadDialogs(std::span<const std::string_view> names, bool show, std::string& error) {
     engine::Application& app = m_host->App();
     // Shared with the callbacks, which may come after a load given up on.
     auto loaded = std::make_shared<int>(0);
-    for (std::string_view name : kHud)
-        UIManager::Instance()->Load(std::string(name), kContent, [loaded, &app, name](engine::GameObject& made) {
+    for (std::string_view name : names)
+        UIManager::Instance()->Load(std::string(name), kContent, [loaded, &app, name, show](engine::GameObject& made) {
             auto* dialog = made.GetComponent<IDialog>();
             if (!dialog || !dialog->Load()) return;
-            app.GetBus().Send(std::string(name), UI::Event::ShowDialogMsg(false));
+            if (show) app.GetBus().Send(std::string(name), UI::Event::ShowDialogMsg(false));
             ++*loaded;
         });
-    for (int i = 0; i < 120 && *loaded < int(kHud.size()); ++i) Step();
-    if (*loaded < int(kHud.size())) {
-        error = "the HUD dialogs did not load";
+    for (int i = 0; i < 120 && *loaded < int(names.size()); ++i) Step();
+    if (*loaded < int(names.size())) {
+        error = "the dialogs did not load";
         return false;
     }
     return true;

@@ -4,7 +4,9 @@
 // and waves of the stage's monsters kept coming by `FarmWaves` as the farm keeps them coming.
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -73,6 +75,9 @@ public:
 
     /// One frame of 1/60 s of game time.
     void Step();
+    /// Loads the named dialogs of the in-game content as the game does, showing them when `show` is set;
+    /// false, with `error` set, when one does not load within two seconds.
+    bool LoadDialogs(std::span<const std::string_view> names, bool show, std::string& error);
     engine::Host& Host() { return *m_host; }
     FarmWaves& Waves() { return *m_waves; }
     int MonstersOnField() const;
@@ -83,7 +88,6 @@ public:
 private:
     FarmField() = default;
     bool Build(bool keepFull, int stageRank, std::string& error);
-    bool LoadHud(std::string& error);
     void FillDeck();
 
     std::unique_ptr<engine::Host> m_host;

@@ -27,6 +27,7 @@ import hud_text  # noqa: E402
 import equip_text  # noqa: E402
 import gacha_text  # noqa: E402
 import skill_text  # noqa: E402
+import dungeon_text  # noqa: E402
 
 STRING_CHART = "Localstring"
 CHART_NAMES = [
@@ -46,6 +47,7 @@ def generate():
     strings.add_all(growth_text.GROWTH)
     strings.add_all(gacha_text.GACHA)
     strings.add_all(skill_text.SKILL)
+    strings.add_all(dungeon_text.DUNGEON)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))

@@ -26,8 +26,12 @@ void BuildBoot(SceneContext& context) { Boot(context, std::nullopt); }
 /// The same in the Stage environment, where the developer switches count but no debug strip shows.
 void BuildBootStage(SceneContext& context) { Boot(context, BuildEnvironmentEnum::Stage); }
 
+/// The same in the QA environment: the testers' build, which has the pages that players' builds leave out.
+void BuildBootQA(SceneContext& context) { Boot(context, BuildEnvironmentEnum::QA); }
+
 const SceneRegistration kBoot{"boot", &BuildBoot};
 const SceneRegistration kBootStage{"boot-stage", &BuildBootStage};
+const SceneRegistration kBootQA{"boot-qa", &BuildBootQA};
 
 }  // namespace
 }  // namespace Varnholt::Drive

@@ -6,11 +6,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "app/settings/game_setting_manager.h"
 #include "base/log.h"
 #include "base/parse_number.h"
 #include "battle/dungeons/dungeon_manager.h"
+#include "data/local_string_manager.h"
 #include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "drive/scene_registry.h"
@@ -48,6 +51,8 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"type", 1, 1, "TEXT", true, &ScenarioRunner::DoType},
         {"key", 1, 1, "NAME", true, &ScenarioRunner::DoKey},
         {"cheat", 2, 2, "one-punch|no-damage on|off", true, &ScenarioRunner::DoCheat},
+        {"language", 1, 1, "en|ko|ja|zh|pt", true, &ScenarioRunner::DoLanguage},
+        {"cheat-item", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoCheatItem},
         {"dungeon", 1, 1, "savage|bounty|phantom|well|farm", true, &ScenarioRunner::DoDungeon},
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"player", 3, 3, "NAME CHANNEL TEXT", true, &ScenarioRunner::DoPlayer},
@@ -58,6 +63,11 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"until", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoUntil},
         {"gone", 1, 2, "PATH [SECONDS]", true, &ScenarioRunner::DoGone},
         {"expect", 2, 2, "PATH TEXT", true, &ScenarioRunner::DoExpect},
+        {"note", 1, 1, "PATH", true, &ScenarioRunner::DoNote},
+        {"rises", 1, 1, "PATH", true, &ScenarioRunner::DoRises},
+        {"wallet", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoWallet},
+        {"backkeys", 1, 1, "COUNT", true, &ScenarioRunner::DoBackKeys},
+        {"sword", 1, 1, "ID", true, &ScenarioRunner::DoSword},
         {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
         {"monkey", 2, 2, "INPUTS SEED", true, &ScenarioRunner::DoMonkey},
         {"shot", 1, 1, "FILE.png", true, &ScenarioRunner::DoShot},
@@ -165,6 +175,19 @@ ScenarioRunner::Outcome ScenarioRunner::DoCheat(const Args& args) {
     return OneFrame();
 }
 
+ScenarioRunner::Outcome ScenarioRunner::DoLanguage(const Args& args) {
+    static const std::map<std::string, LocalizeType> kCodes{{"en", LocalizeType::English},
+                                                            {"ko", LocalizeType::Korean},
+                                                            {"ja", LocalizeType::Japanese},
+                                                            {"zh", LocalizeType::ChineseTraditional},
+                                                            {"pt", LocalizeType::Portuguesa}};
+    auto code = kCodes.find(args[0]);
+    if (code == kCodes.end()) return fmt::format("no language is called {}", args[0]);
+    if (!LocalStringManager::isAlive()) return "the game has no strings yet";
+    LocalStringManager::Instance()->ChangeLocalize(code->second);
+    return OneFrame();
+}
+
 namespace {
 
 /// A key by the name a scenario gives it, with the first letter's case forgiven.
@@ -221,17 +244,9 @@ ScenarioRunner::Outcome ScenarioRunner::DoGone(const Args& args) {
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoExpect(const Args& args) {
-    const std::string &path = args[0], &text = args[1];
-    std::vector<engine::UIObjectInfo> visible = engine::ListVisible(m_host->App());
-    const engine::UIObjectInfo* found = nullptr;
-    bool any = false;
-    for (const engine::UIObjectInfo& info : visible) {
-        if (!engine::PathEndsWith(info.path, path)) continue;
-        any = true;
-        if (info.hasText) found = &info;  // the last drawn is on top
-    }
-    if (!found) return any ? fmt::format("{} shows no text", path) : fmt::format("no visible object ends in {}", path);
-    if (found->text != text) return fmt::format("{} shows \"{}\", not \"{}\"", found->path, found->text, text);
+    std::string shown;
+    if (Outcome why = VisibleText(args[0], shown); !why.empty()) return why;
+    if (shown != args[1]) return fmt::format("{} shows \"{}\", not \"{}\"", args[0], shown, args[1]);
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,8 @@ private:
     Outcome DoType(const Args& args);
     Outcome DoKey(const Args& args);
     Outcome DoCheat(const Args& args);
+    /// Switches the game's language, as the settings would.
+    Outcome DoLanguage(const Args& args);
     Outcome DoDungeon(const Args& args);
     Outcome DoDelay(const Args& args);
     Outcome DoPlayer(const Args& args);
@@ -105,6 +108,13 @@ private:
     Outcome DoAllow(const Args& args);
     Outcome DoWindow(const Args& args);
     Outcome DoScene(const Args& args);
+    // The commands that look into the game's state, in scenario_game_checks.cpp.
+    Outcome DoCheatItem(const Args& args);
+    Outcome DoWallet(const Args& args);
+    Outcome DoBackKeys(const Args& args);
+    Outcome DoSword(const Args& args);
+    Outcome DoNote(const Args& args);
+    Outcome DoRises(const Args& args);
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
@@ -112,6 +122,8 @@ private:
     Outcome Hold(glm::vec2 point, double seconds);
     Outcome Drag(glm::vec2 from, glm::vec2 by);
     Outcome Until(const std::string& path, double seconds, bool shown);
+    /// The text of the topmost visible label whose path ends in `path`.
+    Outcome VisibleText(const std::string& path, std::string& text);
 
     RunOptions m_options;
     std::filesystem::path m_dataPath;
@@ -134,6 +146,7 @@ private:
     std::vector<std::string> m_errors;
     int m_logSink = 0;
     bool m_quit = false;
+    std::map<std::string, double> m_noted;  ///< figures that `note` read, by path
 };
 
 }  // namespace Varnholt::Drive

@@ -1,5 +1,5 @@
 // The panel hero as the shipped template makes him: he moves to the stand a screen shows, is drawn by
-// the UI and never by the world, holds the sword he wears and takes up a new one, and swings on a tap
+// the UI and never by the world, holds the sword he wears and takes up a new one at once, and swings on a tap
 // and stands where he stood after it.
 
 #include <gtest/gtest.h>
@@ -88,6 +88,7 @@ TEST_F(PanelHeroTest, StandsOnTheShownStandHoldsHisSwordAndSwingsOnATap) {
     Steps(20);
     EXPECT_TRUE(Shows(*weapon, kPlainSword)) << "the sword he wears";
     EquipDataManager::Instance()->RefreshEquipIdList({{0, 0, kRareSword}});
+    EXPECT_TRUE(Shows(*weapon, kRareSword)) << "at once, though no new frame of his pose has come";
     Steps(20);
     EXPECT_TRUE(Shows(*weapon, kRareSword)) << "the sword just put on";
 

@@ -152,6 +152,14 @@ TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {
              {"scene nothing\n", "main.play:1:", "no scene is called nothing"},
              {"wait 1\nfly away\n", "main.play:2:", "unknown command fly"},
              {"wait 1\n\ntap\n", "main.play:3: tap", "wants tap PATH"},
+             // The checks of the game's state, on a page that has none of it.
+             {"scene tap-test\ntap Tap\nnote Result\n", "main.play:3:", "shows \"Tapped\", which is no figure"},
+             {"scene tap-test\nrises Result\n", "main.play:2:", "Result was not noted before"},
+             {"scene tap-test\nbackkeys 2\n", "main.play:2:", "the back key has 0 panels to close, not 2"},
+             {"scene tap-test\nbackkeys -1\n", "main.play:2:", "COUNT must be a whole number"},
+             {"scene tap-test\nwallet 201 0\n", "main.play:2:", "the game has no player yet"},
+             {"scene tap-test\nsword 1110\n", "main.play:2:", "the game has no equipment yet"},
+             {"scene tap-test\ncheat-item 201 lots\n", "main.play:2:", "ID and AMOUNT must be numbers"},
          }) {
         RunResult result = Play(c.script);
         EXPECT_FALSE(result.Ok()) << c.script;

@@ -1,10 +1,13 @@
 // The access-time heartbeat: only a gap over two minutes is an absence; it is reported once, and again on
 // a run's first heartbeat, until claimed; absences add up, and the stage they pay at is the reach-max of
-// the last report.
+// the last report. The claim pays whole minutes up to the cap at that stage's rate, doubled after an ad,
+// and only once.
 
 #include <fmt/format.h>
 
 #include "base/json_record.h"
+#include "data/charts/farm_stage_local_chart.h"
+#include "data/charts/item_local_chart.h"
 #include "net/records/battle_records.h"
 #include "server/storage/farm_store.h"
 #include "server/storage/player_store.h"
@@ -46,9 +49,69 @@ protected:
         PlayerStore(db).PutKnight(knight);
     }
 
+    OfflineRewardResponse Claim(bool ad) {
+        ServerReply reply = Post("api/v2/offline-reward",
+                                 fmt::format(R"({{"player_uid":{},"char_uid":{},"is_ad_offline_reward":{}}})",
+                                             player.playerUid, player.charUid, ad ? "true" : "false"),
+                                 player.bearer);
+        return base::FromJson<OfflineRewardResponse>(reply.body).value_or(OfflineRewardResponse{});
+    }
+    /// The wallet amounts of the stage's offline items (experience aside, which goes to the knight).
+    std::map<int, double> OffLineWallet(int stageId) {
+        std::map<int, double> amounts;
+        SqlDatabase db(folder.path / "server.db");
+        const auto* row = BuiltContent()->Tables().Get<FarmStageLocalChart>()->GetStageData(stageId);
+        const auto* items = BuiltContent()->Tables().Get<ItemLocalChart>();
+        for (const RewardOffItemData& entry : row->OffRewardItemDatas)
+            if (const ItemData* item = items->GetItemData(entry.RewardOffItemID); item && item->ItemTypeEnum != 1)
+                amounts[entry.RewardOffItemID] = PlayerStore(db).Amount(player.playerUid, entry.RewardOffItemID);
+        return amounts;
+    }
+
     TestPlayer player;
     std::int64_t last = 0;
 };
+
+TEST_F(AccessTime, TheClaimPaysWholeMinutesUpToTheCapOnce) {
+    const int cap = BuiltContent()->Rules().FarmStage_OffReward_MaxTime;
+    const auto* row = BuiltContent()->Tables().Get<FarmStageLocalChart>()->GetStageData(1);
+    ASSERT_TRUE(row && !row->OffRewardItemDatas.empty());
+    struct Case {
+        double away;
+        bool ad;
+        double minutes;  // paid, the ad's double included
+    };
+    const std::vector<Case> cases{
+        {3 * 3600 + 59, false, 180},  // the odd seconds pay nothing
+        {3 * 86400, false, static_cast<double>(cap / 60)},
+        {3 * 3600, true, 360},
+    };
+    Beat(0, true);
+    for (const Case& c : cases) {
+        Beat(c.away);
+        const std::map<int, double> before = OffLineWallet(1);
+        OfflineRewardResponse reply = Claim(c.ad);
+        ASSERT_EQ(reply.error_code, 0) << reply.error_message;
+        ASSERT_TRUE(reply.knight);
+        const std::map<int, double> after = OffLineWallet(1);
+        for (const RewardOffItemData& entry : row->OffRewardItemDatas) {
+            if (!before.count(entry.RewardOffItemID)) continue;
+            EXPECT_NEAR(after.at(entry.RewardOffItemID) - before.at(entry.RewardOffItemID),
+                        c.minutes * entry.RewardOffItemCount, 1e-6)
+                << "item " << entry.RewardOffItemID << " after " << c.away << " s";
+        }
+        // Paid once: a second claim finds nothing, and a new run hears of no absence.
+        EXPECT_EQ(Claim(false).error_code, static_cast<int>(ErrorCode::NothingToClaim));
+        EXPECT_EQ(OffLineWallet(1), after);
+        EXPECT_EQ(Beat(0, true).offline_reward_seconds, 0);
+    }
+}
+
+TEST_F(AccessTime, AClaimWithoutTimeAwayIsRefused) {
+    Beat(0, true);
+    Beat(61);
+    EXPECT_EQ(Claim(false).error_code, static_cast<int>(ErrorCode::NothingToClaim));
+}
 
 TEST_F(AccessTime, OnlyAGapOverTwoMinutesIsAnAbsenceAndItIsReportedOnce) {
     struct Step {

@@ -159,7 +159,7 @@ TEST_F(DungeonPaths, RefusedStartsAndFinishesChangeNothing) {
 
 TEST_F(DungeonPaths, BountyIsFreeAndItsRecordNamesTheNextStage) {
     const auto& rows = Table<DungeonBountyLocalChart>().GetDungeonBountyDatas_List();
-    ASSERT_GE(rows.size(), 2u);
+    ASSERT_GE(rows.size(), 3u);
     const double tickets = Amount(Ticket(ItemSortTypeName::TicketSavage));
     Send<DungeonBountyBattleStartResponse>("api/v1/dungeon-bounty-battle-start",
                                            fmt::format(R"("bounty_id":{})", rows[1]->DungeonBountyID), kLocked);
@@ -179,6 +179,21 @@ TEST_F(DungeonPaths, BountyIsFreeAndItsRecordNamesTheNextStage) {
     EXPECT_EQ(reply.knight->bounty_best_id, 1);
     EXPECT_EQ(reply.pick_reward_item_list.size(), rows[0]->RewardItemIDs.size());
     EXPECT_EQ(Amount(Ticket(ItemSortTypeName::TicketSavage)), tickets);
+
+    // Two tokens of the same stage: once the first has cleared it, the second's success pays nothing more,
+    // and the token stays open for a finish that does not succeed.
+    const std::string first = start(rows[1]->DungeonBountyID), second = start(rows[1]->DungeonBountyID);
+    const auto finish = [&](const std::string& held, int type, int error = 0) {
+        return Send<DungeonBountyBattleFinishResponse>(
+            "api/v1/dungeon-bounty-battle-finish",
+            fmt::format(R"("bounty_id":{},{})", rows[1]->DungeonBountyID, Finish(type, held, 3)), error);
+    };
+    EXPECT_EQ(finish(first, 1).knight->bounty_best_id, 2);
+    const double gems = Amount(rows[1]->RewardItemIDs.at(0));
+    finish(second, 1, kLocked);
+    EXPECT_EQ(Amount(rows[1]->RewardItemIDs.at(0)), gems);
+    EXPECT_EQ(Knight().bounty_best_id, 2);
+    finish(second, 2);
 
     // Past the end the last stage is fought again, and the record stays at the row count.
     KnightInfo_ServerData knight = Knight();

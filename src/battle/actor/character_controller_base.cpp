@@ -71,6 +71,7 @@ void CharacterControllerBase::ReleaseParticle() {
 void CharacterControllerBase::ChangeWeaponParticle(const EquipData& equipData) {
     CharacterAniController* player = m_charAnicontroller.GetIfAlive();
     if (!player) return;
+    player->ShowWornWeapon();
     if (WeaponParticleSortingOrder* old = player->WeaponEffect().GetIfAlive()) old->Owner().Destroy();
     player->SetWeaponEffect(nullptr);
 

@@ -77,7 +77,7 @@ public:
     void EndParticle(ParticlePoolElement& particlePoolElement);
     /// Stops every adopted particle and forgets them all.
     void ReleaseParticle();
-    /// Puts the sword's own particle effect on the weapon part, replacing the last one.
+    /// Shows the new sword on the weapon part and puts its own particle effect there, replacing the last one.
     void ChangeWeaponParticle(const EquipData& equipData);
     std::size_t AliveParticleCount() const { return m_aliveParticle.size(); }
 

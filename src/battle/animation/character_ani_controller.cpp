@@ -104,6 +104,19 @@ engine::Sprite CharacterAniController::PartSprite(const CharacterControllerBase&
     return sprites.GetSprite(owner.AniResourceKey(), owner.AniVariationNum(), entry.SpriteName);
 }
 
+void CharacterAniController::ShowWornWeapon() {
+    CharacterControllerBase* owner = m_characterControllerBase.GetIfAlive();
+    if (!owner || !IsHero(*owner)) return;
+    auto found = m_charAniPart_Dic.find(AnimationPart::Weapon);
+    SpriteAniPart* part = found == m_charAniPart_Dic.end() ? nullptr : found->second.GetIfAlive();
+    engine::SpriteRenderer* renderer = part ? part->Renderer.GetIfAlive() : nullptr;
+    // A frame without the sword keeps showing none.
+    if (!renderer || !renderer->GetSprite()) return;
+    AnimationFrameData weapon;
+    weapon.PartID = AnimationPart::Weapon;
+    renderer->SetSprite(PartSprite(*owner, weapon));
+}
+
 std::optional<bool> CharacterAniController::SetAniFrameData(const AnimationActionData& actiondata) {
     for (const engine::Ref<SpriteAniPart>& held : m_changedAniPart_List)
         if (SpriteAniPart* part = held.GetIfAlive())

@@ -47,6 +47,9 @@ public:
 
     /// Shows one frame: moves the root, sets the parts and starts their particles.
     void SetAnimationActionData(const AnimationActionData& actiondata);
+    /// Puts the worn sword's picture on a hero's weapon part that shows one now, so that a sword changed
+    /// while the figure holds a pose (a fallen hero lies in his last frame) shows at once.
+    void ShowWornWeapon();
 
     const std::map<AnimationPart, engine::Ref<SpriteAniPart>>& CharAniPart_Dic() const { return m_charAniPart_Dic; }
     CharacterAniFrameSelector* FrameSeleter() const { return m_frameSeleter.get(); }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/messages/dungeon_messages.h"
 #include "app/singletons/mono_singleton.h"
@@ -19,6 +21,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "net/records/battle_records.h"
+#include "ui/framework/back_key_hold.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +35,10 @@ class FarmStagePort;
 class PhantomController;
 class WellController;
 class DungeonRunPort;
+struct ItemData;
+
+/// The item rows and amounts of the offline reward on offer, in the order the stage row lists them.
+using OffLineRewardList = std::vector<std::pair<const ItemData*, double>>;
 
 class DungeonManager : public MonoSingleton<DungeonManager> {
 public:
@@ -50,6 +57,18 @@ public:
         std::function<bool()> isDevelop;
         /// A uniform integer in [min, maxExclusive), for the music pick.
         std::function<int(int min, int maxExclusive)> random;
+
+        // The offline reward's neighbours (dungeon_manager_offline.cpp).
+        std::function<void(bool isAd, std::function<void(OfflineRewardResponse)> reply)> sendOfflineReward;
+        std::function<const ItemData*(int itemId)> itemData;
+        std::function<double(int itemId)> goodsAmount;
+        /// The hero's level and experience, the currencies and the items of a claim's reply.
+        std::function<void(const OfflineRewardResponse&)> applyOfflineReward;
+        std::function<void(int skipFlag, int minutes, const std::vector<int>& ids, const std::vector<int>& before,
+                           const std::vector<int>& gains, const std::vector<int>& after)>
+            sendOfflineLog;
+        /// From now on every reply stores the last on-line time, starting with the server time now.
+        std::function<void()> saveLastOnLineTime;
     } links;
 
     /// The farm plays one of these two, with even chance.
@@ -93,6 +112,18 @@ public:
 
     void Update() override;
 
+    // The offline reward. An access-time reply that grants more than a minute offers it: the dialog
+    // opens with the reward of the highest stage reached, and one back-key action claims it plainly.
+    void CheckOffLineReward(const PlayerAccessTimeSetResponse& reply);
+    /// The plain claim; ignored while a claim is on its way or when nothing is on offer.
+    void PushReward();
+    /// The claim after a rewarded ad; the same guards.
+    void PushAdReward();
+    void API_Offline_RewardResponse(const OfflineRewardResponse& reply);
+    const OffLineRewardList& OffLineReward() const { return m_offLineReward; }
+    bool OffLineRewardOffered() const { return m_offLineRewardOffered; }
+    bool SendingOffLineReward() const { return m_benSendOfflineReward; }
+
 protected:
     void Init() override;
     void Release() override;
@@ -122,6 +153,18 @@ private:
     engine::Ref<PhantomController> m_phantomController;
     engine::Ref<WellController> m_wellController;
     std::unique_ptr<DungeonRunPort> m_dungeonPort;
+
+    void SendOffLineReward(bool isAd);
+    void FillOffLineReward();
+    OffLineRewardList m_offLineReward;
+    bool m_isAdOffLineReward = false;
+    bool m_benSendOfflineReward = false;
+    /// An offer stands from its dialog's opening to the claim's reply.
+    bool m_offLineRewardOffered = false;
+    /// The one back-key claim of the offer on show: pushed once however often the offer comes, taken
+    /// back by its ticket, so that no other panel's action goes and no stray claim is left behind.
+    BackKeyHold m_offLineRewardBackKey;
+    Event::SetOffLineRewardMsg m_setOffLineRewardMsg;
 };
 
 }  // namespace Varnholt

@@ -1,5 +1,5 @@
-// The battle's heartbeat (the access time the offline reward counts from), the Develop build's keypad
-// aids and the dungeon entry cutscenes.
+// The battle's heartbeat (the access time the offline reward counts from, each reply checked for one), the Develop
+// build's keypad aids and the dungeon entry cutscenes.
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +37,7 @@ void DungeonManager::RequestAccessTime(std::function<void()> afterReply) {
     links.sendAccessTime(m_prev_access_timestamp, [self, afterReply](const PlayerAccessTimeSetResponse& reply) {
         DungeonManager* manager = self.GetIfAlive();
         if (!manager) return;
-        if (reply.error_code != 0)
-            base::Error("player-access-time-set failed: {}", reply.error_message);
-        else
-            manager->m_prev_access_timestamp = reply.last_access_timestamp;
-        // The offline reward reads this reply once that reward is part of the game.
+        manager->CheckOffLineReward(reply);
         if (afterReply) afterReply();
     });
 }

@@ -5,6 +5,7 @@
 #include "app/scenes/scene_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/util/list_extension.h"
+#include "base/format_pattern.h"
 #include "base/log.h"
 #include "battle/battle_hud_links.h"
 #include "battle/dungeons/dungeon_data_manager.h"
@@ -157,6 +158,16 @@ FarmBattleLinks& FarmBattleLinks::Of(engine::Application& app) { return app.Serv
 
 std::unique_ptr<FarmStagePort> MakeFarmStageWorld() { return std::make_unique<FarmStageWorld>(); }
 
+namespace {
+
+OrvServerManager* Server() {
+    OrvServerManager* server = OrvServerManager::Instance().GetIfAlive();
+    if (!server) base::Error("no server client: the offline reward is not claimed");
+    return server;
+}
+
+}  // namespace
+
 void ConnectDungeonManager(DungeonManager& manager) {
     DungeonManager::Links& links = manager.links;
     links.playBGM = [](std::string_view track) {
@@ -182,6 +193,41 @@ void ConnectDungeonManager(DungeonManager& manager) {
         return SceneManager::isAlive() && SceneManager::Instance()->BuildElement == BuildEnvironmentEnum::Develop;
     };
     links.random = [](int min, int maxExclusive) { return Dice().Range(min, maxExclusive); };
+    links.sendOfflineReward = [](bool isAd, std::function<void(OfflineRewardResponse)> reply) {
+        if (OrvServerManager* server = Server())
+            server->API_Offline_RewardRequest(DungeonDataManager::Instance()->GetRewardSecond(), isAd,
+                                              std::move(reply));
+    };
+    links.itemData = [](int itemId) -> const ItemData* {
+        ItemManager* items = ItemManager::Instance().GetIfAlive();
+        return items ? items->GetItemData(itemId) : nullptr;
+    };
+    links.goodsAmount = [](int itemId) {
+        PlayerDataManager* player = PlayerDataManager::Instance().GetIfAlive();
+        return player ? player->GetGoodsAmount(itemId) : 0.0;
+    };
+    links.applyOfflineReward = [](const OfflineRewardResponse& reply) {
+        PlayerDataManager* player = PlayerDataManager::Instance().GetIfAlive();
+        if (!player) return;
+        if (reply.knight) {
+            player->SetLevel(reply.knight->char_level);
+            player->SetExp(reply.knight->char_exp);
+        }
+        player->SetCurrencyDatas(reply.currency_list);
+        player->SetItemDatas(reply.item_list);
+    };
+    links.sendOfflineLog = [](int skipFlag, int minutes, const std::vector<int>& ids, const std::vector<int>& before,
+                              const std::vector<int>& gains, const std::vector<int>& after) {
+        if (ThirdPartyLog* log = ThirdPartyLog::Instance().GetIfAlive())
+            log->SendLog_OfflineEvent(skipFlag, minutes, ids, before, gains, after);
+    };
+    links.saveLastOnLineTime = [] {
+        OrvServerManager* server = OrvServerManager::Instance().GetIfAlive();
+        if (!server) return;
+        server->m_saveLastOnLineTime = true;
+        server->SetSaveLastOnLineTime(
+            base::FormatPattern("{0}", static_cast<std::int64_t>(server->Server_TimeStamp())));
+    };
     manager.App().Service<BattleHudLinks>().CurrentDungeonKinds = [] {
         DungeonManager* self = DungeonManager::Instance().GetIfAlive();
         const DungeonType kind = self ? self->CurrentDungeonKinds() : DungeonType::Max;

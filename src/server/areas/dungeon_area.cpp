@@ -174,13 +174,13 @@ DungeonBountyBattleFinishResponse BountyFinish(const DungeonBountyBattleFinishRe
         throw Refusal(ErrorCode::BadValue, fmt::format("that token is not of bounty stage {}", request.bounty_id));
     DungeonBountyBattleFinishResponse reply;
     if (request.battle_finish_type == static_cast<int>(BattleFinish_Type::Success)) {
-        const DungeonBountyData* stage =
-            Need<DungeonBountyLocalChart>(context, "bounty").GetDungeonBountyData(request.bounty_id);
-        if (!stage) throw Refusal(ErrorCode::BadValue, fmt::format("no bounty stage {}", request.bounty_id));
+        // The stage must still be the one to fight: Bounty is free, so a stage that another open token
+        // cleared meanwhile would otherwise pay again.
+        const DungeonBountyData& stage = BountyStage(context, knight, request.bounty_id);
         // The record is the list position of the next stage, and only rises.
-        knight.bounty_best_id = std::max(knight.bounty_best_id, stage->IsDataIndex + 1);
+        knight.bounty_best_id = std::max(knight.bounty_best_id, stage.IsDataIndex + 1);
         DungeonPicks picks;
-        picks.Add(stage->RewardItemIDs, stage->RewardItemCounts, 1);
+        picks.Add(stage.RewardItemIDs, stage.RewardItemCounts, 1);
         PayDungeon(context, knight, DungeonType::Bounty, 0, std::move(picks), reply, reply.pick_reward_item_list);
     }
     reply.knight = knight;

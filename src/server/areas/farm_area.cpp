@@ -1,6 +1,6 @@
 // The farming stage's paths: a start rolls the stage's reward tables, uploads pay the kills' reward ids,
 // a finish closes a boss attempt (a clear pays the boss entry and moves the knight up the ladder), and the
-// access-time heartbeat records absences for the offline reward.
+// access-time heartbeat records absences, which the offline reward's claim pays once.
 
 #include <fmt/format.h>
 
@@ -28,6 +28,8 @@ using namespace Varnholt;
 
 /// Heartbeats come a little over a minute apart; only a longer gap than this is an absence.
 constexpr double kAbsenceGap = 120;
+/// The client offers no reward for a minute or less away, so the server pays none either.
+constexpr std::int64_t kLeastOffLineSeconds = 60;
 
 /// A reward id nobody can guess: 128 random bits in hexadecimal.
 std::string NewRewardId(RequestContext& context) {
@@ -160,6 +162,33 @@ PlayerAccessTimeSetResponse AccessTime(const PlayerAccessTimeSetRequest& request
     return reply;
 }
 
+/// The claim of the time away: whole minutes up to the cap, at the rate of the stage that was reach-max
+/// when the absence was last reported, doubled after an ad. It pays once: the absence is then used up.
+OfflineRewardResponse OfflineReward(const OfflineRewardRequest& request, RequestContext& context) {
+    KnightInfo_ServerData knight = OwnKnight(context, request.char_uid);
+    FarmStore store(context.db);
+    FarmAccessRecord record = store.Access(context.caller.playerUid);
+    const std::int64_t cap = std::max(0, context.content.Rules().FarmStage_OffReward_MaxTime);
+    const std::int64_t minutes = std::min(record.offlineSeconds, cap) / 60;
+    if (record.offlineSeconds <= kLeastOffLineSeconds || minutes <= 0)
+        throw Refusal(ErrorCode::NothingToClaim, "no time away waits to be claimed");
+    const FarmStageData& stage =
+        FarmStage(context, record.offlineStageId > 0 ? record.offlineStageId : knight.farm_reach_max_stage_id);
+    std::vector<ItemResponseInfo_ServerData> perMinute;
+    for (const RewardOffItemData& entry : stage.OffRewardItemDatas)
+        perMinute.push_back({entry.RewardOffItemID, entry.RewardOffItemCount});
+    FarmPayout payout;
+    payout.Add(context, perMinute, static_cast<double>(minutes) * (request.is_ad_offline_reward ? 2 : 1), nullptr);
+    record.offlineSeconds = 0;
+    store.PutAccess(context.caller.playerUid, record);
+
+    OfflineRewardResponse reply;
+    std::vector<EquipDataInfo_ServerData> equips;  // the charts give no equipment for time away
+    payout.Pay(context, knight, reply.currency_list, reply.item_list, equips);
+    reply.knight = knight;
+    return reply;
+}
+
 }  // namespace
 
 void AddFarmArea(RouteTable& routes) {
@@ -178,6 +207,8 @@ void AddFarmArea(RouteTable& routes) {
                    }));
     routes.Add(std::string(EndpointPaths::API_Player_Access_Time_Set),
                TypedRoute<PlayerAccessTimeSetRequest, PlayerAccessTimeSetResponse>(Access::Bearer, AccessTime));
+    routes.Add(std::string(EndpointPaths::API_Offline_Reward),
+               TypedRoute<OfflineRewardRequest, OfflineRewardResponse>(Access::Bearer, OfflineReward));
 }
 
 }  // namespace server

@@ -21,6 +21,7 @@ enum class ErrorCode {
     CheatsOff = 1401,       ///< cheat paths need --cheats
     StageLocked = 1501,     ///< the farm stage lies beyond the one after the highest cleared
     StaleReward = 1502,     ///< a farm reward id that no valid table of that stage holds, or one spent
+    NothingToClaim = 1701,  ///< an offline reward with no time away waiting to be paid
 };
 
 /// Thrown by a rule to refuse the request; the transaction is rolled back and the envelope says why.

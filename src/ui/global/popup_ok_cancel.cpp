@@ -57,7 +57,11 @@ void Popup_OkCancel::Show(const std::string& title, const std::string& content, 
     if (engine::GameObject* group = m_okBtnCustomGroup.GetIfAlive()) group->SetActive(useCustomOkBtn);
     if (useCustomOkBtn) {
         if (engine::Label* label = m_okBtnCustomTitle.GetIfAlive()) label->SetText(okBtnTitle);
-        if (engine::Image* icon = m_okBtnCustomIcon.GetIfAlive()) icon->SetSprite(okBtnIcon);
+        // A price without a picture shows no icon: an image with no sprite would draw a plain white square.
+        if (engine::Image* icon = m_okBtnCustomIcon.GetIfAlive()) {
+            icon->Owner().SetActive(static_cast<bool>(okBtnIcon));
+            if (okBtnIcon) icon->SetSprite(okBtnIcon);
+        }
         if (engine::Label* label = m_okBtnCustomContent.GetIfAlive()) label->SetText(okBtnContent);
     }
     m_okAction = std::move(okAction);

@@ -77,6 +77,11 @@ TEST_F(DungeonBountyTest, TheClockAndTheHerosFallAreFailures) {
             bounty->OnPlayerDead();
         ASSERT_EQ(port.bountyFinishes.size(), 1u);
         EXPECT_EQ(port.bountyFinishes[0].finishType, 2);
+        // A late hit after the end, a fall or the last kill, ends the run no second time and keeps its cause.
+        bounty->OnPlayerDead();
+        KillAll(6);
+        EXPECT_EQ(port.bountyFinishes.size(), 1u);
+        EXPECT_EQ(bounty->LogFinishType(), c.cause);
         DungeonBountyBattleFinishResponse ended;
         port.bountyFinishes[0].reply(ended);
         ASSERT_EQ(port.logs.size(), 1u);

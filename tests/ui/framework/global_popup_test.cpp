@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "ui/framework/global_content_fixture.h"
@@ -103,6 +104,27 @@ TEST_F(GlobalPopupTest, TwoPopupsStandAtOnceAndTheBackKeyClosesTheNewerFirst) {
     EXPECT_EQ(said, (std::vector<std::string>{"first ok", "second cancel"}));
     EXPECT_TRUE(Open<Popup_OkCancel>().empty());
     EXPECT_EQ(stack->Count(), 0u);
+}
+
+TEST_F(GlobalPopupTest, CustomOkButtonWithoutAPictureHidesItsIconAndShowsItForTheNextPrice) {
+    GlobalContent::ShowPopup_CustomOkCancel("", "Open a slot?", "Open", engine::Sprite{}, "100", Saying("ok"),
+                                            Saying("cancel"));
+    Seconds(0.3);
+    ASSERT_EQ(Open<Popup_OkCancel>().size(), 1u);
+    Popup_OkCancel& popup = *Open<Popup_OkCancel>().front();
+    engine::GameObject* icon = Part(popup, "Ok/Custom/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->ActiveSelf()) << "no sprite, no white square";
+    Press(popup, "Cancel");
+    Seconds(0.3);
+
+    const engine::Sprite coin = Part(popup, "Ok")->GetComponent<engine::Image>()->sprite;
+    ASSERT_TRUE(coin) << "the button's own picture stands in for a price item";
+    GlobalContent::ShowPopup_CustomOkCancel("", "Open a slot?", "Open", coin, "100", Saying("ok"), Saying("cancel"));
+    Seconds(0.3);
+    ASSERT_EQ(Open<Popup_OkCancel>().size(), 1u);
+    EXPECT_TRUE(icon->ActiveSelf()) << "the pooled popup shows the icon again";
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.texture, coin.texture);
 }
 
 TEST_F(GlobalPopupTest, InputPopupShowsANameAsTypedHandsItOverAndIgnoresTheBackKey) {

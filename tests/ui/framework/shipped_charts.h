@@ -1,6 +1,7 @@
 #pragma once
 // The shipped charts, built over the built packages' pictures, in an application's table registry: the
-// item, equipment, skill, ally and player charts that reward icons, the collections and the wallet read.
+// item, equipment, skill, ally and player charts that reward icons, the collections and the wallet read, and
+// the dungeon charts.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,10 @@ inline void RegisterShippedCharts(engine::Application& app, ShippedFarmStages fa
     one(static_cast<AllyFriendshipLocalChart*>(nullptr));
     one(static_cast<AllyPartyListLocalChart*>(nullptr));
     one(static_cast<GachaLocalChart*>(nullptr));
+    one(static_cast<DungeonSavageRewardLocalChart*>(nullptr));
+    one(static_cast<DungeonBountyLocalChart*>(nullptr));
+    one(static_cast<DungeonPhantomLocalChart*>(nullptr));
+    one(static_cast<DungeonWellLocalChart*>(nullptr));
     if (farm == ShippedFarmStages::Register) one(static_cast<FarmStageLocalChart*>(nullptr));
 }
 

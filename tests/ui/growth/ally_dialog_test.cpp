@@ -101,6 +101,19 @@ TEST_F(AllyDialogTest, APartyRowIsLitWhileAllItsMembersSitInTheCurrentPage) {
     EXPECT_EQ(ColourOf(row.m_statTitleBG), row.m_inActiveStatTitleBG);
 }
 
+TEST_F(AllyDialogTest, EveryAllyDeckPageHasItsTabAndTheLastOneSwitches) {
+    AllyDialog& dialog = Open();
+    std::vector<int> pages, tabs;
+    for (const auto& [page, slots] : DeckStorage::Of(*app).AllyDeck().Pages()) pages.push_back(page);
+    for (const SlotPageTabBtn& tab : dialog.m_allySlotPageChangeBtn) {
+        tabs.push_back(tab.ButtonID);
+        EXPECT_TRUE(On(tab.ChangeTabBtn)) << tab.ButtonID;
+    }
+    ASSERT_EQ(tabs, pages);
+    dialog.m_allySlotPageChangeBtn.back().ChangeTabBtn->Click();
+    EXPECT_EQ(DeckStorage::Of(*app).AllyDeck().CurrentPage, pages.back());
+}
+
 TEST_F(AllyDialogTest, ACardTapSelectsOnTheAllyTabOnlyAndTheExplanationOpensAndCloses) {
     AllyDialog& dialog = Open();
     dialog.OnClick_ChangeTabBtn(ChangeAllyTabBtnType::AllyPartyView);

@@ -153,6 +153,24 @@ TEST_F(SkillDialogTest, PageTabsSwitchOnlyToPagesThatExistAndMoveTheMarksAndColo
     EXPECT_EQ(imageOf(0), dialog.m_inActiveSlotPageChangeBtnImageColor);
 }
 
+// The deck has a page per slot-chart row; each has its tab, so none is out of reach (and a page restored
+// from the last run is shown lit).
+TEST_F(SkillDialogTest, EveryDeckPageHasItsTabAndTheLastOneSwitchesAndLights) {
+    SkillDialog& dialog = Open();
+    std::vector<int> pages, tabs;
+    for (const auto& [page, slots] : DeckStorage::Of(*app).SkillDeck().Pages()) pages.push_back(page);
+    for (const SlotPageTabBtn& tab : dialog.m_skillSlotPageChangeBtn) {
+        tabs.push_back(tab.ButtonID);
+        EXPECT_TRUE(On(tab.ChangeTabBtn)) << tab.ButtonID;
+        EXPECT_EQ(Of(tab.ChangeTabButtonIDText), std::to_string(tab.ButtonID));
+    }
+    ASSERT_EQ(tabs, pages);
+    dialog.m_skillSlotPageChangeBtn.back().ChangeTabBtn->Click();
+    EXPECT_EQ(DeckStorage::Of(*app).SkillDeck().CurrentPage, pages.back());
+    EXPECT_EQ(dialog.m_skillSlotPageChangeBtn.back().ChangeTabBtn->Owner().GetComponent<engine::Image>()->colour,
+              dialog.m_activeSlotPageChangeBtnImageColor);
+}
+
 TEST_F(SkillDialogTest, LeavingATabOrClosingClearsTheBadgeOfTheTabLeft) {
     SkillDialog& dialog = Open();
     RedDotManager& badges = *RedDotManager::Instance().GetIfAlive();

@@ -171,15 +171,7 @@ UIFarmChapterListPopupRewardIcon* DungeonFarmChapterListDialog::PlaceIcon(int it
 
 void DungeonFarmChapterListDialog::LayoutRow(engine::UIRect* row, engine::ContentSizeFitter* fitter,
                                              engine::GridLayout* grid, std::size_t count) {
-    const bool grows = count >= kGrowingRewardCount;
-    if (fitter) fitter->horizontalFit = grows ? engine::FitMode::Preferred : engine::FitMode::Unconstrained;
-    // A short row spans its place (its width beyond the anchors 0) and centres its icons.
-    if (row && !grows) row->SetSizeDelta({0.0f, row->SizeDelta().y});
-    if (grid) {
-        grid->childAlignment = grows ? engine::LayoutAlign::TopLeft : engine::LayoutAlign::Top;
-        grid->MarkDirty();
-    }
-    if (fitter) fitter->MarkDirty();
+    LayoutRewardRow(row, fitter, grid, count >= kGrowingRewardCount);
 }
 
 void DungeonFarmChapterListDialog::SetStageData(const FarmStageData* row) {

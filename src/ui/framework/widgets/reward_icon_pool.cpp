@@ -4,8 +4,21 @@
 
 #include "base/log.h"
 #include "engine/templates/template_loader.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/ui_rect.h"
 
 namespace Varnholt {
+
+void LayoutRewardRow(engine::UIRect* row, engine::ContentSizeFitter* fitter, engine::GridLayout* grid, bool grows) {
+    if (fitter) fitter->horizontalFit = grows ? engine::FitMode::Preferred : engine::FitMode::Unconstrained;
+    if (row && !grows) row->SetSizeDelta({0.0f, row->SizeDelta().y});
+    if (grid) {
+        grid->childAlignment = grows ? engine::LayoutAlign::TopLeft : engine::LayoutAlign::Top;
+        grid->MarkDirty();
+    }
+    if (fitter) fitter->MarkDirty();
+}
 
 UIFarmChapterListPopupRewardIcon* RewardIconPool::Take(const engine::ObjectTemplate& description,
                                                        engine::GameObject& home, std::string_view owner) {

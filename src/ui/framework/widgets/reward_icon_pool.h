@@ -12,7 +12,17 @@
 #include "engine/templates/object_template.h"
 #include "ui/framework/widgets/ui_farm_chapter_list_popup_reward_icon.h"
 
+namespace engine {
+class ContentSizeFitter;
+class GridLayout;
+class UIRect;
+}  // namespace engine
+
 namespace Varnholt {
+
+/// Lays out a reward row: a growing row fits its preferred width and lines its icons up from the left; a
+/// short one spans its place (its width beyond the anchors 0) and centres them. Every part may be absent.
+void LayoutRewardRow(engine::UIRect* row, engine::ContentSizeFitter* fitter, engine::GridLayout* grid, bool grows);
 
 class RewardIconPool {
 public:

@@ -1,6 +1,8 @@
 // The equipment screen's views: the worn-piece slots, the grid of the kind on show and the set rows,
 // and how each follows the managers' messages.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/particles/particle_system.h"
@@ -77,6 +79,8 @@ UIEquipmentViewSlotElement* EquipDialog::CreateEquipmentElement() {
     if (!card) return nullptr;
     card->Init();
     m_equipmentElement_List.emplace_back(card);
+    // Numbered by place, as the draw dialog's cards are, so that the guide and a played test can tell them apart.
+    card->Owner().SetName(fmt::format("GridCard_{}", m_equipmentElement_List.size()));
     return card;
 }
 

@@ -28,7 +28,8 @@ def allowed(source: str, target: str) -> bool:
     rules = {
         "base": {"base"},
         "engine": {"base", "engine"},
-        "sdk": {"base", "engine", "sdk"},
+        # The stand-ins speak the server's wire records, which need only base.
+        "sdk": {"base", "engine", "sdk", "shared"},
         "shared": {"base", "shared"},
         "server": {"base", "shared", "server"},
         "game": {"base", "engine", "sdk", "shared", "game"},

@@ -1,8 +1,13 @@
 """Texts that ship with the app, for everything shown before the game data is downloaded: the title, consent,
-sign-in, loading, the nickname rules, maintenance, updates and network trouble."""
+sign-in, loading, the nickname rules, maintenance, updates and network trouble; and the list of blocked chat
+players, which the global popups hold from the start."""
 
 DEVICE = {
     "Common_UI_GameTitle": ("바른홀트", "Varnholt", "ヴァルンホルト", "瓦恩霍特", "Varnholt"),
+    "Chat_UI_BlockList": ("차단 목록", "Blocked", "ブロック", "封鎖名單", "Bloqueados"),
+    "Chat_UI_Unblock": ("차단 해제", "Unblock", "解除", "解除封鎖", "Desbloquear"),
+    "Chat_UI_NoBlocked": ("차단한 플레이어가 없습니다.", "You have blocked no one.", "ブロックしたプレイヤーはいません。",
+                          "沒有封鎖的玩家。", "Você não bloqueou ninguém."),
     "Common_UI_OK": ("확인", "OK", "OK", "確定", "OK"),
     "Common_UI_Cancel": ("취소", "Cancel", "キャンセル", "取消", "Cancelar"),
     "Common_UI_Close": ("닫기", "Close", "閉じる", "關閉", "Fechar"),

@@ -1,7 +1,9 @@
 """Texts of the battle HUD: the progress strip, the banners and the failure notice, the result screen and
-the slot bars."""
+the slot bars, and the chat panel."""
 
 HUD = {
+    "Chat_UI_Title": ("채팅", "Chat", "チャット", "聊天", "Chat"),
+    "Chat_UI_Send": ("보내기", "Send", "送信", "傳送", "Enviar"),
     "Dungeon_UI_Boss": ("보스", "Boss", "ボス", "首領", "Chefe"),
     "Dungeon_UI_BossChallenge": ("보스 도전", "Fight boss", "ボス挑戦", "挑戰首領", "Enfrentar"),
     "Dungeon_UI_BossGiveUp": ("포기", "Give up", "撤退", "放棄", "Desistir"),

@@ -66,6 +66,9 @@ std::optional<BuildEnvironmentSelectAsset> BuildEnvironmentSelectAsset::Parse(st
                     ReadText(*entry, "GameChat_SystemChannel", data.GameChat_SystemChannel, fieldError) &&
                     ReadText(*entry, "GameChat_NoticeChannel", data.GameChat_NoticeChannel, fieldError) &&
                     ReadText(*entry, "GameChat_AdminChannel", data.GameChat_AdminChannel, fieldError);
+        // Optional: without it no operator line is obeyed.
+        if (std::optional<base::JsonReader> operators = entry->Member("GameChat_OperatorIds"))
+            operators->Read(data.GameChat_OperatorIds);
         if (!read) {
             error = fmt::format("environment {} has {}", name, fieldError);
             return std::nullopt;

@@ -24,6 +24,8 @@ struct BuildEnvironmentData {
     std::string GameChat_SystemChannel;
     std::string GameChat_NoticeChannel;
     std::string GameChat_AdminChannel;
+    /// The chat member ids whose notice and admin lines are obeyed, comma-separated; empty obeys none.
+    std::string GameChat_OperatorIds;
 
     /// The address with the port put in; unchanged when it has no "{0}".
     std::string BaseAddress() const;

@@ -8,6 +8,8 @@
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/table_manager.h"
 #include "live/analytics/third_party_log.h"
+#include "live/chat/chat_data_manager.h"
+#include "live/chat/game_chat_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/decks/connect_decks.h"
@@ -112,6 +114,10 @@ void LoginHandOver::Run() {
     gacha->RefreshGachaInfo(server->player_gacha_list);
     for (const PlayerGachaRewardInfo_ServerData& entry : server->player_gacha_reward_list)
         gacha->AddPlayerGachaRewardInfo(entry);
+
+    // The block list before the chat connects, so that no blocked player's line slips through.
+    ChatDataManager::Instance()->RefreshChatBlockData(server->player_chat_block_list);
+    GameChatManager::Instance()->InitGameChat();
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();
 }

@@ -2,6 +2,7 @@
 // What the game adds to the scenario driver: how to tell a string key from a text, and who answers requests.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/in_process_http_client.h"
@@ -15,6 +16,11 @@ struct DriveHooks {
     engine::InProcessHttpClient::Handler server;
     /// Set when the game asked to be started afresh; the scenario's `relaunch` does it and clears this.
     bool restartAsked = false;
+
+    /// Another player of that name sends a line to a channel of the server's chat: "" or the refusal.
+    std::function<std::string(const std::string& name, const std::string& channel, const std::string& text)> otherSay;
+    /// The operator writes a line to the notice or admin channel: "" or the fault.
+    std::function<std::string(const std::string& channel, const std::string& text)> operatorSay;
 };
 
 /// The driver's hooks, filled by the game before a scenario runs.

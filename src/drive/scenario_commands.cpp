@@ -17,6 +17,7 @@
 #include "data/charts/ally_local_chart.h"
 #include "data/local_string_manager.h"
 #include "data/table_manager.h"
+
 #include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "drive/scene_registry.h"
@@ -61,6 +62,8 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"cheat-item", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoCheatItem},
         {"dungeon", 1, 1, "savage|bounty|phantom|well|farm", true, &ScenarioRunner::DoDungeon},
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
+        {"player", 3, 3, "NAME CHANNEL TEXT", true, &ScenarioRunner::DoPlayer},
+        {"operator", 2, 2, "notice|admin TEXT", true, &ScenarioRunner::DoOperator},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
         {"keyup", 1, 1, "NAME", true, &ScenarioRunner::DoKeyUp},
         {"wait", 1, 1, "SECONDS", true, &ScenarioRunner::DoWait},
@@ -150,6 +153,20 @@ bool ScenarioRunner::Held(const engine::HttpRequest& request) {
     if (now < m_delay->until) return true;
     m_delay.reset();
     return false;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoPlayer(const Args& args) {
+    if (!Hooks().otherSay) return "no server for other players";
+    // A refused line is what some scenarios play (a forged notice): it is logged, not a failure.
+    if (std::string fault = Hooks().otherSay(args[0], args[1], args[2]); !fault.empty())
+        base::Log("{}'s line to {} was refused: {}", args[0], args[1], fault);
+    return OneFrame();
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoOperator(const Args& args) {
+    if (!Hooks().operatorSay) return "no server for the operator";
+    if (std::string fault = Hooks().operatorSay(args[0], args[1]); !fault.empty()) return fault;
+    return OneFrame();
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoCheat(const Args& args) {

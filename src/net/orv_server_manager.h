@@ -67,6 +67,8 @@ public:
     std::string Url(std::string_view path) const { return m_serverURL + std::string(path); }
     /// The base address with the port filled in, ending in a slash.
     const std::string& ServerURL() const { return m_serverURL; }
+    /// The Authorization header the requests carry; empty before a sign-in.
+    const std::string& AuthorizationHeader() const { return m_postHeader_Authorization_Value; }
 
     /// Keeps the chart version that a reply reported and logs a change once the charts are in use.
     void CheckChartVersion(std::optional<std::string_view> chartversion);
@@ -77,6 +79,8 @@ public:
     void PlayForceRelease();
     /// Shows the need-update dialog, then quits after five seconds.
     void PlayForceRelease_Update();
+    /// True once a forced quit or update has begun.
+    bool IsForceReleasing() const { return m_doForceRelease; }
 
     // ---- Server clock, daily reset and play time -------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "drive/drive_hooks.h"
+#include "drive/other_players.h"
 #include "drive/scenario.h"
 #include "drive/scenario_runner.h"
 #include "engine/core/application.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
 #include "server/in_process_server.h"
+#include "server/storage/chat_store.h"
 
 // The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
 // build's leak checker overlooks them, so that it reports the project's own leaks.
@@ -82,6 +84,17 @@ int main(int argc, char** argv) {
                                  options.seed, true);
     Varnholt::Drive::Hooks().server = [&game](const engine::HttpRequest& request) {
         return AnswerInProcess(game, request);
+    };
+    Varnholt::Drive::OtherPlayers others(Varnholt::Drive::Hooks().server,
+                                         [&game](const std::string& channel, const std::string& text) {
+                                             if (game.DataFolder().empty())
+                                                 return std::string("the server is not open");
+                                             return server::ChatStore::Say(game.DataFolder(), channel, text);
+                                         });
+    Varnholt::Drive::Hooks().otherSay = [&others](const std::string& name, const std::string& channel,
+                                                  const std::string& text) { return others.Say(name, channel, text); };
+    Varnholt::Drive::Hooks().operatorSay = [&others](const std::string& channel, const std::string& text) {
+        return others.Operator(channel, text);
     };
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);

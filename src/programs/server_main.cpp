@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "server/local_server.h"
+#include "server/storage/chat_store.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
     app.add_option("--host", options.host, "The address to listen on (default 127.0.0.1)");
     app.add_option("--data-dir", options.dataDir, "Where the players' state is kept");
     app.add_flag("--cheats", options.cheats, "Serve the cheat paths");
+    // The operator's word to the players, written into the store of a server that may be running.
+    std::string channel;
+    std::string text;
+    CLI::App* say = app.add_subcommand("say", "Writes an operator's line to the notice or admin channel and exits");
+    say->add_option("CHANNEL", channel, "notice or admin")->required();
+    say->add_option("TEXT", text, "The line, as players will receive it")->required();
+    say->fallthrough();
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -37,6 +45,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         fmt::print(stderr, "varnholt-server: {} (try --help)\n", e.what());
         return 2;
+    }
+    if (say->parsed()) {
+        if (std::string fault = server::ChatStore::Say(options.dataDir, channel, text); !fault.empty()) {
+            fmt::print(stderr, "varnholt-server: {}\n", fault);
+            return 1;
+        }
+        return 0;
     }
     options.content = ContentFolder();
     if (!std::filesystem::is_directory(options.content)) {

@@ -1,6 +1,6 @@
 #!/bin/sh
 # varnholt-server on its own: a used data folder, a taken port and missing content each stop it with one
-# line and a non-zero exit, while the first server keeps serving.
+# line and a non-zero exit, while the first server keeps serving; the operator's chat line reaches it.
 server="$1"
 dir=$(mktemp -d)
 port=$((20000 + $$ % 20000))
@@ -23,6 +23,12 @@ check "used data folder" "used by another server" "$server" --port $((port + 1))
 check "taken port" "taken" "$server" --port "$port" --data-dir "$dir/b"
 mkdir -p "$dir/copy/bin" && cp "$server" "$dir/copy/bin/"
 check "missing content" "content is missing" "$dir/copy/bin/$(basename "$server")" --data-dir "$dir/c"
+# The operator's line goes into the running server's store; a line no operator channel takes does not.
+if "$server" say notice "Servers restart at noon" --data-dir "$dir/a"; then echo "ok operator notice"; else
+    echo "FAILED operator notice"; fail=1; fi
+check "operator chat line" "notice or the admin channel" "$server" say chat "hello" --data-dir "$dir/a"
+check "empty operator line" "empty" "$server" say admin "" --data-dir "$dir/a"
+check "operator without a server" "no server" "$server" say admin "/kick" --data-dir "$dir/none"
 kill -0 "$first" 2>/dev/null || { echo "FAILED the first server stopped"; fail=1; }
 kill "$first"
 wait "$first" 2>/dev/null

@@ -20,6 +20,7 @@
 #include "engine/platform/restart.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "live/chat/game_chat_manager.h"
 #include "net/server_address.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/intro_direction_view.h"
@@ -143,6 +144,8 @@ void SceneManager::OnApplicationPause(bool pause) {
     // A resume with no pause before it has nothing to catch up on.
     if (!bPaused) return;
     bPaused = false;
+    // An operator's command may have come while the game was away.
+    if (GameChatManager::isAlive()) GameChatManager::Instance()->CheckAdminChat();
 }
 
 void SceneManager::OnApplicationQuit() { QuitGame(); }

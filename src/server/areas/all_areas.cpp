@@ -20,6 +20,7 @@ void AddAreas(RouteTable& routes) {
     AddAllyArea(routes);
     AddFarmArea(routes);
     AddDungeonArea(routes);
+    AddChatArea(routes);
 }
 
 }  // namespace server

@@ -19,5 +19,6 @@ void AddSkillArea(RouteTable& routes);
 void AddAllyArea(RouteTable& routes);
 void AddFarmArea(RouteTable& routes);
 void AddDungeonArea(RouteTable& routes);
+void AddChatArea(RouteTable& routes);
 
 }  // namespace server

@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "server/core/server_error.h"
 #include "server/storage/account_store.h"
+#include "server/storage/chat_store.h"
 #include "server/storage/dungeon_store.h"
 #include "server/storage/farm_store.h"
 #include "server/storage/player_store.h"
@@ -93,6 +94,7 @@ std::unique_ptr<GameServer> GameServer::Open(const ServerOptions& options, std::
         opened->m_db->ExecuteScript(kReplaySchema);
         opened->m_db->ExecuteScript(FarmStore::Schema());
         opened->m_db->ExecuteScript(DungeonStore::Schema());
+        opened->m_db->ExecuteScript(ChatStore::Schema());
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

@@ -113,7 +113,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle(state);
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Resume(std::shared_ptr<RoutineState> state) {
     if (state->done || state->stopped || state->running) return;
     state->wait = RoutineWait::None;
     state->condition = nullptr;
@@ -123,14 +123,14 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
     if (state->handle.done() || state->stopped) Finish(state);
 }
 
-void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Stop(std::shared_ptr<RoutineState> state) {
     if (state->done) return;
     state->stopped = true;
     if (state->running) return;  // it ends when it next waits
     Finish(state);
 }
 
-void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Finish(std::shared_ptr<RoutineState> state) {
     if (state->done && !state->handle) return;
     state->done = true;
     if (state->child) {
@@ -187,8 +187,9 @@ void RoutineScheduler::Step(double nowTime, double nowUnscaled, std::int64_t now
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    // A copy, not a reference into the list: stopping one may start others and move the list.
     for (std::size_t i = 0; i < m_routines.size(); ++i)
-        if (m_routines[i]->owner.Address() == &owner) Stop(m_routines[i]);
+        if (std::shared_ptr<RoutineState> state = m_routines[i]; state->owner.Address() == &owner) Stop(state);
 }
 
 void RoutineScheduler::StopAll() {

@@ -140,13 +140,14 @@ public:
     double unscaledTime = 0.0;
     std::int64_t frame = 0;
 
-    /// Runs a routine until its next wait; ends and frees it when it is done or stopped.
-    void Resume(const std::shared_ptr<RoutineState>& state);
-    void Stop(const std::shared_ptr<RoutineState>& state);
+    /// Runs a routine until its next wait; ends and frees it when it is done or stopped. These take their
+    /// own hold on the state: a routine's end may start others and so move the list a caller points into.
+    void Resume(std::shared_ptr<RoutineState> state);
+    void Stop(std::shared_ptr<RoutineState> state);
 
 private:
     bool Due(const RoutineState& state) const;
-    void Finish(const std::shared_ptr<RoutineState>& state);
+    void Finish(std::shared_ptr<RoutineState> state);
 
     std::vector<std::shared_ptr<RoutineState>> m_routines;
 };

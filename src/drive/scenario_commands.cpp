@@ -72,6 +72,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"expect", 2, 2, "PATH TEXT", true, &ScenarioRunner::DoExpect},
         {"note", 1, 1, "PATH", true, &ScenarioRunner::DoNote},
         {"rises", 1, 1, "PATH", true, &ScenarioRunner::DoRises},
+        {"same", 1, 1, "PATH", true, &ScenarioRunner::DoSame},
         {"wallet", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoWallet},
         {"backkeys", 1, 1, "COUNT", true, &ScenarioRunner::DoBackKeys},
         {"sword", 1, 1, "ID", true, &ScenarioRunner::DoSword},

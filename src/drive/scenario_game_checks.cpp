@@ -149,18 +149,25 @@ ScenarioRunner::Outcome ScenarioRunner::DoNote(const Args& args) {
     return {};
 }
 
-/// The label's figure is higher than when it was last noted; it is noted again.
-ScenarioRunner::Outcome ScenarioRunner::DoRises(const Args& args) {
-    auto noted = m_noted.find(args[0]);
-    if (noted == m_noted.end()) return fmt::format("{} was not noted before", args[0]);
+/// The label's figure is higher than when it was last noted (`rises`), or the same (`same`); it is noted
+/// again.
+ScenarioRunner::Outcome ScenarioRunner::CompareNoted(const std::string& path, bool rise) {
+    auto noted = m_noted.find(path);
+    if (noted == m_noted.end()) return fmt::format("{} was not noted before", path);
     std::string text;
-    if (Outcome why = VisibleText(args[0], text); !why.empty()) return why;
+    if (Outcome why = VisibleText(path, text); !why.empty()) return why;
     std::optional<double> value = Figure(text);
-    if (!value) return fmt::format("{} shows \"{}\", which is no figure", args[0], text);
-    if (*value <= noted->second)
-        return fmt::format("{} shows {}, no more than the {} noted", args[0], text, noted->second);
+    if (!value) return fmt::format("{} shows \"{}\", which is no figure", path, text);
+    if (rise && *value <= noted->second)
+        return fmt::format("{} shows {}, no more than the {} noted", path, text, noted->second);
+    if (!rise && *value != noted->second)
+        return fmt::format("{} shows {}, not the {} noted", path, text, noted->second);
     noted->second = *value;
     return {};
 }
+
+ScenarioRunner::Outcome ScenarioRunner::DoRises(const Args& args) { return CompareNoted(args[0], true); }
+
+ScenarioRunner::Outcome ScenarioRunner::DoSame(const Args& args) { return CompareNoted(args[0], false); }
 
 }  // namespace Varnholt::Drive

@@ -117,6 +117,8 @@ private:
     Outcome DoSword(const Args& args);
     Outcome DoNote(const Args& args);
     Outcome DoRises(const Args& args);
+    Outcome DoSame(const Args& args);
+    Outcome CompareNoted(const std::string& path, bool rise);
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);

@@ -30,17 +30,16 @@ engine::Routine AllyController_Emmet::Entry() {
     CharacterControllerBase* hero = Hero();
     if (!hero) co_return;
     const float sign = Sign(hero->LookDirection());
-    SetCharacterState(CharacterState::Run);
-    // She fades in as she starts her first run.
+    // She shows herself where she stands before her first run.
+    SetCharacterState(CharacterState::Idle);
     double start = Now();
+    while (FadeStep(start, 0, 1, m_fadeDuration)) co_await engine::NextFrame();
+    if (!(hero = Hero())) co_return;
+    SetCharacterState(CharacterState::Run);
+    start = Now();
     const float runFrom = WorldPosition().x;
     const float runTo = hero->WorldPosition().x + (m_myAllyData ? m_myAllyData->PosX : 0.0f) * sign;
-    for (;;) {
-        const bool fading = FadeStep(start, 0, 1, m_fadeDuration);
-        const bool moving = MoveXStep(start, runFrom, runTo, m_firstRuntime);
-        if (!fading && !moving) break;
-        co_await engine::NextFrame();
-    }
+    while (MoveXStep(start, runFrom, runTo, m_firstRuntime)) co_await engine::NextFrame();
     SetCharacterState(CharacterState::Idle);
     co_await engine::Seconds(m_firstAndSecondTurm);
     SetCharacterState(CharacterState::Run);

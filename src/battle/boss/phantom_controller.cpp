@@ -6,6 +6,7 @@
 
 #include "app/define.h"
 #include "app/util/math_datas.h"
+#include "battle/actor/skill_caster_steps.h"
 #include "battle/animation/character_ani_controller.h"
 #include "battle/cc/cc_stater.h"
 #include "battle/effects/dialog_bubble_manager.h"
@@ -262,27 +263,12 @@ void PhantomController::Updated() {
 }
 
 void PhantomController::AniActionCallBack(AnimationAction action) {
-    switch (m_characterState) {
-        case CharacterState::Attack:
-        case CharacterState::Skill:
-            if (SkillController* skills = m_skillController.GetIfAlive()) skills->AniActionCallBack(action);
-            break;
-        case CharacterState::Dead: break;
-        default:
-            if (m_characterReservationState != CharacterState::None) {
-                const CharacterState reserved = m_characterReservationState;
-                m_characterReservationState = CharacterState::None;
-                ChangeState(reserved);
-            }
-            break;
-    }
+    const CharacterState next =
+        RouteCasterFrameEvent(m_characterState, m_characterReservationState, m_skillController.GetIfAlive(), action);
+    if (next != CharacterState::None) ChangeState(next);
 }
 
-void PhantomController::ReleaseSkill() {
-    const CharacterState reserved = m_characterReservationState;
-    m_characterReservationState = CharacterState::None;
-    ChangeState(reserved != CharacterState::None ? reserved : CharacterState::Run);
-}
+void PhantomController::ReleaseSkill() { ChangeState(TakeReservedOrRun(m_characterReservationState)); }
 
 void PhantomController::PlayAnimation(CharacterState state, const std::string& aniid) {
     if (CharacterAniController* animation = m_charAnicontroller.GetIfAlive()) animation->PlayAnimation(state, aniid);

@@ -2,6 +2,7 @@
 // hand-over of a basic attack to a copy.
 
 #include "app/define.h"
+#include "battle/actor/skill_caster_steps.h"
 #include "battle/animation/character_ani_controller.h"
 #include "battle/cc/cc_stater.h"
 #include "battle/hero/dummy_skill_player.h"
@@ -145,27 +146,12 @@ void PlayerController::PlayAnimation(CharacterState state, std::string_view anii
 }
 
 void PlayerController::AniActionCallBack(AnimationAction aniaction) {
-    switch (m_characterState) {
-        case CharacterState::Attack:
-        case CharacterState::Skill:
-            if (SkillController* skills = m_skillController.GetIfAlive()) skills->AniActionCallBack(aniaction);
-            break;
-        case CharacterState::Dead: break;
-        default:
-            if (m_characterReservationState != CharacterState::None) {
-                const CharacterState reserved = m_characterReservationState;
-                m_characterReservationState = CharacterState::None;
-                ChangeState(reserved);
-            }
-            break;
-    }
+    const CharacterState next =
+        RouteCasterFrameEvent(m_characterState, m_characterReservationState, m_skillController.GetIfAlive(), aniaction);
+    if (next != CharacterState::None) ChangeState(next);
 }
 
-void PlayerController::ReleaseSkill() {
-    const CharacterState reserved = m_characterReservationState;
-    m_characterReservationState = CharacterState::None;
-    ChangeState(reserved != CharacterState::None ? reserved : CharacterState::Run);
-}
+void PlayerController::ReleaseSkill() { ChangeState(TakeReservedOrRun(m_characterReservationState)); }
 
 void PlayerController::SendDamage(const SkillData& skillData) {
     DamageData damage = PlayerDataManager::Instance()->GetAttackDamage(skillData);

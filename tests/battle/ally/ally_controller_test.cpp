@@ -204,6 +204,21 @@ TEST(AllyKinds, AleckWithNoMonsterInReachComesDownOnTheHero) {
     EXPECT_FLOAT_EQ(actor->WorldPosition().y, -0.7f);
 }
 
+TEST(AllyKinds, EmmetFadesInWhereSheStandsBeforeSheRuns) {
+    AllyWorld world;
+    SkillData heal = AllySkill(1, SkillTarget::Knight, 0, 0, TargetDirection::Self);
+    heal.SkillTypeEnum = SkillType::HPRecover;
+    const AllyData& emmet = world.Ally("Emmet", heal, -0.6f);
+    ASSERT_TRUE(world.Allies().PlayAlly(emmet));
+    AllyControllerBase* actor = world.Allies().GetAllyController(emmet);
+    ASSERT_NE(actor, nullptr);
+    const float standing = actor->WorldPosition().x;
+    world.Run(0.15);  // within her 0.2 s fade
+    EXPECT_FLOAT_EQ(actor->WorldPosition().x, standing);
+    world.Run(0.4);  // into her first run
+    EXPECT_NE(actor->WorldPosition().x, standing);
+}
+
 TEST(AllyKinds, MelzShootsEveryMarkOnceBeforeAnyTwice) {
     base::SeededRandom random{3};
     const std::vector<glm::vec3> two = {{1, 0, 0}, {2, 0, 0}};

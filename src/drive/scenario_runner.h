@@ -117,6 +117,7 @@ private:
     Outcome DoSword(const Args& args);
     Outcome DoNote(const Args& args);
     Outcome DoRises(const Args& args);
+    Outcome DoDeck(const Args& args);
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);

@@ -159,6 +159,9 @@ private:
     OffLineRewardList m_offLineReward;
     bool m_isAdOffLineReward = false;
     bool m_benSendOfflineReward = false;
+    /// Access-time replies heard while the claim waits: a claim whose answer was lost to an HTTP error
+    /// would otherwise leave the window with no way out for the rest of the run.
+    int m_offLineClaimWaits = 0;
     /// An offer stands from its dialog's opening to the claim's reply.
     bool m_offLineRewardOffered = false;
     /// The one back-key claim of the offer on show: pushed once however often the offer comes, taken

@@ -20,6 +20,18 @@ constexpr const char* kOffLineDialog = "DungeonOffLineRewardDialog";
 /// Only more than this many seconds away earn a reward.
 constexpr int kLeastOffLineSeconds = 60;
 
+/// Access-time replies come a little over a minute apart; a claim still unanswered after this many of
+/// them is taken as lost, so that the window's claims work again.
+constexpr int kLostClaimReplies = 2;
+
+/// The back key's claim of an offer: the plain one.
+AOSBackBtnManager::BackBtnAction BackKeyClaim(DungeonManager& manager) {
+    engine::Ref<DungeonManager> self(&manager);
+    return [self] {
+        if (DungeonManager* live = self.GetIfAlive()) live->PushReward();
+    };
+}
+
 /// A wallet amount as the analytics event counts it: cut toward zero, held within 32 bits.
 int WholeAmount(double amount) {
     if (std::isnan(amount)) return 0;
@@ -35,6 +47,11 @@ void DungeonManager::CheckOffLineReward(const PlayerAccessTimeSetResponse& reply
         return;
     }
     m_prev_access_timestamp = reply.last_access_timestamp;
+    if (m_benSendOfflineReward && ++m_offLineClaimWaits >= kLostClaimReplies) {
+        base::Warn("the offline reward's claim got no answer; it may be claimed again");
+        m_benSendOfflineReward = false;
+        if (m_offLineRewardOffered) m_offLineRewardBackKey.Hold(BackKeyClaim(*this));
+    }
     if (reply.offline_reward_seconds <= kLeastOffLineSeconds) return;
 
     DungeonDataManager::Instance()->Records().OffLineSecond = reply.offline_reward_seconds;
@@ -65,10 +82,7 @@ void DungeonManager::FillOffLineReward() {
             m_offLineReward.emplace_back(item, amount);
     }
     App().GetBus().Send(m_setOffLineRewardMsg);
-    engine::Ref<DungeonManager> self(this);
-    m_offLineRewardBackKey.Hold([self] {
-        if (DungeonManager* manager = self.GetIfAlive()) manager->PushReward();
-    });
+    m_offLineRewardBackKey.Hold(BackKeyClaim(*this));
 }
 
 void DungeonManager::PushReward() { SendOffLineReward(false); }
@@ -79,6 +93,7 @@ void DungeonManager::SendOffLineReward(bool isAd) {
     if (m_benSendOfflineReward || !m_offLineRewardOffered) return;
     m_isAdOffLineReward = isAd;
     m_benSendOfflineReward = true;
+    m_offLineClaimWaits = 0;
     if (!links.sendOfflineReward) {
         base::Error("no server client: the offline reward is not claimed");
         m_benSendOfflineReward = false;

@@ -132,6 +132,28 @@ TEST_F(OffLineReward, OneClaimAtATimeAndOneBackKeyActionForEachOffer) {
     EXPECT_EQ(claims.size(), 1u);
 }
 
+TEST_F(OffLineReward, AClaimLeftUnansweredForTwoHeartbeatsMayBeMadeAgainAndPaysOnce) {
+    Grant(600);
+    AOSBackBtnManager::Instance()->OnBackKey();  // claims and takes the back key's action
+    EXPECT_EQ(BackKeys(), 0u);
+    Grant(0);
+    manager.PushReward();
+    EXPECT_EQ(claims.size(), 1u) << "one heartbeat is no proof that the answer is lost";
+    Grant(0);
+    EXPECT_EQ(BackKeys(), 1u) << "the window's back-key claim is back";
+    AOSBackBtnManager::Instance()->OnBackKey();
+    EXPECT_EQ(claims.size(), 2u) << "the lost claim is made again";
+
+    answers[1](Paid(25));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(wallet[202], 25);
+    OfflineRewardResponse late;  // the first claim's answer, had it come: the absence is used up
+    late.error_code = 1;
+    answers[0](late);
+    EXPECT_EQ(wallet[202], 25) << "paid once";
+    EXPECT_EQ(BackKeys(), 0u);
+}
+
 TEST_F(OffLineReward, TheReplyTakesTheOffersActionBackWhereverItLies) {
     Grant(600);
     bool laterPanelClosed = false;

@@ -62,6 +62,8 @@ TEST_F(DungeonRewardDialogTest, TheRestartFollowsTicketsAndTheLastBountyStageHas
     EXPECT_FALSE(Visible(Path("RestartTicket/Block")));
 
     Show(DungeonType::Bounty, 0, 0, false, 1);
+    EXPECT_TRUE(Visible(Path("Blocks/Bounty/Title")));
+    EXPECT_FALSE(Visible(Path("Blocks/Bounty/CurrentTitle"))) << "a bounty stage has no score to caption";
     EXPECT_TRUE(Visible(Path("RestartNoneTicket")));
     EXPECT_TRUE(Part<engine::Button>(Path("RestartNoneTicket"))->Interactable()) << "Bounty needs no ticket";
     Show(DungeonType::Bounty, 0, 0, true, 1);

@@ -45,12 +45,19 @@ void DungeonOffLineRewardDialog::OnLoad() {
     App().GetBus().AddListener(this, &DungeonOffLineRewardDialog::SetOffLineReward);
     if (LocalStringManager::isAlive())
         LocalStringManager::Instance()->RefreshLocalString.Add(this, &DungeonOffLineRewardDialog::RefreshLocalize);
-    if (m_bound) return;  // a dialog loaded again keeps its button handlers
-    m_bound = true;
-    if (engine::Button* button = m_offAdRewardBtn.GetIfAlive())
-        button->onClick.Add(this, &DungeonOffLineRewardDialog::OnClick_OffAdRewardBtn);
-    if (engine::Button* button = m_offRewardBtn.GetIfAlive())
-        button->onClick.Add(this, &DungeonOffLineRewardDialog::OnClick_OffRewardBtn);
+    if (!m_bound) {  // a dialog loaded again keeps its button handlers
+        m_bound = true;
+        if (engine::Button* button = m_offAdRewardBtn.GetIfAlive())
+            button->onClick.Add(this, &DungeonOffLineRewardDialog::OnClick_OffAdRewardBtn);
+        if (engine::Button* button = m_offRewardBtn.GetIfAlive())
+            button->onClick.Add(this, &DungeonOffLineRewardDialog::OnClick_OffRewardBtn);
+    }
+    // An offer that came before this window existed already holds its back-key claim: show it now, so
+    // that the back key never claims from a window the player cannot see.
+    if (DungeonManager::isAlive() && DungeonManager::Instance()->OffLineRewardOffered()) {
+        EnterDialog(false);
+        SetOffLineReward({});
+    }
 }
 
 void DungeonOffLineRewardDialog::OnUnload() {

@@ -308,19 +308,27 @@ void DungeonSelectDialog::SetDungeonReward(DungeonType type) {
             break;
         default: break;
     }
+    // A Bounty count belongs to the id at its own position, so an id left out takes its count with it.
+    const std::vector<int>* rowCounts = type == DungeonType::Bounty && m_currentDungeonBountyData
+                                            ? &m_currentDungeonBountyData->RewardItemCounts
+                                            : nullptr;
     std::vector<const ItemData*> items;
+    std::vector<int> counts;
     ItemManager* itemManager = ItemManager::Instance().GetIfAlive();
-    for (int id : ids) {
-        const ItemData* item = itemManager ? itemManager->GetItemData(id) : nullptr;
-        if (item)
-            items.push_back(item);
-        else
-            base::Warn("the dungeon reward item {} has no row in the item chart and is left out", id);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const ItemData* item = itemManager ? itemManager->GetItemData(ids[i]) : nullptr;
+        if (!item) {
+            base::Warn("the dungeon reward item {} has no row in the item chart and is left out", ids[i]);
+            continue;
+        }
+        items.push_back(item);
+        if (rowCounts && i < rowCounts->size()) counts.push_back((*rowCounts)[i]);
     }
-    SetDungeonRewardElement(items);
+    SetDungeonRewardElement(items, counts);
 }
 
-void DungeonSelectDialog::SetDungeonRewardElement(const std::vector<const ItemData*>& items) {
+void DungeonSelectDialog::SetDungeonRewardElement(const std::vector<const ItemData*>& items,
+                                                  const std::vector<int>& counts) {
     engine::GameObject* view = dialogView.GetIfAlive();
     engine::GameObject& home = view ? *view : Owner();
     m_rewardIcons.ReturnAll(home);
@@ -338,9 +346,8 @@ void DungeonSelectDialog::SetDungeonRewardElement(const std::vector<const ItemDa
         icon->SetIcon(sprite ? *sprite : engine::Sprite{}, "");
         if (equip) icon->SetRarityIcon(GlobalContent::GetGradeColor(equip->EquipRarityEnum), equip->EquipGradeString);
         icon->HideAmountAndPercent();
-        if (bounty && i < m_currentDungeonBountyData->RewardItemCounts.size()) {
-            icon->SetBGInAmount(Util::GetIconAmountText(static_cast<int>(item.ItemSortTypeName),
-                                                        m_currentDungeonBountyData->RewardItemCounts[i]));
+        if (bounty && i < counts.size()) {
+            icon->SetBGInAmount(Util::GetIconAmountText(static_cast<int>(item.ItemSortTypeName), counts[i]));
             if (Records()->IsClearStage(*m_currentDungeonBountyData)) icon->SetComplete();
         }
         m_rewardIcons.Show(*icon, root ? &root->Owner() : nullptr);

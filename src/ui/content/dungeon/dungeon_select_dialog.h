@@ -121,7 +121,8 @@ public:
     void SetRewardDesc(DungeonType type);
     void SetStartAndSweepBtn(DungeonType type);
     void SetDungeonReward(DungeonType type);
-    void SetDungeonRewardElement(const std::vector<const ItemData*>& items);
+    /// `counts`, when given, holds each item's count at the item's own position (the Bounty rows).
+    void SetDungeonRewardElement(const std::vector<const ItemData*>& items, const std::vector<int>& counts = {});
     void SetSweepPoup(DungeonType type);
     /// The page's and the sweep popup's texts in the language now chosen, the page kept as it is.
     void RefreshLocalize();

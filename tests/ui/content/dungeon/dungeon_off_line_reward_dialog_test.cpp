@@ -11,6 +11,7 @@
 #include "battle/dungeons/dungeon_manager.h"
 #include "battle/dungeons/farm_stage_rows.h"
 #include "player/item_manager.h"
+#include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/global_content_fixture.h"
 #include "ui/framework/shipped_charts.h"
 
@@ -33,7 +34,7 @@ std::string OffLineRow(int id, int count) {
 
 class OffLineDialogTest : public GlobalContentFixture {
 protected:
-    OffLineDialogTest() : battle(*DungeonManager::Instance().GetIfAlive()) {
+    explicit OffLineDialogTest(bool loadNow = true) : battle(*DungeonManager::Instance().GetIfAlive()) {
         RegisterShippedCharts(*app, ShippedFarmStages::LeaveOut);
         RegisterFarmStages("[" + OffLineRow(1, 5) + "," + OffLineRow(2, 6) + "]");
         battle.links = {};
@@ -44,7 +45,7 @@ protected:
         manager->Load("DungeonOffLineRewardDialog", "InGameContent",
                       [&](engine::GameObject& made) { dialog = made.GetComponent<DungeonOffLineRewardDialog>(); });
         for (int i = 0; i < 30 && !dialog; ++i) Frames(1);
-        if (dialog) {
+        if (dialog && loadNow) {
             EXPECT_TRUE(dialog->Load());
         }
     }
@@ -99,6 +100,29 @@ TEST_F(OffLineDialogTest, TheClaimsGoToTheBattleAndTheAdOneOnlyWhenNoAdIsNeeded)
     EXPECT_EQ(claims, std::vector<bool>{true}) << "an ad-free player claims the ad reward at once";
     dialog->OnClick_OffRewardBtn();
     EXPECT_EQ(claims.size(), 1u) << "one claim at a time";
+}
+
+/// The window made but not yet loaded, as when an access-time reply comes before the in-game content.
+class OffLineDialogBeforeLoadTest : public OffLineDialogTest {
+protected:
+    OffLineDialogBeforeLoadTest() : OffLineDialogTest(false) {}
+};
+
+TEST_F(OffLineDialogBeforeLoadTest, AnOfferMadeBeforeTheWindowLoadedShowsOnLoadWithItsOneBackKeyClaim) {
+    ASSERT_NE(dialog, nullptr);
+    engine::Ref<AOSBackBtnManager> stack = AOSBackBtnManager::Instance();
+    ASSERT_TRUE(stack);
+    const std::size_t before = stack->Count();
+    Offer(1, 600);
+    EXPECT_FALSE(dialog->isEnter());
+    EXPECT_EQ(stack->Count(), before + 1);
+    ASSERT_TRUE(dialog->Load());
+    EXPECT_TRUE(dialog->isEnter()) << "the back key's claim has its window";
+    EXPECT_EQ(dialog->m_offLineTime->Text(), "10 Common_UI_Minute");
+    EXPECT_EQ(Amounts().size(), 5u);
+    EXPECT_EQ(stack->Count(), before + 1) << "loading pushes no second claim";
+    stack->OnBackKey();
+    EXPECT_EQ(claims, std::vector<bool>{false}) << "the back key claims plainly";
 }
 
 }  // namespace

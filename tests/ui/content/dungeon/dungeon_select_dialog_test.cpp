@@ -9,6 +9,7 @@
 #include "app/define.h"
 #include "app/settings/preference_store.h"
 #include "battle/dungeons/dungeon_data_manager.h"
+#include "data/charts/dungeon_rows.h"
 #include "engine/assets/package_folder.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "player/item_manager.h"
@@ -175,6 +176,19 @@ TEST_F(SelectTest, TheSweepCounterStaysWithinTheTicketsOwned) {
     EXPECT_FALSE(records->m_banSavageBattleSweep);
     dialog->ShowDungeonSweepReward({});
     EXPECT_FALSE(Shown(dialog->m_sweepPoupGroup)) << "the sweep's reward closes the popup";
+}
+
+TEST_F(SelectTest, ABountyCountStaysWithItsOwnItemWhenAnEarlierItemIsLeftOut) {
+    ASSERT_NE(dialog, nullptr);
+    // This fixture's own copy of the charts: the step to challenge is given an id the item chart lacks.
+    auto* row = const_cast<DungeonBountyData*>(records->GetBountyDungeonStartStage());
+    ASSERT_TRUE(row);
+    row->RewardItemIDs = {999999, 202};
+    row->RewardItemCounts = {5, 30};
+    Open();
+    dialog->OnClick_ChangeTabBtn(DungeonType::Bounty);
+    ASSERT_EQ(dialog->RewardIcons().Used().size(), 1u) << "the item the chart lacks is left out";
+    EXPECT_EQ(dialog->RewardIcons().Used()[0]->m_amountInBG->Text(), "30") << "not the count of the missing item";
 }
 
 TEST_F(SelectTest, FromSixIconsTheRewardRowGrowsFromTheLeft) {

@@ -76,6 +76,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"wallet", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoWallet},
         {"backkeys", 1, 1, "COUNT", true, &ScenarioRunner::DoBackKeys},
         {"sword", 1, 1, "ID", true, &ScenarioRunner::DoSword},
+        {"deck", 2, 4, "skill|ally PAGE [SLOT ID]", true, &ScenarioRunner::DoDeck},
         {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
         {"relaunch", 0, 1, "[SECONDS]", false, &ScenarioRunner::DoRelaunch},
         {"monkey", 2, 2, "INPUTS SEED", true, &ScenarioRunner::DoMonkey},
@@ -91,7 +92,10 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
 ScenarioRunner::Outcome ScenarioRunner::DoTap(const Args& args) {
     glm::vec2 point;
     if (Outcome why = Target(args[0], point); !why.empty()) return why;
-    return Tap(point);
+    // A tap the game answers by quitting (its exit button) has done its work: the next command that needs
+    // the game fails on the quit, and a relaunch starts it again.
+    if (Outcome why = Tap(point); !why.empty() && !m_quit) return why;
+    return {};
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoHold(const Args& args) {

@@ -1,6 +1,6 @@
 // The commands that look into the game beyond what the screen shows: the wallet, set through the developer
 // cheat path or read, the back key's stack of open panels, the sword the knight wears and draws, and a figure on a
-// label that must have risen since it was noted.
+// label that must have risen since it was noted, and what the stored decks hold.
 
 #include <fmt/format.h>
 
@@ -16,6 +16,7 @@
 #include "engine/host/host.h"
 #include "engine/ui/ui_query.h"
 #include "net/orv_server_manager.h"
+#include "player/decks/deck_storage.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/player_data_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
@@ -169,5 +170,31 @@ ScenarioRunner::Outcome ScenarioRunner::CompareNoted(const std::string& path, bo
 ScenarioRunner::Outcome ScenarioRunner::DoRises(const Args& args) { return CompareNoted(args[0], true); }
 
 ScenarioRunner::Outcome ScenarioRunner::DoSame(const Args& args) { return CompareNoted(args[0], false); }
+
+/// The stored skill or ally deck shows PAGE as its current page, or holds ID (0 for none) in PAGE's SLOT.
+ScenarioRunner::Outcome ScenarioRunner::DoDeck(const Args& args) {
+    if (args[0] != "skill" && args[0] != "ally") return "the deck is skill or ally";
+    if (args.size() == 3) return "give PAGE alone or PAGE SLOT ID";
+    std::vector<int> numbers;
+    for (std::size_t n = 1; n < args.size(); ++n) {
+        std::optional<int> number = base::ParseInt(args[n]);
+        if (!number) return "PAGE, SLOT and ID must be whole numbers";
+        numbers.push_back(*number);
+    }
+    DeckStorage& storage = DeckStorage::Of(m_host->App());
+    const DeckPages& deck = args[0] == "skill" ? storage.SkillDeck() : storage.AllyDeck();
+    if (numbers.size() == 1) {
+        if (deck.CurrentPage != numbers[0])
+            return fmt::format("the {} deck is on page {}, not {}", args[0], deck.CurrentPage, numbers[0]);
+        return {};
+    }
+    const DeckPages::SlotMap* page = deck.GetPage(numbers[0]);
+    if (!page) return fmt::format("the {} deck has no page {}", args[0], numbers[0]);
+    auto slot = page->find(numbers[1]);
+    int held = slot == page->end() ? 0 : slot->second;
+    if (held != numbers[2])
+        return fmt::format("{} page {} slot {} holds {}, not {}", args[0], numbers[0], numbers[1], held, numbers[2]);
+    return {};
+}
 
 }  // namespace Varnholt::Drive

@@ -120,6 +120,8 @@ private:
     Outcome DoSame(const Args& args);
     Outcome CompareNoted(const std::string& path, bool rise);
 
+    Outcome DoDeck(const Args& args);
+
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
     Outcome Tap(glm::vec2 point);

@@ -5,6 +5,8 @@
 #include "battle/actor/weapon_particle_sorting_order.h"
 #include "battle/cc/cc_stater.h"
 #include "battle/effects/particle_pool_element.h"
+#include "battle/effects/ui_character_state.h"
+#include "battle/skill/skill_hit_receiver.h"
 #include "engine/core/transform.h"
 #include "engine/templates/template_loader.h"
 #include "player/equipment/equip_data_manager.h"
@@ -91,6 +93,18 @@ void CharacterControllerBase::ChangeWeaponParticle(const EquipData& equipData) {
     auto& sorting = made->AddComponent<WeaponParticleSortingOrder>();
     sorting.Init(*renderer);
     player->SetWeaponEffect(sorting);
+}
+
+void CharacterControllerBase::FindCombatParts() {
+    engine::GameObject& self = Owner();
+    if (!m_charAnicontroller) m_charAnicontroller = FindPart<CharacterAniController>(self);
+    if (!m_uiCharacterState) m_uiCharacterState = FindPart<UICharacterState>(self);
+    if (!m_skillHitReceiver) m_skillHitReceiver = FindPart<SkillHitReceiver>(self);
+    if (!m_cCStater) m_cCStater = FindPart<CCStater>(self);
+    if (!m_varianceTransform) m_varianceTransform = &self;
+    if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Init();
+    if (SkillHitReceiver* receiver = m_skillHitReceiver.GetIfAlive()) receiver->SetCharacterController(this);
+    if (CCStater* cc = m_cCStater.GetIfAlive()) cc->SetActor(this);
 }
 
 }  // namespace Varnholt

@@ -111,6 +111,17 @@ public:
     void Update() override { Updated(); }
 
 protected:
+    /// The component on the figure itself, else the first among its parts (hidden ones too).
+    template <class T>
+    static T* FindPart(const engine::GameObject& object) {
+        if (T* own = object.GetComponent<T>()) return own;
+        return object.GetComponentInChildren<T>(true);
+    }
+    /// Finds the combat parts that the figure's template left unset (animation player, HP bar, hit
+    /// receiver, crowd control; the damage numbers rise from the figure itself), readies the bar and
+    /// hands the receiver and crowd control this actor.
+    void FindCombatParts();
+
     StageGenerateDirections m_lookDirection = StageGenerateDirections::Right;
     ActorType m_myActorType = ActorType::None;
     ElementType m_myelement = ElementType::None;

@@ -33,11 +33,6 @@ namespace Varnholt {
 VARNHOLT_COMPONENT(PhantomController);
 
 namespace {
-template <class T>
-T* Find(const engine::GameObject& object) {
-    if (T* own = object.GetComponent<T>()) return own;
-    return object.GetComponentInChildren<T>(true);
-}
 
 /// Active skills that aim at no one are used at any distance.
 bool AimsAtNoOne(const SkillData& skill) {
@@ -52,14 +47,9 @@ void PhantomController::Init() {
     m_myActorType = ActorType::PhantomKnight;
     m_addSortingRenderer = kSortingOffset;
     engine::GameObject& self = Owner();
-    if (!m_charAnicontroller) m_charAnicontroller = Find<CharacterAniController>(self);
-    if (!m_uiCharacterState) m_uiCharacterState = Find<UICharacterState>(self);
-    if (!m_skillHitReceiver) m_skillHitReceiver = Find<SkillHitReceiver>(self);
-    if (!m_cCStater) m_cCStater = Find<CCStater>(self);
-    if (!m_skillController) m_skillController = Find<SkillController>(self);
-    if (!m_varianceTransform) m_varianceTransform = &self;
+    FindCombatParts();
+    if (!m_skillController) m_skillController = FindPart<SkillController>(self);
 
-    if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Init();
     if (CharacterAniController* animation = m_charAnicontroller.GetIfAlive()) {
         animation->SetOwner(*this);
         animation->Init(GetTransform());
@@ -72,8 +62,6 @@ void PhantomController::Init() {
         skills->SetActor(this);
         skills->Init();
     }
-    if (SkillHitReceiver* receiver = m_skillHitReceiver.GetIfAlive()) receiver->SetCharacterController(this);
-    if (CCStater* cc = m_cCStater.GetIfAlive()) cc->SetActor(this);
     m_characterState = CharacterState::Idle;
 }
 

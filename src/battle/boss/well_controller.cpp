@@ -32,11 +32,6 @@ VARNHOLT_COMPONENT(WellController);
 namespace {
 constexpr std::array<std::string_view, 4> kHitSounds = {"Bone_Break18", "se_mace_light", "BoneBreak_Arm_Tear01",
                                                         "Bone_Break19"};
-template <class T>
-T* Find(const engine::GameObject& object) {
-    if (T* own = object.GetComponent<T>()) return own;
-    return object.GetComponentInChildren<T>(true);
-}
 }  // namespace
 
 void WellController::Init() {
@@ -45,15 +40,9 @@ void WellController::Init() {
     m_myActorType = ActorType::Monster;
     m_characterState = CharacterState::Idle;
     engine::GameObject& self = Owner();
-    if (!m_skillHitReceiver) m_skillHitReceiver = Find<SkillHitReceiver>(self);
-    if (!m_cCStater) m_cCStater = Find<CCStater>(self);
-    if (!m_uiCharacterState) m_uiCharacterState = Find<UICharacterState>(self);
-    if (!m_skeletonAnimation) m_skeletonAnimation = Find<engine::ClipPlayer>(self);
+    FindCombatParts();
+    if (!m_skeletonAnimation) m_skeletonAnimation = FindPart<engine::ClipPlayer>(self);
     if (!m_wellAnimator) m_wellAnimator = m_skeletonAnimation;
-    if (!m_varianceTransform) m_varianceTransform = &self;
-    if (SkillHitReceiver* receiver = m_skillHitReceiver.GetIfAlive()) receiver->SetCharacterController(this);
-    if (CCStater* cc = m_cCStater.GetIfAlive()) cc->SetActor(this);
-    if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Init();
     // The rig's named events come to this actor through the relay that sits beside it.
     if (engine::ClipPlayer* clips = m_skeletonAnimation.GetIfAlive()) {
         engine::Ref<WellController> me(this);

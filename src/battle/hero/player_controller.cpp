@@ -29,12 +29,6 @@ namespace {
 constexpr float kHomeY = -0.7f;
 constexpr int kHeroSorting = 1000;
 
-/// The component on the object itself, else the first in its children.
-template <class T>
-T* Find(const engine::GameObject& object) {
-    if (T* own = object.GetComponent<T>()) return own;
-    return object.GetComponentInChildren<T>(true);
-}
 }  // namespace
 
 void PlayerController::Init() {
@@ -42,15 +36,10 @@ void PlayerController::Init() {
     m_aniVariationNum = Define::PlayerSpriteVariationNumber;
     // The template places the parts; the links are found among them.
     engine::GameObject& self = Owner();
-    if (!m_charAnicontroller) m_charAnicontroller = Find<CharacterAniController>(self);
-    if (!m_uiCharacterState) m_uiCharacterState = Find<UICharacterState>(self);
-    if (!m_skillHitReceiver) m_skillHitReceiver = Find<SkillHitReceiver>(self);
-    if (!m_cCStater) m_cCStater = Find<CCStater>(self);
-    if (!m_skillController) m_skillController = Find<SkillController>(self);
-    if (!m_rigidbody2D) m_rigidbody2D = Find<engine::Body>(self);
-    if (!m_varianceTransform) m_varianceTransform = &self;
+    FindCombatParts();
+    if (!m_skillController) m_skillController = FindPart<SkillController>(self);
+    if (!m_rigidbody2D) m_rigidbody2D = FindPart<engine::Body>(self);
 
-    if (UICharacterState* bar = m_uiCharacterState.GetIfAlive()) bar->Init();
     if (CharacterAniController* animation = m_charAnicontroller.GetIfAlive()) {
         animation->SetOwner(*this);
         animation->Init(GetTransform());
@@ -63,8 +52,6 @@ void PlayerController::Init() {
         skills->SetActor(this);
         skills->Init();
     }
-    if (SkillHitReceiver* receiver = m_skillHitReceiver.GetIfAlive()) receiver->SetCharacterController(this);
-    if (CCStater* cc = m_cCStater.GetIfAlive()) cc->SetActor(this);
 
     m_originPos = GetTransform().Position();
     m_originPos.y = kHomeY;

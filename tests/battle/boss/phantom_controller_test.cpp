@@ -13,6 +13,21 @@
 namespace Varnholt::test {
 namespace {
 
+/// A boss on the usual chart row beside the hero, its falls and releases counted.
+class PhantomBossOnItsRow : public testing::Test {
+protected:
+    PhantomBossOnItsRow() {
+        phantom.SetPhantomData(row);
+        phantom.m_sendDeadPhantom.Add(phantom.Owner(), [this](PhantomController&) { ++dead; });
+        phantom.m_sendReleasePhantom.Add(phantom.Owner(), [this](PhantomController&) { ++released; });
+    }
+    BossWorld world;
+    PhantomController& phantom = world.Phantom();
+    const DungeonPhantomData row = BossWorld::Row();
+    int dead = 0;
+    int released = 0;
+};
+
 TEST(PhantomBoss, TakesTheRowsHPScaledByTheHerosEnemyHPStat) {
     struct Case {
         int enemyHP;
@@ -53,11 +68,7 @@ TEST(PhantomBoss, AHitIsCutByItsReceiveDamageAndRoundedHalfToEven) {
     }
 }
 
-TEST(PhantomBoss, ANoneDamageHitOrATrialBossLosesNothingButStillReportsItsHP) {
-    BossWorld world;
-    PhantomController& phantom = world.Phantom();
-    const DungeonPhantomData row = BossWorld::Row();
-    phantom.SetPhantomData(row);
+TEST_F(PhantomBossOnItsRow, ANoneDamageHitOrATrialBossLosesNothingButStillReportsItsHP) {
     int reports = 0;
     phantom.m_sendHP.Add(phantom.Owner(), [&](double, double) { ++reports; });
     DamageData none = BossWorld::Hit(500);
@@ -69,11 +80,7 @@ TEST(PhantomBoss, ANoneDamageHitOrATrialBossLosesNothingButStillReportsItsHP) {
     EXPECT_EQ(reports, 2);
 }
 
-TEST(PhantomBoss, AStunHoldsItForTheHitsOwnTimeUnlessItIsResisted) {
-    BossWorld world;
-    PhantomController& phantom = world.Phantom();
-    const DungeonPhantomData row = BossWorld::Row();
-    phantom.SetPhantomData(row);
+TEST_F(PhantomBossOnItsRow, AStunHoldsItForTheHitsOwnTimeUnlessItIsResisted) {
     phantom.PlayPhantom();
     phantom.OnDamage(BossWorld::Hit(10, CCType::Stun, 1.5f));
     EXPECT_EQ(phantom.State(), CharacterState::Hit);
@@ -93,11 +100,7 @@ TEST(PhantomBoss, AStunHoldsItForTheHitsOwnTimeUnlessItIsResisted) {
     EXPECT_FALSE(resolute.CCState()->IsAppliedCC(CCType::Stun));
 }
 
-TEST(PhantomBoss, ItsOwnSkillIsReadyOnceTheClockPassesItsCooldownFromTimeZero) {
-    BossWorld world;
-    PhantomController& phantom = world.Phantom();
-    const DungeonPhantomData row = BossWorld::Row();
-    phantom.SetPhantomData(row);
+TEST_F(PhantomBossOnItsRow, ItsOwnSkillIsReadyOnceTheClockPassesItsCooldownFromTimeZero) {
     phantom.StopPhantom();
     world.Frames(1);
     const SkillData* basic = SkillDataManager::Instance()->GetDefaultSkillData();
@@ -159,15 +162,8 @@ TEST(PhantomBoss, ItsBaseAttackPushesTheHeroBackAtMostOnceEverySixSeconds) {
     EXPECT_EQ(strike(), CCType::None);
 }
 
-TEST(PhantomBoss, AFallRaisesItBehindTheHeroAndReleasesItOnceAboutTwoSecondsLater) {
-    BossWorld world;
-    PhantomController& phantom = world.Phantom();
-    const DungeonPhantomData row = BossWorld::Row();
-    phantom.SetPhantomData(row);
+TEST_F(PhantomBossOnItsRow, AFallRaisesItBehindTheHeroAndReleasesItOnceAboutTwoSecondsLater) {
     phantom.PlayPhantom();
-    int dead = 0, released = 0;
-    phantom.m_sendDeadPhantom.Add(phantom.Owner(), [&](PhantomController&) { ++dead; });
-    phantom.m_sendReleasePhantom.Add(phantom.Owner(), [&](PhantomController&) { ++released; });
     phantom.OnDamage(BossWorld::Hit(5000));
     EXPECT_TRUE(phantom.IsDead());
     EXPECT_EQ(dead, 1);
@@ -185,13 +181,7 @@ TEST(PhantomBoss, AFallRaisesItBehindTheHeroAndReleasesItOnceAboutTwoSecondsLate
     EXPECT_EQ(released, 1);
 }
 
-TEST(PhantomBoss, ASecondFallStartsTheDeathSceneOverAndStillReleasesOnce) {
-    BossWorld world;
-    PhantomController& phantom = world.Phantom();
-    const DungeonPhantomData row = BossWorld::Row();
-    phantom.SetPhantomData(row);
-    int released = 0;
-    phantom.m_sendReleasePhantom.Add(phantom.Owner(), [&](PhantomController&) { ++released; });
+TEST_F(PhantomBossOnItsRow, ASecondFallStartsTheDeathSceneOverAndStillReleasesOnce) {
     phantom.ChangeState(CharacterState::Dead);
     world.Seconds(1);
     phantom.ChangeState(CharacterState::Dead, true);
@@ -201,13 +191,7 @@ TEST(PhantomBoss, ASecondFallStartsTheDeathSceneOverAndStillReleasesOnce) {
     EXPECT_EQ(released, 1);
 }
 
-TEST(PhantomBoss, ANewRowDuringADeathSceneCancelsItsRelease) {
-    BossWorld world;
-    PhantomController& phantom = world.Phantom();
-    const DungeonPhantomData row = BossWorld::Row();
-    phantom.SetPhantomData(row);
-    int released = 0;
-    phantom.m_sendReleasePhantom.Add(phantom.Owner(), [&](PhantomController&) { ++released; });
+TEST_F(PhantomBossOnItsRow, ANewRowDuringADeathSceneCancelsItsRelease) {
     phantom.ChangeState(CharacterState::Dead);
     world.Seconds(0.6);
     phantom.SetPhantomData(row);

@@ -4,7 +4,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
+#include "base/log.h"
 #include "drive/drive_hooks.h"
 #include "drive/other_players.h"
 #include "drive/scenario.h"
@@ -51,6 +57,40 @@ engine::HttpResult AnswerInProcess(server::InProcessServer& game, const engine::
     for (auto& [name, value] : reply.headers) result.headers.Add(name, value);
     return result;
 }
+
+/// Keeps the console short, so that a failure is read at a glance among many scenarios: every line goes to
+/// the log file beside the shots, warnings and errors to the console as well, and a failure repeats the
+/// last lines before it there.
+class DriveLog {
+public:
+    explicit DriveLog(const std::filesystem::path& folder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        m_file.open(folder / "log.txt", std::ios::trunc);
+        if (!m_file) return;
+        base::SetStderrLevel(base::LogLevel::Warning);
+        m_sink = base::AddLogSink([this](base::LogLevel, std::string_view text) {
+            m_file << text << '\n';
+            m_recent.emplace_back(text);
+            if (m_recent.size() > kRecentLines) m_recent.pop_front();
+        });
+    }
+    ~DriveLog() {
+        if (m_sink) base::RemoveLogSink(m_sink);
+        base::SetStderrLevel(base::LogLevel::Log);
+    }
+    void PrintRecent() const {
+        if (!m_sink) return;
+        fmt::print(stderr, "the last lines of the log before the failure:\n");
+        for (const std::string& line : m_recent) fmt::print(stderr, "  {}\n", line);
+    }
+
+private:
+    static constexpr std::size_t kRecentLines = 40;
+    std::ofstream m_file;
+    std::deque<std::string> m_recent;
+    int m_sink = 0;
+};
 
 }  // namespace
 
@@ -99,7 +139,13 @@ int main(int argc, char** argv) {
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);
     if (!language.empty()) engine::PreferLanguage(language);
-    Varnholt::Drive::RunResult result = Varnholt::Drive::ScenarioRunner(options).Run(*scenario);
+    std::optional<DriveLog> log;
+    if (!shots.empty()) log.emplace(shots);
+    // The runner is named so that a failed run's game stays open, and its closing lines out of the log,
+    // until the lines before the failure are shown.
+    Varnholt::Drive::ScenarioRunner runner(options);
+    Varnholt::Drive::RunResult result = runner.Run(*scenario);
+    if (!result.Ok() && log) log->PrintRecent();
     if (!result.Ok()) fmt::print(stderr, "FAILED {}\n", result.failure);
     fmt::print("{}\n", result.Summary());
     return result.Ok() ? 0 : 1;

@@ -140,6 +140,9 @@ SWINGS = [("Rready", "Up", "Up", "Ready_Up"), ("Rready", "Down", "Down", "Ready_
           ("Attack", "Up", "Down", "Attack_UpDown_Sweep"), ("Attack", "Down", "Up", "Attack_DownUp_Cut")]
 
 FX_KINDS = ("Slash", "Ring", "Spark")
+# What the shooting skills send off (the skill chart's SkillObj): drawing, seconds a loop, and the lift from
+# the hero's feet to where it leaves his hand.
+PROJECTILES = {"Skill_EmberBolt": ("Bolt", 0.16, (40.0, 56.0)), "Skill_DragonFire": ("Dragon", 0.2, (46.0, 60.0))}
 
 
 def _fx_place(p, kind, style):
@@ -160,6 +163,11 @@ def build():
         sprites[v][f"{KEY}_{v}_Hand_00"] = figure_hero.hand(v)
         for kind in FX_KINDS:
             for n in range(3):
+                text, bounds = figure_hero.effect(v, kind, n)
+                sprites[v][f"{KEY}_{v}_Fx_{kind}_{n:02d}"] = text
+                fx_centres[(kind, n)] = centre_of(bounds)
+        for kind, _, _ in PROJECTILES.values():
+            for n in range(2):
                 text, bounds = figure_hero.effect(v, kind, n)
                 sprites[v][f"{KEY}_{v}_Fx_{kind}_{n:02d}"] = text
                 fx_centres[(kind, n)] = centre_of(bounds)
@@ -188,6 +196,10 @@ def build():
     trail = [frame([entry("Effect1", ORDER["fx"], f"{KEY}_1_Fx_Slash_{n:02d}", centre=fx_centres[("Slash", n)])])
              for n in range(3)]
     group.append(animation("None", "Fx_Slash", 0.24, trail))
+    for ident, (kind, seconds, lift) in PROJECTILES.items():
+        flight = [frame([entry("Effect1", ORDER["fx"], f"{KEY}_1_Fx_{kind}_{n:02d}", centre=fx_centres[(kind, n)])])
+                  for n in range(2)]
+        group.append(animation("None", ident, seconds, flight, True, lift))
     return sprites, {"AniResourceKey": KEY, "SpriteAnimation_List": group}
 
 

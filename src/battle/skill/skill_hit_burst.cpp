@@ -34,8 +34,11 @@ bool ShowsSkillBurst(const SkillData& skill, ActorType shooter) {
 
 void PlaySkillBurst(engine::Application& app, const SkillData& skill, ActorType shooter,
                     const CharacterControllerBase& target) {
-    if (!ShowsSkillBurst(skill, shooter)) return;
-    engine::GameObject* burst = CombatLinks::Of(app).Particle(kEffectsPackage, SkillBurstName(skill.ElementEnum));
+    if (ShowsSkillBurst(skill, shooter)) PlayElementBurst(app, skill.ElementEnum, target);
+}
+
+void PlayElementBurst(engine::Application& app, ElementType element, const CharacterControllerBase& target) {
+    engine::GameObject* burst = CombatLinks::Of(app).Particle(kEffectsPackage, SkillBurstName(element));
     if (!burst) return;
     const glm::vec3 at = target.WorldPosition();
     burst->SetParent(nullptr);

@@ -23,8 +23,12 @@ std::string SkillBurstName(ElementType element);
 /// Whether a hit of this skill from this kind of actor shows the burst.
 bool ShowsSkillBurst(const SkillData& skill, ActorType shooter);
 
-/// Plays the burst at the middle of the target's figure; nothing when the pool has no such effect.
+/// Plays the burst at the middle of the target's figure when the hit shows one; nothing when the pool has
+/// no such effect.
 void PlaySkillBurst(engine::Application& app, const SkillData& skill, ActorType shooter,
                     const CharacterControllerBase& target);
+
+/// The same burst for a hit that reaches every monster at once (a skill aimed at the whole enemy side).
+void PlayElementBurst(engine::Application& app, ElementType element, const CharacterControllerBase& target);
 
 }  // namespace Varnholt

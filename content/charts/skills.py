@@ -111,8 +111,9 @@ HERO_SKILLS = [
                "最も弱った敵に{4}%のダメージを与える。", "對最虛弱的敵人造成{4}%傷害。",
                "Atinge o inimigo mais fraco com {4}%.")),
     # A strike that carries its snare: the battle applies a skill's crowd control to monsters only through
-    # a hit, and a skill of type CCType never strikes (it was cast from afar and caught nothing).
-    dict(SkillType="Damage", TargetDirection="Circle", TargetRange=3.0, SkillTarget="Range", TargetCount=5,
+    # a hit, and a skill of type CCType never strikes (it was cast from afar and caught nothing). It takes
+    # the first five the box touches.
+    dict(SkillType="Damage", TargetDirection="Circle", TargetRange=3.0, SkillTarget="CCType", TargetCount=5,
          SkillDefValue=60, SkillAddValue=2, CCType="Snare", CCDefTime=3, CCAddTime=0.05, CCValue=100, Cooltime=16,
          ConditionRange=2.5, Element=5, SkillRarity=4, SkillAni="Skill_Cast",
          name=("휘감는 뿌리", "Grasping Roots", "絡みつく根", "纏繞之根", "Raízes Agarradoras"),

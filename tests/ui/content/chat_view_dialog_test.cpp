@@ -120,6 +120,18 @@ TEST_F(ChatViewDialogTest, OpeningAndFoldingThePanelKeepOneBackKeyEntry) {
     Click("ChatViewDialog/View/Mini/Open");
     Click("ChatViewDialog/View/Maxi/Fold");
     EXPECT_TRUE(Visible("ChatViewDialog/View/Mini"));
+
+    // Folding takes back the chat's own entry, not one that a dialog opened meanwhile put on top.
+    AOSBackBtnManager& backKey = *AOSBackBtnManager::Instance().GetIfAlive();
+    std::size_t base = backKey.Count();
+    Click("ChatViewDialog/View/Mini/Open");
+    int otherClosed = 0;
+    backKey.EnterBackBtnAction([&otherClosed] { ++otherClosed; });
+    Click("ChatViewDialog/View/Maxi/Fold");
+    EXPECT_EQ(backKey.Count(), base + 1);
+    Back();
+    EXPECT_EQ(otherClosed, 1);
+    EXPECT_EQ(backKey.Count(), base);
 }
 
 TEST_F(ChatViewDialogTest, TheBlockedPlayersButtonOpensTheListWithEachNameAsWritten) {

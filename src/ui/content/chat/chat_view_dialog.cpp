@@ -130,16 +130,14 @@ bool ChatViewDialog::AtNewest() const {
 }
 
 void ChatViewDialog::FollowNewest() {
-    if (m_following || !List()) return;
-    m_following = true;
-    StartRoutine(ScrollToNewest());
+    if (m_following.Running() || !List()) return;
+    m_following = StartRoutine(ScrollToNewest());
 }
 
 // Waits a frame so that a burst of lines (the history) scrolls once, then lays the list out with its new
 // bubbles, whose height only layout knows, before going to its bottom.
 engine::Routine ChatViewDialog::ScrollToNewest() {
     co_await engine::NextFrame();
-    m_following = false;
     if (engine::UISystem* ui = engine::UISystem::Of(App())) ui->RunLayout();
     if (engine::ScrollView* list = List()) {
         list->StopMovement();

@@ -76,7 +76,8 @@ private:
     BackKeyHold m_backKey;
     bool m_listening = false;
     bool m_bound = false;
-    bool m_following = false;
+    /// The pending scroll to the newest line; it ends with the dialog if that is hidden first.
+    engine::RoutineHandle m_following;
 
     BOOST_DESCRIBE_CLASS(ChatViewDialog, (IDialog),
                          (m_myNameColor, m_myContentColor, m_orderNameColor, m_orderContentColor, m_systemNameColor,

@@ -16,6 +16,7 @@
 #include "ui/framework/global_content_fixture.h"
 #include "ui/framework/shipped_charts.h"
 #include "ui/global/global_profile_lookup.h"
+#include "ui/global/other_user_info_builder.h"
 #include "ui/global/ui_block_user_list.h"
 #include "ui/global/ui_other_player_info.h"
 #include "ui/growth/cards/ui_skill_element.h"
@@ -274,6 +275,37 @@ TEST_F(GlobalProfileTest, TheBlockButtonBlocksThePlayerOnShowAndTheBlockListUnbl
     Answer(first + 1, R"({})");
     EXPECT_EQ(panel->Shown().Uid, kSelf);
     EXPECT_FALSE(BlockButton()->Interactable());
+}
+
+TEST_F(GlobalProfileTest, AttackAndHealthAreTheFlatStatTimesItsShareAndALaterEntryOfAKindWins) {
+    struct Case {
+        const char* name;
+        std::vector<KnightStatInfo_ServerData> stats;
+        double atk, hp;
+    };
+    for (const Case& c : {
+             Case{"no stats", {}, 0, 0},
+             Case{"an attack share of 0 shows no attack",
+                  {{70, 101, 500}, {70, 102, 0}, {70, 201, 80}, {70, 202, 50}},
+                  0,
+                  40},
+             Case{"a later entry replaces an earlier one", {{70, 101, 10}, {70, 101, 20}, {70, 102, 200}}, 40, 0},
+             Case{"unknown stats count for nothing", {{70, 9999, 7}, {70, 101, 10}, {70, 102, 100}}, 10, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        PlayerGetAllResponse player;
+        player.player = PlayerInfo_ServerData{};
+        player.player->player_uid = 7;
+        KnightGetAllResponse knight;
+        knight.knight_stat_list = c.stats;
+        OtherUserInfo info;
+        info.EquipInfo.push_back({1110, 1, 1, false});  // emptied by the build
+        BuildOtherUserInfo(info, player, knight);
+        EXPECT_DOUBLE_EQ(info.ATK, c.atk);
+        EXPECT_DOUBLE_EQ(info.HP, c.hp);
+        EXPECT_TRUE(info.EquipInfo.empty());
+        EXPECT_EQ(info.Uid, 7);
+    }
 }
 
 TEST_F(GlobalProfileTest, AnyNameIsShownLiterallyAndHarmlessly) {

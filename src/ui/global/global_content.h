@@ -40,8 +40,6 @@ public:
 
     /// Another player's profile: -1 does nothing, and so does a call before the content has loaded.
     static void ShowOtherPlayerInfo(int uid);
-    /// How long a profile lookup may wait for its replies before a new one may start.
-    static constexpr double kProfileWaitSeconds = 10;
 
     static void ShowPopup_Ok(const std::string& title, const std::string& content, std::function<void()> okAction);
     /// Keeps the custom OK-button fields that the last custom call left, with the custom look off.

@@ -94,9 +94,9 @@ bool MailManager::DeleteExpiredMail(std::vector<MailBoxInfo_ServerData>& box) {
 }
 
 void MailManager::CheckNeedRefreshMailList() {
-    if (!m_needRefreshMail) return;
+    // The server client belongs to the game; a manager without one (a lone dialog) asks nobody.
+    if (!m_needRefreshMail || !OrvServerManager::isAlive()) return;
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
-    if (!server) return;
     GlobalContent::VisibleBufferingUI(true);
     RefreshAllMail();
     m_needRefreshMail = false;
@@ -104,8 +104,8 @@ void MailManager::CheckNeedRefreshMailList() {
 }
 
 void MailManager::RefreshAllMail() {
+    if (!OrvServerManager::isAlive()) return;
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
-    if (!server) return;
     engine::Ref<MailManager> self(this);
     server->API_Mail_Get_AllRequest([self](MailGetAllResponse reply) {
         if (self) self->API_Mail_Get_AllResponse(reply);
@@ -123,9 +123,8 @@ void MailManager::API_Mail_Get_AllResponse(const MailGetAllResponse& reply) {
 
 void MailManager::RecvAllMail(bool shopBox) {
     if (m_benRecvMail || m_dontRecvMail.empty()) return;
-    if ((shopBox ? m_showShopMailBox : m_showNormalMailBox).empty()) return;
+    if ((shopBox ? m_showShopMailBox : m_showNormalMailBox).empty() || !OrvServerManager::isAlive()) return;
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
-    if (!server) return;
     m_allRecvList = shopBox ? std::vector<int>{1, 5} : std::vector<int>{2, 3, 4};
     m_mailbox_type = shopBox ? 1 : 0;
     m_benRecvMail = true;
@@ -136,9 +135,8 @@ void MailManager::RecvAllMail(bool shopBox) {
 }
 
 void MailManager::RecvMail(const MailBoxInfo_ServerData& mail) {
-    if (m_benRecvMail) return;
+    if (m_benRecvMail || !OrvServerManager::isAlive()) return;
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
-    if (!server) return;
     m_recvSelectMailBoxInfo = mail;
     m_benRecvMail = true;
     engine::Ref<MailManager> self(this);

@@ -96,7 +96,7 @@ TEST_F(DialogTest, HooksRunInOrderThroughLoadEnterExitAndUnload) {
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"Load"}));
     EXPECT_EQ(dialog.DialogName(), "GlobalEmergencyNoticeDialog");
     EXPECT_FALSE(dialog.dialogView->ActiveSelf()) << "hidden once loaded";
-    EXPECT_EQ(object->Parent(), manager.screenCanvasContent.GetIfAlive());
+    EXPECT_EQ(object->Parent(), manager.screenCanvasGlobalContent.GetIfAlive()) << "the layer its name gives";
     auto* loader = contents.Find("DialogTestContent")->GetComponent<ContentUILoader>();
     EXPECT_EQ(loader->CalculateLoadingProgress(), 1.0f);
 

@@ -30,7 +30,9 @@ VARNHOLT_COMPONENT(UIMailElement);
 namespace {
 
 const ItemData* Item(int id) {
-    return id != 0 && ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(id) : nullptr;
+    if (id == 0) return nullptr;
+    engine::Ref<ItemManager> items = ItemManager::Instance();
+    return items ? items->GetItemData(id) : nullptr;
 }
 
 }  // namespace
@@ -84,8 +86,8 @@ void UIMailElement::SetMailElement(const MailBoxInfo_ServerData& mail) {
     switch (mail.mailbox_type) {
         case 1:
         case 5: {
-            const ShopData* row = ShopManager::isAlive() ? ShopManager::Instance()->GetShopData(mail.shop_product_id)
-                                                         : nullptr;
+            engine::Ref<ShopManager> shop = ShopManager::Instance();
+            const ShopData* row = shop ? shop->GetShopData(mail.shop_product_id) : nullptr;
             if (!row) {
                 // A product the chart lost: say nothing wrong rather than keep the last mail's contents.
                 SetTexts(mail.title, mail.content);
@@ -110,14 +112,14 @@ void UIMailElement::SetMailElement(const MailBoxInfo_ServerData& mail) {
             break;
         case 3:
             SetTexts(mail.title, mail.content);
-            if (SkillDataManager::isAlive())
-                if (const SkillData* skill = SkillDataManager::Instance()->GetSkillData(mail.reward_group_id))
+            if (engine::Ref<SkillDataManager> skills = SkillDataManager::Instance())
+                if (const SkillData* skill = skills->GetSkillData(mail.reward_group_id))
                     SetSkillRewardIcon(skill, mail.reward_count, used++);
             break;
         case 4:
             SetTexts(mail.title, mail.content);
-            if (AllyDataManager::isAlive())
-                if (const AllyData* ally = AllyDataManager::Instance()->GetAllyData(mail.reward_group_id))
+            if (engine::Ref<AllyDataManager> allies = AllyDataManager::Instance())
+                if (const AllyData* ally = allies->GetAllyData(mail.reward_group_id))
                     SetAllyRewardIcon(ally, mail.reward_count, used++);
             break;
         default:
@@ -157,13 +159,13 @@ void UIMailElement::SetPackageRewardIcon(const ItemData* item, double amount, in
     if (!item) return;
     UIFarmChapterListPopupRewardIcon* icon = IconSlot(selectidx);
     if (!icon) return;
-    const engine::Sprite* sprite =
-        ItemManager::isAlive() ? ChartAtlasSpriteSource::EngineSprite(ItemManager::Instance()->GetItemSprite(item->ItemID))
-                               : nullptr;
+    engine::Ref<ItemManager> items = ItemManager::Instance();
+    const engine::Sprite* sprite = items ? ChartAtlasSpriteSource::EngineSprite(items->GetItemSprite(item->ItemID)) : nullptr;
     icon->SetIcon(sprite ? *sprite : engine::Sprite{},
                   Util::GetIconAmountText(static_cast<int>(item->ItemSortTypeName), amount));
-    if (item->LinkChart != LinkChart::Equip || !EquipDataManager::isAlive()) return;
-    if (const EquipData* equip = EquipDataManager::Instance()->GetEquipmentData(item->LinkID))
+    if (item->LinkChart != LinkChart::Equip) return;
+    engine::Ref<EquipDataManager> equips = EquipDataManager::Instance();
+    if (const EquipData* equip = equips ? equips->GetEquipmentData(item->LinkID) : nullptr)
         icon->SetRarityIcon(GlobalContent::GetGradeColor(equip->EquipRarityEnum), equip->EquipGradeString);
 }
 

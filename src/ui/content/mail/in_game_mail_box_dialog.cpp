@@ -107,8 +107,10 @@ bool InGameMailBoxDialog::AddMailBoxPool() {
 void InGameMailBoxDialog::RefreshMailList(MailBoxTapType mailBoxTapType) {
     static const std::vector<MailBoxInfo_ServerData> kNone;
     engine::Ref<MailManager> mail = MailManager::isAlive() ? MailManager::Instance() : engine::Ref<MailManager>();
-    const std::vector<MailBoxInfo_ServerData>& box =
-        !mail ? kNone : mailBoxTapType == MailBoxTapType::Normal ? mail->GetNormalMailBox() : mail->GetShopMailBox();
+    const std::vector<MailBoxInfo_ServerData>& box = !mail ? kNone
+                                                     : mailBoxTapType == MailBoxTapType::Normal
+                                                         ? mail->GetNormalMailBox()
+                                                         : mail->GetShopMailBox();
     if (engine::GameObject* empty = m_emptyMail.GetIfAlive()) empty->SetActive(box.empty());
     std::size_t shown = 0;
     for (; shown < box.size(); ++shown) {

@@ -74,8 +74,7 @@ private:
     bool m_bound = false;
 
     BOOST_DESCRIBE_CLASS(InGameMailBoxDialog, (IDialog),
-                         (m_exitBtn, m_mailTapDatas, m_mailRoot, uIMailElement_Obj, m_emptyMail, m_allRecvMail), (),
-                         ())
+                         (m_exitBtn, m_mailTapDatas, m_mailRoot, uIMailElement_Obj, m_emptyMail, m_allRecvMail), (), ())
 };
 
 }  // namespace Varnholt

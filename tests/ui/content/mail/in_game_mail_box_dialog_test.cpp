@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_F(MailBoxDialogTest, EachBoxListsItsMailAndARowShowsWhatItsKindHolds) {
-    mail->RefreshMailBox({Mail(1, 2, 202, 500), Mail(2, 3, 10001, 2), Mail(3, 4, 1, 3, 1767225600), Mail(4, 1),
-                          Mail(5, 5, 203, 20)});
+    mail->RefreshMailBox(
+        {Mail(1, 2, 202, 500), Mail(2, 3, 10001, 2), Mail(3, 4, 1, 3, 1767225600), Mail(4, 1), Mail(5, 5, 203, 20)});
     Open();
     ASSERT_EQ(dialog->CurrentTab(), MailBoxTapType::Normal);
     std::vector<UIMailElement*> rows = ShownRows();

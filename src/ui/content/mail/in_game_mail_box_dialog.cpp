@@ -75,7 +75,10 @@ void InGameMailBoxDialog::OnClick_ChangeMailTap(MailBoxTapType mailBoxTapType) {
         if (engine::GameObject* cover = tab.DisableObj.GetIfAlive()) cover->SetActive(!chosen);
         TabGroup::Dress(tab.TapBtn, tab.TapLabel, {}, chosen);
     }
-    if (mailBoxTapType != m_currentMailBoxTapType) RefreshMailList(mailBoxTapType);
+    if (mailBoxTapType != m_currentMailBoxTapType) {
+        RefreshMailList(mailBoxTapType);
+        if (engine::ScrollView* scroll = m_mailScroll.GetIfAlive()) scroll->SetVerticalPosition(1);
+    }
     m_currentMailBoxTapType = mailBoxTapType;
 }
 

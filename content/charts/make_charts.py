@@ -26,6 +26,7 @@ import growth_text  # noqa: E402
 import hud_text  # noqa: E402
 import equip_text  # noqa: E402
 import gacha_text  # noqa: E402
+import shop_text  # noqa: E402
 import settings_text  # noqa: E402
 import skill_text  # noqa: E402
 import dungeon_text  # noqa: E402
@@ -49,6 +50,7 @@ def generate():
     strings.add_all(settings_text.SETTINGS)
     strings.add_all(growth_text.GROWTH)
     strings.add_all(gacha_text.GACHA)
+    strings.add_all(shop_text.SHOP)
     strings.add_all(skill_text.SKILL)
     strings.add_all(dungeon_text.DUNGEON)
     strings.add_all(ad_text.ADS)

@@ -22,6 +22,7 @@ void AddAreas(RouteTable& routes) {
     AddDungeonArea(routes);
     AddChatArea(routes);
     AddAdBuffArea(routes);
+    AddShopArea(routes);
 }
 
 }  // namespace server

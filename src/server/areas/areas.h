@@ -21,5 +21,6 @@ void AddFarmArea(RouteTable& routes);
 void AddDungeonArea(RouteTable& routes);
 void AddChatArea(RouteTable& routes);
 void AddAdBuffArea(RouteTable& routes);
+void AddShopArea(RouteTable& routes);
 
 }  // namespace server

@@ -11,6 +11,7 @@
 #include "data/charts/ad_buff_local_chart.h"
 #include "engine/platform/temp_folder.h"
 #include "live/red_dot/red_dot_manager.h"
+#include "live/shop/shop_manager.h"
 #include "net/orv_server_manager.h"
 #include "net/records/live_records.h"
 #include "player/player_fixture.h"
@@ -133,12 +134,12 @@ TEST_F(AdBuffManagerTest, AReplyStartsTheBuffAndAnErrorChangesNothing) {
     EXPECT_EQ(AtkPer(), base + 20);
 }
 
-TEST_F(AdBuffManagerTest, TheAdFreeSwitchTakesTheBuffsBackReloadsTheStatsAndIgnoresLaterRecords) {
+TEST_F(AdBuffManagerTest, TheShopsAdFreeSwitchTakesTheBuffsBackReloadsTheStatsAndIgnoresLaterRecords) {
     const double base = AtkPer();
     buffs->SetBuffInfoList({Record(kAtk, 1, 900, 5000, 90000)});
     RedDotManager::Instance()->ShowRedDot(ContentDetailList::AdBuffHP);
-    Define::IsAdFree = true;
-    buffs->ChangeAdFreeMode();
+    ShopManager::Instance()->ChangeAdFree();
+    ASSERT_TRUE(Define::IsAdFree);
     EXPECT_EQ(AtkPer(), base) << "the client's contribution is gone";
     EXPECT_TRUE(State(kAtk).IsEnableBuff) << "the state is left as it was";
     EXPECT_FALSE(RedDotManager::Instance()->GetMyRedDotState(ContentDetailList::AdBuffHP));

@@ -23,6 +23,7 @@ void AddAreas(RouteTable& routes) {
     AddChatArea(routes);
     AddAdBuffArea(routes);
     AddShopArea(routes);
+    AddQuestArea(routes);
 }
 
 }  // namespace server

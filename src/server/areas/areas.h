@@ -20,6 +20,7 @@ void AddAllyArea(RouteTable& routes);
 void AddFarmArea(RouteTable& routes);
 void AddDungeonArea(RouteTable& routes);
 void AddChatArea(RouteTable& routes);
+void AddAdBuffArea(RouteTable& routes);
 void AddShopArea(RouteTable& routes);
 
 }  // namespace server

@@ -23,6 +23,7 @@ void AddAreas(RouteTable& routes) {
     AddChatArea(routes);
     AddAdBuffArea(routes);
     AddShopArea(routes);
+    AddMailArea(routes);
 }
 
 }  // namespace server

@@ -22,5 +22,6 @@ void AddDungeonArea(RouteTable& routes);
 void AddChatArea(RouteTable& routes);
 void AddAdBuffArea(RouteTable& routes);
 void AddShopArea(RouteTable& routes);
+void AddMailArea(RouteTable& routes);
 
 }  // namespace server

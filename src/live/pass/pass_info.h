@@ -2,19 +2,21 @@
 // What the pass service keeps of each pass kind: the chart's ladders with the player's claims on both
 // tracks, whether the second track is open, the end of the current period, and the progress count.
 
+#include <memory>
 #include <vector>
 
 #include "data/charts/live_rows.h"
+#include "live/shop/shop_product_info.h"
 
 namespace Varnholt {
-
-struct ShopProductInfo;
 
 /// One pass product's ladder of steps (the chart's PassDataList) and the player's state on it.
 struct PassListState {
     const PassDataList* chart = nullptr;
+    /// The shop chart's row of the second track's product; null when the shop chart lacks it.
+    const ShopData* shopData = nullptr;
     /// The shop product of the second track; null while the shop does not know it.
-    ShopProductInfo* PassProductInfo = nullptr;
+    std::shared_ptr<ShopProductInfo> PassProductInfo;
     int LastRecvID_Free = 0;
     const PassData* LastRecvID_Free_Data = nullptr;
     int LastRecvID_Pay = 0;
@@ -29,8 +31,11 @@ struct PassListState {
     int PassProductID() const { return chart ? chart->PassProductID : 0; }
     int MinPassID() const { return chart ? chart->MinPassID : 0; }
     const std::vector<const PassData*>& passDatas() const;
-    /// The cost kind of the second track's product; None without a product.
-    ProductCostTypeNameEnum CostKind() const;
+    /// The cost kind of the second track's product; None without a row.
+    ProductCostTypeNameEnum CostKind() const {
+        return shopData ? shopData->ProductCostTypeNameEnum : ProductCostTypeNameEnum::None;
+    }
+    bool IsAdPass() const { return CostKind() == ProductCostTypeNameEnum::Ad; }
 };
 
 /// One pass kind: every pass product that counts the same deed, and the player's count of it.

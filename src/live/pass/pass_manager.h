@@ -14,19 +14,21 @@
 #include "data/charts/live_rows.h"
 #include "engine/core/routine.h"
 #include "live/pass/pass_info.h"
+#include "live/red_dot/content_detail_list.h"
 #include "net/records/live_records.h"
 #include "player/chart_handle.h"
 
 namespace Varnholt {
 
 class PassLocalChart;
+class ShopLocalChart;
 
 class PassManager : public MonoSingleton<PassManager> {
 public:
     /// Merges the server's pass records; a record of a product the chart lacks is skipped.
     void RefreshPassInfo(const std::vector<PassInfo_ServerData>& list);
     /// Opens or closes the second track of every pass list of a pass product after a shop merge.
-    void RefreshPassProduct(const ShopProductInfo* product);
+    void RefreshPassProduct(const std::shared_ptr<ShopProductInfo>& product);
     /// Opens the ad tracks once the player is ad-free.
     void ChangeAdFreeMode();
     /// Sets a kind's progress; raises its badge when a step of an open track becomes claimable. Always
@@ -41,12 +43,14 @@ public:
     void RecvPassReward(const PassData* passData, bool isPaid);
     /// Claims every reached step of the product's pass up to AllRecvDataEnd; nothing for null, without
     /// AllRecvDataEnd, or while a claim is out.
-    void RecvPassRewardAll(const ShopProductInfo* product);
+    void RecvPassRewardAll(const std::shared_ptr<ShopProductInfo>& product);
     void API_Pass_Paid_Reward_ReceiveResponse(const PassRewardReceiveResponse& reply);
     void API_Pass_Free_Paid_Reward_Receive_AllResponse(const PassRewardReceiveResponse& reply,
                                                        const PassData* allRecvDataEnd);
     /// The once-a-second reset of passes whose period has ended.
     void RefreshPassState();
+    /// The badge of a pass kind's tab; None for a kind without one.
+    static ContentDetailList BadgeOf(QuestSubTypeNameEnum kind);
 
     const std::vector<std::unique_ptr<PassInfo>>& PassInfos() const { return m_passInfos_List; }
     bool IsClaimWaiting() const { return m_benRecvPassReward; }
@@ -62,13 +66,21 @@ private:
     engine::Routine PassStateRoutine();
     /// Makes the pass kinds from the chart, once the chart is there.
     void BuildPassInfos();
+    /// Looks up each pass list's shop product and whether its second track is open.
+    void ConnectShopProducts();
+    void SubscribeAdFree();
+    void UnsubscribeAdFree();
     PassListState* FindPassList(int shopProductId, PassInfo** owner);
     void Redraw();
     double ServerNow() const;
+    void ApplyClaimReply(const PassRewardReceiveResponse& reply);
+    void SendClaimReport(int productId, const std::vector<int>& tracks, int skipFlag, const std::vector<int>& stages,
+                         const std::vector<int>& rewardIds, const std::vector<int>& before);
 
     std::vector<std::unique_ptr<PassInfo>> m_passInfos_List;
     std::map<QuestSubTypeNameEnum, PassInfo*> m_passInfos_Dic;
     ChartHandle<PassLocalChart> m_passLocalChart;
+    ChartHandle<ShopLocalChart> m_shopLocalChart;
     Event::RefreshPassUIMsg refreshPassUIMsg;
     bool m_benRecvPassReward = false;
     const PassData* m_singleRewardPassData = nullptr;

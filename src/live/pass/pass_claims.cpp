@@ -158,7 +158,6 @@ void PassManager::ApplyClaimReply(const PassRewardReceiveResponse& reply) {
 void PassManager::SendClaimReport(int productId, const std::vector<int>& tracks, int skipFlag,
                                   const std::vector<int>& stages, const std::vector<int>& rewardIds,
                                   const std::vector<int>& before) {
-    if (!ThirdPartyLog::isAlive()) return;
     std::vector<int> after = Amounts(rewardIds);
     std::vector<int> gained;
     for (std::size_t i = 0; i < after.size() && i < before.size(); ++i)

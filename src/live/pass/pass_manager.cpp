@@ -124,7 +124,7 @@ void PassManager::RefreshPassInfo(const std::vector<PassInfo_ServerData>& list) 
             pass->LastRecvID_Pay = record.rewarded_paid_pass_id;
             pass->LastRecvID_Pay_Data = chart->GetPassData(record.rewarded_paid_pass_id);
             changed = true;
-            if (pass->IsAdPass() && ThirdPartyLog::isAlive()) ThirdPartyLog::Instance()->SendAdAttendanceEvent();
+            if (pass->IsAdPass()) ThirdPartyLog::Instance()->SendAdAttendanceEvent();
         }
         if (changed) AddOnce(refreshPassUIMsg.passInfos, info);
     }

@@ -18,6 +18,7 @@
 #include "app/singletons/mono_singleton.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "live/shop/shop_links.h"
 #include "live/shop/shop_messages.h"
 #include "live/shop/shop_product_info.h"
 #include "net/records/live_records.h"
@@ -29,6 +30,8 @@ namespace Varnholt {
 class ShopManager : public MonoSingleton<ShopManager> {
 public:
     using Product = std::shared_ptr<ShopProductInfo>;
+
+    ShopLinks links;
 
     /// Merges the server's purchase records into the products; records of unknown products are skipped.
     /// Sends RefreshStoreUIMsg with the products that changed, when there are any.
@@ -90,6 +93,8 @@ private:
     engine::Routine ShopStateRoutine();
     double ServerNow() const;
     void SendRefresh();
+    /// The wallet lists of a purchase reply, its mail, and the closing of the confirmation.
+    void ApplyPurchase(const ShopProductPurchaseResponse& reply);
 
     std::vector<Product> m_shopPackageDatas;
     std::vector<Product> m_shopGemDatas;

@@ -7,6 +7,7 @@
 #include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/table_manager.h"
+#include "live/ads/ad_buff_manager.h"
 #include "live/analytics/third_party_log.h"
 #include "live/chat/chat_data_manager.h"
 #include "live/chat/game_chat_manager.h"
@@ -109,6 +110,8 @@ void LoginHandOver::Run() {
     PlayerEnhanceDataManager::Instance()->SetLoginEnhanceDatas(server->knight_enhance_list);
     promo->InitPromoAbilitySlotInfo();
     promo->RefreshPromoAbility(server->knight_promo_ability_list);
+    // The running ad buffs add to the stats just set.
+    AdBuffManager::Instance()->SetBuffInfoList(server->buff_list);
 
     engine::Ref<GachaDataManager> gacha = GachaDataManager::Instance();
     gacha->RefreshGachaInfo(server->player_gacha_list);

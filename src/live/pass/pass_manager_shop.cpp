@@ -21,9 +21,15 @@ void PassManager::ConnectShopProducts() {
 }
 
 void PassManager::SubscribeAdFree() {
-    if (Define::IsAdFree || m_adFreeSubscribed) return;
     engine::Ref<ShopManager> shop = ShopManager::Instance();
     if (!shop) return;
+    // The shop's merge hands over each pass product whose purchase state changed.
+    engine::Ref<PassManager> self(this);
+    shop->links.RefreshPassProduct = [self](const ShopProductInfo* product) {
+        if (!self || !product || !ShopManager::isAlive()) return;
+        self->RefreshPassProduct(ShopManager::Instance()->GetShopProductInfo(product->ShopData.ShopProductID));
+    };
+    if (Define::IsAdFree || m_adFreeSubscribed) return;
     m_adFreeSubscribed = shop->AdFreeChange.Add(this, &PassManager::ChangeAdFreeMode);
 }
 

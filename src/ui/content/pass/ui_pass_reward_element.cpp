@@ -7,9 +7,9 @@
 #include "data/chart_atlas_sprite_source.h"
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
+#include "live/ads/app_lovin_manager.h"
 #include "live/pass/pass_manager.h"
 #include "player/item_manager.h"
-#include "ui/content/pass/pass_reward_ad.h"
 #include "ui/global/global_content.h"
 
 namespace Varnholt {
@@ -110,9 +110,10 @@ void UIPassRewardIconElement::OnClick_Btn() {
     std::function<void(bool)> claim = m_onClickBtn;
     bool isPay = m_isPay;
     if (m_isAD && !Define::IsAdFree) {
-        PlayPassRewardAd([claim, isPay] {
-            if (claim) claim(isPay);
-        });
+        if (engine::Ref<AppLovinManager> ads = AppLovinManager::Instance())
+            ads->ShowRewardedAd([claim, isPay] {
+                if (claim) claim(isPay);
+            });
         return;
     }
     if (claim) claim(isPay);

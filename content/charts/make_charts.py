@@ -29,6 +29,7 @@ import gacha_text  # noqa: E402
 import settings_text  # noqa: E402
 import skill_text  # noqa: E402
 import dungeon_text  # noqa: E402
+import pass_text  # noqa: E402
 import ad_text  # noqa: E402
 
 STRING_CHART = "Localstring"
@@ -51,6 +52,7 @@ def generate():
     strings.add_all(gacha_text.GACHA)
     strings.add_all(skill_text.SKILL)
     strings.add_all(dungeon_text.DUNGEON)
+    strings.add_all(pass_text.PASS)
     strings.add_all(ad_text.ADS)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID

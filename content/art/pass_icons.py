@@ -55,13 +55,16 @@ def tab_signs():
     b += '<path d="M22 13 L22 51" stroke="#c8a46a" stroke-width="3" stroke-linecap="round"/>'
     b += outlined("M24 15 L46 20 L38 27 L46 34 L24 36 Z", "#ffd54a", "#e8b430")
     svg("Pass_Tab_BestStageUpdate", 64, 64, b)
-    # Hunting: a sword over a skull's brow.
+    # Hunting: a horned monster's head with a sword behind it.
     b = disc("#2a1f4a", "#a65be8")
-    b += outlined("M20 30 C20 20 44 20 44 30 C44 38 40 40 40 44 L24 44 C24 40 20 38 20 30 Z", "#e8e4f4", "#bdb6d6")
-    b += '<circle cx="27" cy="31" r="3.6" fill="#0b1430"/><circle cx="37" cy="31" r="3.6" fill="#0b1430"/>'
-    b += '<path d="M28 44 L28 48 M32 44 L32 48 M36 44 L36 48" stroke="#0b1430" stroke-width="2.5"/>'
-    b += '<path d="M16 50 L46 16" stroke="#0b1430" stroke-width="6" stroke-linecap="round"/>'
-    b += '<path d="M16 50 L46 16" stroke="#dfe6f0" stroke-width="3" stroke-linecap="round"/>'
+    b += '<path d="M14 50 L50 14" stroke="#0b1430" stroke-width="7" stroke-linecap="round"/>'
+    b += '<path d="M14 50 L50 14" stroke="#dfe6f0" stroke-width="3.5" stroke-linecap="round"/>'
+    b += '<path d="M12 52 L20 44 M16 40 L24 48" stroke="#0b1430" stroke-width="5" stroke-linecap="round"/>'
+    b += '<path d="M12 52 L20 44 M16 40 L24 48" stroke="#c8a46a" stroke-width="2.5" stroke-linecap="round"/>'
+    b += outlined("M20 22 L25 30 L39 30 L44 22 L44 40 C44 48 20 48 20 40 Z", "#7ad86a", "#4fae44")
+    b += '<circle cx="27" cy="37" r="3.2" fill="#0b1430"/><circle cx="37" cy="37" r="3.2" fill="#0b1430"/>'
+    b += '<circle cx="28" cy="36" r="1.1" fill="#ffffff"/><circle cx="38" cy="36" r="1.1" fill="#ffffff"/>'
+    b += '<path d="M28 43 L30 41 L32 43 L34 41 L36 43" fill="none" stroke="#0b1430" stroke-width="2"/>'
     svg("Pass_Tab_MonsterClear", 64, 64, b)
 
 

@@ -2,6 +2,8 @@
 
 #include "ui/content/pass/in_game_pass_dialog.h"
 
+#include <fmt/format.h>
+
 #include "app/define.h"
 #include "app/util/number_text.h"
 #include "data/chart_atlas_sprite_source.h"
@@ -143,6 +145,7 @@ void InGamePassDialog::SetStepButtons(int count, int step, const PassListState* 
                                  ? templates->InstantiateAs<UINumberCallBackBtn>(m_passGroupStepBtn, &root->Owner())
                                  : nullptr;
                 if (!made) continue;  // a failed copy leaves that step without a button
+                made->Owner().SetName(fmt::format("Step_{}", k + 1));
                 made->Init([self](int number) {
                     if (self) self->OnClick_PassGroupStepBtn(number);
                 });
@@ -182,6 +185,8 @@ void InGamePassDialog::SetPassReward(const PassListState& step) {
                              : nullptr;
             if (!made) continue;  // a copy without the row component is skipped
             made->Init();
+            // Named by place, so that a played test tells the rows apart.
+            made->Owner().SetName(fmt::format("PassRow_{}", m_uIPassRewardElement_List.size() + 1));
             m_uIPassRewardElement_List.emplace_back(made);
         }
         if (UIPassRewardElement* element = m_uIPassRewardElement_List[index].GetIfAlive()) {

@@ -31,6 +31,7 @@ import skill_text  # noqa: E402
 import dungeon_text  # noqa: E402
 import pass_text  # noqa: E402
 import ad_text  # noqa: E402
+import quest_text  # noqa: E402
 
 STRING_CHART = "Localstring"
 CHART_NAMES = [
@@ -54,6 +55,7 @@ def generate():
     strings.add_all(dungeon_text.DUNGEON)
     strings.add_all(pass_text.PASS)
     strings.add_all(ad_text.ADS)
+    strings.add_all(quest_text.QUEST)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))

@@ -14,6 +14,8 @@
 #include "live/chat/chat_data_manager.h"
 #include "live/chat/game_chat_manager.h"
 #include "live/pass/pass_manager.h"
+#include "live/quest/connect_quests.h"
+#include "live/quest/quest_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/decks/connect_decks.h"
@@ -130,6 +132,14 @@ void LoginHandOver::Run() {
     gacha->RefreshGachaInfo(server->player_gacha_list);
     for (const PlayerGachaRewardInfo_ServerData& entry : server->player_gacha_reward_list)
         gacha->AddPlayerGachaRewardInfo(entry);
+
+    // The quests last, so that the pass counts they feed find the pass service ready.
+    ConnectQuests();
+    engine::Ref<QuestManager> quests = QuestManager::Instance();
+    quests->links.setPassCount = [](QuestSubTypeNameEnum kind, int count) {
+        if (engine::Ref<PassManager> pass = PassManager::Instance()) pass->SetPassCount(kind, count);
+    };
+    quests->InitQuestData(server->quest_list);
 
     // The block list before the chat connects, so that no blocked player's line slips through.
     ChatDataManager::Instance()->RefreshChatBlockData(server->player_chat_block_list);

@@ -22,6 +22,7 @@ void AddAreas(RouteTable& routes) {
     AddDungeonArea(routes);
     AddChatArea(routes);
     AddPassArea(routes);
+    AddQuestArea(routes);
 }
 
 }  // namespace server

@@ -21,5 +21,6 @@ void AddFarmArea(RouteTable& routes);
 void AddDungeonArea(RouteTable& routes);
 void AddChatArea(RouteTable& routes);
 void AddPassArea(RouteTable& routes);
+void AddQuestArea(RouteTable& routes);
 
 }  // namespace server

@@ -21,10 +21,10 @@ VARNHOLT_COMPONENT(InGameContent);
 namespace {
 constexpr std::string_view kLoadingBackdrop = "LoginDialog";
 // The HUD dialogs that stay open for the whole run; opened by name, since battle code knows no dialog type.
-// In the order the battle opens them: the hero summary, the ad buffs and the main menu, then the drop feed
-// and the banners.
-constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "AdBuffDialog", "InGamePlayMenuDialog",
-                                            "DungeonPharmingDialog", "DungeonNoticeDialog"};
+// In the order the battle opens them: the hero summary, the ad buffs, the main menu and the quest panel, then
+// the drop feed and the banners.
+constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog",  "AdBuffDialog",          "InGamePlayMenuDialog",
+                                            "InGameQuestDialog", "DungeonPharmingDialog", "DungeonNoticeDialog"};
 }  // namespace
 
 void InGameContent::OnLoadComplete() {

@@ -24,6 +24,8 @@ void AddAreas(RouteTable& routes) {
     AddAdBuffArea(routes);
     AddShopArea(routes);
     AddMailArea(routes);
+    AddPassArea(routes);
+    AddQuestArea(routes);
 }
 
 }  // namespace server

@@ -23,5 +23,7 @@ void AddChatArea(RouteTable& routes);
 void AddAdBuffArea(RouteTable& routes);
 void AddShopArea(RouteTable& routes);
 void AddMailArea(RouteTable& routes);
+void AddPassArea(RouteTable& routes);
+void AddQuestArea(RouteTable& routes);
 
 }  // namespace server

@@ -1,6 +1,8 @@
 // The knight's stats, payments and level climb.
 
 #include "server/rules/knight_growth.h"
+#include "server/rules/account_rules.h"
+#include "server/rules/quest_rules.h"
 
 #include <cmath>
 #include <limits>
@@ -86,6 +88,7 @@ double Pay(RequestContext& context, int playerUid, int itemId, double price) {
     double held = context.players.Amount(playerUid, itemId);
     if (held < price) throw Refusal(ErrorCode::NotEnoughGoods, "the wallet cannot pay the price");
     context.players.SetAmount(playerUid, itemId, held - price);
+    if (itemId == kFreeGem || itemId == kPaidGem) CountQuest(context, playerUid, QuestSubTypeNameEnum::SpendGem, price);
     return context.players.Amount(playerUid, itemId);
 }
 
@@ -104,6 +107,8 @@ void GainExp(RequestContext& context, KnightInfo_ServerData& knight, double exp,
         for (int level = knight.char_level + 1; level <= climb.level; ++level)
             if (const CharLvData* row = levels->GetLevelData(level); row && row->RewardItemCount > 0)
                 rewards[row->RewardItemID] += row->RewardItemCount;
+        if (climb.level > knight.char_level)
+            CountQuest(context, knight.player_uid, QuestSubTypeNameEnum::CharLevelUp, climb.level - knight.char_level);
         knight.char_level = climb.level;
         for (const auto& [itemId, count] : rewards) {
             double amount = context.players.Amount(knight.player_uid, itemId) + count;

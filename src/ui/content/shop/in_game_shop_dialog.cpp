@@ -2,6 +2,8 @@
 
 #include "ui/content/shop/in_game_shop_dialog.h"
 
+#include <fmt/format.h>
+
 #include "app/define.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
@@ -57,6 +59,7 @@ void InGameShopDialog::InitProductUI(const std::vector<std::shared_ptr<ShopProdu
         if (!product || m_shopProductList.count(product.get())) continue;
         auto* element = loader->InstantiateAs<UIShopProductElement>(card, parent);
         if (!element) continue;
+        element->Owner().SetName(fmt::format("ShopProduct_{}", product->ShopData.ShopProductID));
         element->Init([this](const std::shared_ptr<ShopProductInfo>& bought) { OnClick_BuyProduct(bought); });
         element->SetShopProductData(product);
         m_shopProductList.emplace(product.get(), engine::Ref<UIShopProductElement>(element));

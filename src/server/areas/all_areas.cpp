@@ -23,6 +23,8 @@ void AddAreas(RouteTable& routes) {
     AddChatArea(routes);
     AddAdBuffArea(routes);
     AddShopArea(routes);
+    AddMailArea(routes);
+    AddPassArea(routes);
     AddQuestArea(routes);
 }
 

@@ -22,6 +22,8 @@ void AddDungeonArea(RouteTable& routes);
 void AddChatArea(RouteTable& routes);
 void AddAdBuffArea(RouteTable& routes);
 void AddShopArea(RouteTable& routes);
+void AddMailArea(RouteTable& routes);
+void AddPassArea(RouteTable& routes);
 void AddQuestArea(RouteTable& routes);
 
 }  // namespace server

@@ -13,6 +13,7 @@
 #include "live/ads/fake_ad_service.h"
 #include "net/orv_server_manager.h"
 #include "net/records/live_records.h"
+#include "player/player_data_manager.h"
 #include "ui/framework/global_content_fixture.h"
 #include "ui/framework/shipped_charts.h"
 
@@ -25,16 +26,18 @@ class AdBuffDialogTest : public GlobalContentFixture {
 protected:
     AdBuffDialogTest() {
         RegisterShippedCharts(*app);
+        PlayerDataManager::Instance();  // the stat rows that pick a buff's badge and colours
         OrvServerManager::Instance()->SetServerTimeStamp(std::to_string(kNow));
         buffs = AdBuffManager::Instance().GetIfAlive();
         buffs->sendBuffAdSet = [this](int id, AdBuffManager::Sender<BuffAdSetResponse>) { sent.push_back(id); };
-        AppLovinManager::SetServiceFactory(*app, [this](engine::Application&) {
-            return std::make_unique<FakeAdService>(ads);
-        });
+        AppLovinManager::SetServiceFactory(
+            *app, [this](engine::Application&) { return std::make_unique<FakeAdService>(ads); });
         manager->Load("AdBuffDialog", "InGameContent",
                       [&](engine::GameObject& made) { dialog = made.GetComponent<AdBuffDialog>(); });
         for (int i = 0; i < 30 && !dialog; ++i) Frames(1);
-        if (dialog) EXPECT_TRUE(dialog->Load());
+        if (dialog) {
+            EXPECT_TRUE(dialog->Load());
+        }
     }
     ~AdBuffDialogTest() override { Define::Reset(); }
 
@@ -44,7 +47,7 @@ protected:
         buffs->SetBuffInfoList({{1, FirstBuff(), count, adEnd, buffEnd, kNow + 50000}});
     }
     UIAdBuffPopupElement& Row() { return *dialog->Row(FirstBuff()); }
-    static bool Shown(const engine::Component& part) { return part.Owner().ActiveInHierarchy(); }
+    static bool Shown(const engine::Component& part) { return part.Owner().ActiveSelf(); }
 
     AdBuffManager* buffs = nullptr;
     std::shared_ptr<FakeAdService::State> ads = std::make_shared<FakeAdService::State>();
@@ -54,6 +57,7 @@ protected:
 
 TEST_F(AdBuffDialogTest, EachBuffHasAnIconWithItsBadgeAndARow) {
     ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(buffs->GetBuffList().size(), 4u);
     for (const auto& state : buffs->GetBuffList()) {
         ASSERT_NE(dialog->Icon(state->CurrentData->BuffID), nullptr);
         ASSERT_NE(dialog->Row(state->CurrentData->BuffID), nullptr);
@@ -71,7 +75,9 @@ TEST_F(AdBuffDialogTest, TimesReadSecondsBelowAMinuteAndWholeMinutesFromThere) {
         EXPECT_EQ(Row().m_buffRemainTime->Text(), text) << left;
         EXPECT_EQ(Row().m_adRemainTime->Text(), text) << "the wait for the next ad, " << left;
         // The icon redraws when the buff turns on and then on each tick.
-        if (left == 59.0) EXPECT_EQ(dialog->Icon(FirstBuff())->m_buffRemainTime->Text(), text);
+        if (left == 59.0) {
+            EXPECT_EQ(dialog->Icon(FirstBuff())->m_buffRemainTime->Text(), text);
+        }
         EXPECT_FALSE(Shown(*Row().m_buffRemainCounts));
     }
 }

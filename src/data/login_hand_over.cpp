@@ -13,6 +13,7 @@
 #include "live/analytics/third_party_log.h"
 #include "live/chat/chat_data_manager.h"
 #include "live/chat/game_chat_manager.h"
+#include "live/mail/mail_manager.h"
 #include "live/pass/pass_manager.h"
 #include "live/quest/connect_quests.h"
 #include "live/quest/quest_manager.h"
@@ -144,6 +145,8 @@ void LoginHandOver::Run() {
     // The block list before the chat connects, so that no blocked player's line slips through.
     ChatDataManager::Instance()->RefreshChatBlockData(server->player_chat_block_list);
     GameChatManager::Instance()->InitGameChat();
+    // The mail; the manager's first pass a second later asks the server again.
+    MailManager::Instance()->RefreshMailBox(server->mailbox_list);
 
     // The passes: the server's records, then the three counts the snapshot holds.
     engine::Ref<PassManager> pass = PassManager::Instance();

@@ -7,6 +7,7 @@
 #include "data/charts/ad_buff_local_chart.h"
 #include "live/analytics/third_party_log.h"
 #include "live/red_dot/red_dot_manager.h"
+#include "live/shop/shop_manager.h"
 #include "net/orv_server_manager.h"
 #include "net/records/live_records.h"
 #include "player/player_data_manager.h"
@@ -40,9 +41,13 @@ void AdBuffManager::Init() {
     BuildStates();
     m_tick.Stop();
     m_tick = StartRoutine(Tick());
+    if (!Define::IsAdFree) ShopManager::Instance()->AdFreeChange.Add(this, &AdBuffManager::ChangeAdFreeMode);
 }
 
-void AdBuffManager::Release() { m_tick.Stop(); }
+void AdBuffManager::Release() {
+    m_tick.Stop();
+    if (ShopManager::isAlive()) ShopManager::Instance()->AdFreeChange.Remove(this, &AdBuffManager::ChangeAdFreeMode);
+}
 
 void AdBuffManager::BuildStates() {
     // A manager made before the charts are loaded makes its states on the first use after.
@@ -180,6 +185,7 @@ void AdBuffManager::ChangeAdFreeMode() {
         }
     if (RedDotManager::isAlive())
         for (ContentDetailList badge : kBadges) RedDotManager::Instance()->HideRedDot(badge);
+    if (ShopManager::isAlive()) ShopManager::Instance()->AdFreeChange.Remove(this, &AdBuffManager::ChangeAdFreeMode);
 }
 
 void AdBuffManager::API_Knight_Get_AllResponse(const KnightGetAllResponse& reply) {

@@ -21,6 +21,9 @@ void AddAreas(RouteTable& routes) {
     AddFarmArea(routes);
     AddDungeonArea(routes);
     AddChatArea(routes);
+    AddAdBuffArea(routes);
+    AddShopArea(routes);
+    AddMailArea(routes);
     AddPassArea(routes);
     AddQuestArea(routes);
 }

@@ -7,6 +7,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "live/ads/ad_buff_manager.h"
+#include "live/shop/shop_manager.h"
 #include "player/player_data_manager.h"
 
 namespace Varnholt {
@@ -122,8 +123,6 @@ void AdBuffDialog::OnClick_ExitAdBuffPopup() {
     m_backKey.Release();
 }
 
-void AdBuffDialog::OnClick_AdRemove() {
-    base::Log("AdBuffDialog: the ad-free product is bought from here once the shop exists");
-}
+void AdBuffDialog::OnClick_AdRemove() { ShopManager::Instance()->BuyAdFreeProduct(); }
 
 }  // namespace Varnholt

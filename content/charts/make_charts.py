@@ -29,6 +29,7 @@ import gacha_text  # noqa: E402
 import settings_text  # noqa: E402
 import skill_text  # noqa: E402
 import dungeon_text  # noqa: E402
+import mail_text  # noqa: E402
 
 STRING_CHART = "Localstring"
 CHART_NAMES = [
@@ -50,6 +51,7 @@ def generate():
     strings.add_all(gacha_text.GACHA)
     strings.add_all(skill_text.SKILL)
     strings.add_all(dungeon_text.DUNGEON)
+    strings.add_all(mail_text.MAIL)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))

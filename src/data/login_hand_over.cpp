@@ -10,6 +10,7 @@
 #include "live/analytics/third_party_log.h"
 #include "live/chat/chat_data_manager.h"
 #include "live/chat/game_chat_manager.h"
+#include "live/mail/mail_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/decks/connect_decks.h"
@@ -118,6 +119,8 @@ void LoginHandOver::Run() {
     // The block list before the chat connects, so that no blocked player's line slips through.
     ChatDataManager::Instance()->RefreshChatBlockData(server->player_chat_block_list);
     GameChatManager::Instance()->InitGameChat();
+    // The mail; the manager's first pass a second later asks the server again.
+    MailManager::Instance()->RefreshMailBox(server->mailbox_list);
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();
 }

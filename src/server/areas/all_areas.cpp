@@ -21,6 +21,7 @@ void AddAreas(RouteTable& routes) {
     AddFarmArea(routes);
     AddDungeonArea(routes);
     AddChatArea(routes);
+    AddMailArea(routes);
 }
 
 }  // namespace server

@@ -20,5 +20,6 @@ void AddAllyArea(RouteTable& routes);
 void AddFarmArea(RouteTable& routes);
 void AddDungeonArea(RouteTable& routes);
 void AddChatArea(RouteTable& routes);
+void AddMailArea(RouteTable& routes);
 
 }  // namespace server

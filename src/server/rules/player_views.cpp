@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "server/rules/mail_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -61,9 +62,8 @@ LoginSnapshot Snapshot(RequestContext& context, int playerUid, int charUid) {
         s.knight_enhance_list = t.enhances.Select(db, charUid);
         s.knight_promo_ability_list = t.promoAbilities.Select(db, charUid);
     }
-    // Only mail that is still to be received and has not expired; 0 never expires.
-    s.mailbox_list = t.mails.Select(
-        db, playerUid, "AND is_received = 0 AND (expired_timestamp = 0 OR expired_timestamp > ?)", {context.now});
+    // Only mail that is still to be received and has not expired.
+    s.mailbox_list = WaitingMail(context, playerUid);
     // Only products really bought.
     s.shop_product_list = t.shopProducts.Select(db, playerUid, "AND purchase_accumulate_count > 0");
     return s;

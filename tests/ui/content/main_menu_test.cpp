@@ -83,7 +83,7 @@ TEST_F(MainMenuTest, QuestOnlySendsItsMessageAndEntriesWithoutADialogStayInert) 
     for (BottomMenuID id : {BottomMenuID::Quest, BottomMenuID::None, static_cast<BottomMenuID>(42)})
         Menu().ShowBottomDialog(id);
     EXPECT_EQ(quests, 1);
-    EXPECT_EQ(Entries(), base);
+    EXPECT_EQ(Entries(), base + 1) << "the quest list holds its own close; the other entries push nothing";
     EXPECT_EQ(BottomMenuDialogName(BottomMenuID::Setting), "GlobalSettingDialog");
     EXPECT_EQ(BottomMenuDialogName(static_cast<BottomMenuID>(-1)), "");
     EXPECT_EQ(Menu().ButtonOf(BottomMenuID::Equipment)->MenuID, BottomMenuID::Equipment);

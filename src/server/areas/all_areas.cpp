@@ -21,6 +21,10 @@ void AddAreas(RouteTable& routes) {
     AddFarmArea(routes);
     AddDungeonArea(routes);
     AddChatArea(routes);
+    AddAdBuffArea(routes);
+    AddShopArea(routes);
+    AddMailArea(routes);
+    AddPassArea(routes);
     AddQuestArea(routes);
 }
 

@@ -13,6 +13,7 @@
 #include "player/rules/level_climb.h"
 #include "player/rules/stat_rules.h"
 #include "server/core/server_error.h"
+#include "server/rules/ad_buff_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -64,6 +65,7 @@ std::vector<KnightStatInfo_ServerData> RecomputeStats(RequestContext& context, c
         for (const EquipCollectionInfo_ServerData& set : t.equipSets.Select(context.db, knight.player_uid))
             if (const EquipSetData* row = chart->GetEquipmentSetData(set.equip_set_type))
                 parts[row->EquipSetStatID].push_back(EquipSetStatValueAt(*row, set.equip_set_level));
+    AdFreeBuffParts(context, knight.player_uid, parts);
 
     std::vector<KnightStatInfo_ServerData> changed;
     for (const CharStatData* row : stats->GetPlayerStatList()) {

@@ -7,6 +7,7 @@
 //   GlobalContent::VisibleNetWorkBufferingUI(true);   // up while this or the general source is on
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "ui/global/global_look_data.h"
 
 namespace Varnholt {
+
+struct ShopProductInfo;
 
 class GlobalContent : public IContent {
 public:
@@ -62,6 +65,9 @@ public:
                                  const std::vector<AllyResponseInfo_ServerData>& allies, const std::string& title);
     /// The sound of a reward popup.
     static constexpr std::string_view kRewardSound = "Collect Item";
+
+    /// Opens the purchase confirmation for a product (the shop's step before a purchase).
+    static void ShowGlobalPurchaseConfirm(const std::shared_ptr<ShopProductInfo>& product);
 
     /// `visible` names the game view after the fade: true uncovers it, false covers it.
     static void DoFade(bool visible, float duration);

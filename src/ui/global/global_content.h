@@ -22,11 +22,8 @@
 
 namespace Varnholt {
 
-<<<<<<< HEAD
 class GlobalProfileLookup;
-=======
 struct ShopProductInfo;
->>>>>>> mail
 
 class GlobalContent : public IContent {
 public:

@@ -41,11 +41,8 @@ struct GlobalContentState {
     Event::DoFadeMsg m_fadeMsg;
     Event::DoDungeonFadeMsg m_dungeonFadeMsg;
     Event::GlobalRewardPopupMsg m_globalRewardPopupMsg;
-<<<<<<< HEAD
     Event::ShowOtherPlayerInfoMsg m_showOtherPlayerInfoMsg;
-=======
     Event::GlobalPurchaseConfirmPopupMsg m_globalPurchaseConfirmPopupMsg;
->>>>>>> mail
 
     bool showBufferingUI = false;
     bool showNetWorkBufferingUI = false;

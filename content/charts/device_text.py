@@ -1,6 +1,6 @@
 """Texts that ship with the app, for everything shown before the game data is downloaded: the title, consent,
-sign-in, loading, the nickname rules, maintenance, updates and network trouble; and the list of blocked chat
-players, which the global popups hold from the start."""
+sign-in, loading, the nickname rules, maintenance, updates and network trouble; and another player's profile and
+the list of blocked chat players, which the global popups hold from the start."""
 
 DEVICE = {
     "Common_UI_GameTitle": ("바른홀트", "Varnholt", "ヴァルンホルト", "瓦恩霍特", "Varnholt"),
@@ -8,6 +8,20 @@ DEVICE = {
     "Chat_UI_Unblock": ("차단 해제", "Unblock", "解除", "解除封鎖", "Desbloquear"),
     "Chat_UI_NoBlocked": ("차단한 플레이어가 없습니다.", "You have blocked no one.", "ブロックしたプレイヤーはいません。",
                           "沒有封鎖的玩家。", "Você não bloqueou ninguém."),
+    "Profile_UI_Title": ("기사 정보", "Knight's profile", "騎士の情報", "騎士資訊", "Perfil do cavaleiro"),
+    "Profile_UI_Attack": ("공격력", "Attack", "攻撃力", "攻擊力", "Ataque"),
+    "Profile_UI_Health": ("체력", "Health", "体力", "生命值", "Vida"),
+    "Profile_UI_Equipment": ("장착 장비", "Equipment worn", "装備中", "穿戴裝備", "Equipamento"),
+    "Profile_UI_Skills": ("스킬", "Skills", "スキル", "技能", "Habilidades"),
+    "Profile_UI_Allies": ("동료", "Allies", "仲間", "夥伴", "Aliados"),
+    "Profile_UI_NoEquipment": ("장착한 장비가 없습니다.", "Wears no equipment.", "装備していません。", "沒有穿戴裝備。",
+                               "Sem equipamento."),
+    "Profile_UI_NoSkills": ("장착한 스킬이 없습니다.", "No skills in the deck.", "スキルをセットしていません。",
+                            "沒有裝備技能。", "Nenhuma habilidade no deck."),
+    "Profile_UI_NoAllies": ("함께하는 동료가 없습니다.", "No allies in the deck.", "仲間をセットしていません。",
+                            "沒有上陣夥伴。", "Nenhum aliado no deck."),
+    "Profile_UI_Block": ("차단", "Block", "ブロック", "封鎖", "Bloquear"),
+    "Profile_UI_Report": ("신고", "Report", "通報", "檢舉", "Denunciar"),
     "Common_UI_OK": ("확인", "OK", "OK", "確定", "OK"),
     "Common_UI_Cancel": ("취소", "Cancel", "キャンセル", "取消", "Cancelar"),
     "Common_UI_Close": ("닫기", "Close", "閉じる", "關閉", "Fechar"),

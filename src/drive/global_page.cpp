@@ -116,6 +116,7 @@ void GlobalPage::Wire(engine::GameObject& page) {
                                    Binding{"Sheet/Feedback/Frame/Content/AdminNotice", &GlobalPage::OnAdminNotice},
                                    Binding{"Sheet/Feedback/Frame/Content/Fade", &GlobalPage::OnFade},
                                    Binding{"Sheet/Feedback/Frame/Content/DungeonFade", &GlobalPage::OnDungeonFade},
+                                   Binding{"Sheet/Feedback/Frame/Content/Profile", &GlobalPage::OnProfile},
                                    Binding{"Sheet/Overlays/Frame/Content/Busy", &GlobalPage::OnBusy},
                                    Binding{"Sheet/Overlays/Frame/Content/Lock", &GlobalPage::OnLock},
                                    Binding{"Sheet/Sound/Frame/Content/Music", &GlobalPage::OnMusic},

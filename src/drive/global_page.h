@@ -64,6 +64,7 @@ private:
     void OnRewardKinds();
     void OnRewardMany();
     void OnGainWallet();
+    void OnProfile();
     void ShowExitGame(bool shown);
     /// Refreshes the sound lines when what plays has changed.
     void ShowSound();

@@ -1,12 +1,14 @@
-// The global page's rewards and wallet: the shipped charts and strings loaded into the table registry, so
-// that reward icons find their rows and pictures and the panel's texts their language, and the buttons
-// that raise rewards of every kind and change the wallet that the page's currency icons follow.
+// The global page's rewards, wallet and profile: the shipped charts and strings loaded into the table
+// registry, so that reward icons and cards find their rows and pictures and the panels' texts their
+// language; the buttons that raise rewards of every kind and change the wallet that the page's currency
+// icons follow; and a full profile of another player.
 
 #include <map>
 #include <memory>
 
 #include "app/assets/asset_bundle_manager.h"
 #include "app/define.h"
+#include "app/messages/profile_messages.h"
 #include "base/log.h"
 #include "base/zip_archive.h"
 #include "data/animation/animation_table_asset.h"
@@ -125,6 +127,21 @@ void GlobalPage::OnGainWallet() {
     if (!player) return;
     player->SetGoodsAmount(202, std::max(0.0, player->GetGoodsAmount(202)) + 2500);
     player->SetGoodsAmount(201, std::max(0.0, player->GetGoodsAmount(201)) + 300);
+}
+
+void GlobalPage::OnProfile() {
+    // As the lookup builds it from a player with every slot of the first decks filled; the name's markup shows.
+    Event::ShowOtherPlayerInfoMsg msg;
+    OtherUserInfo& user = msg.userInfo;
+    user.Uid = 77;
+    user.Name = "<#FF4040FF>Rook</color>";
+    user.ATK = 1234567;
+    user.HP = 98765432;
+    int level = 1;
+    for (int id : {1110, 2230, 3330, 4430, 5530, 6630}) user.EquipInfo.push_back({id, 1, level++ * 7, false});
+    for (int id : {10013, 10021, 10009, 10001, 10017, 10024}) user.SkillInfo.push_back({id, 1, level++});
+    for (int id : {1, 3, 5, 7, 9}) user.AllyInfo.push_back({id, 1, 0, 0, level++});
+    App().GetBus().Send(msg);
 }
 
 bool GlobalPage::LoadAnimationTables() {

@@ -64,6 +64,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"player", 3, 3, "NAME CHANNEL TEXT", true, &ScenarioRunner::DoPlayer},
         {"operator", 2, 2, "notice|admin TEXT", true, &ScenarioRunner::DoOperator},
+        {"mail", 3, 6, "KIND ID|PRODUCT/ITEM COUNT [EXPIRES_IN] [TITLE] [TEXT]", true, &ScenarioRunner::DoMail},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
         {"keyup", 1, 1, "NAME", true, &ScenarioRunner::DoKeyUp},
         {"wait", 1, 1, "SECONDS", true, &ScenarioRunner::DoWait},

@@ -94,6 +94,7 @@ private:
     Outcome DoDelay(const Args& args);
     Outcome DoPlayer(const Args& args);
     Outcome DoOperator(const Args& args);
+    Outcome DoMail(const Args& args);
     bool Held(const engine::HttpRequest& request);
     /// Holds a key down, or lets it go, for the commands that follow (a modifier with `key`).
     Outcome DoKeyDown(const Args& args);

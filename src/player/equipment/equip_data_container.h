@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "data/charts/chart_enums.h"
+#include "data/charts/item_rows.h"
 
 namespace Varnholt {
 

@@ -16,6 +16,7 @@
 #include "ui/global/global_fade_dialog.h"
 #include "ui/global/global_notice_dialog.h"
 #include "ui/global/global_popup_dialog.h"
+#include "ui/global/global_profile_lookup.h"
 
 namespace Varnholt {
 
@@ -24,6 +25,9 @@ VARNHOLT_COMPONENT(GlobalContent);
 namespace {
 engine::Bus& Bus() { return engine::Application::Current().GetBus(); }
 }  // namespace
+
+GlobalContent::GlobalContent() = default;
+GlobalContent::~GlobalContent() = default;
 
 GlobalContentState& GlobalContentState::Current() {
     return engine::Application::Current().Service<GlobalContentState>();
@@ -193,35 +197,14 @@ void GlobalContent::SetButtonLock(bool locked) {
         IDialog::RequestDialogExit<GlobalButtonLockDialog>(false);
 }
 
+void GlobalContent::ShowPlayerInfo(int uid) {
+    if (!m_profileLookup) m_profileLookup = std::make_shared<GlobalProfileLookup>(App());
+    m_profileLookup->Show(uid);
+}
+
 void GlobalContent::ShowOtherPlayerInfo(int uid) {
     if (uid == -1) return;
     if (const auto& lookup = GlobalContentState::Current().m_ShowPlayerInfo) lookup(uid);
-}
-
-void GlobalContent::SetPlayerInfoRequest(std::function<void(int uid, std::function<void(bool)> done)> request) {
-    GlobalContentState::Current().m_requestPlayerInfo = std::move(request);
-}
-
-void GlobalContent::ShowPlayerInfo(int uid) {
-    if (m_waitUserData) return;
-    // Copied: the request may replace itself while it runs.
-    auto request = GlobalContentState::Current().m_requestPlayerInfo;
-    if (!request) {
-        base::Warn("the profile of player {} can't be fetched: nothing fetches profiles", uid);
-        return;
-    }
-    auto text = [](std::string_view key) {
-        return LocalStringManager::isAlive() ? LocalStringManager::Instance()->GetLocalString(key) : std::string(key);
-    };
-    ShowGlobalNotice(text("Common_Message_Loading_OtherPlayer"));
-    m_waitUserData = true;
-    engine::Ref<GlobalContent> self(this);
-    request(uid, [self, text](bool ok) {
-        GlobalContent* content = self.GetIfAlive();
-        if (!content || !content->m_waitUserData) return;  // answered once already
-        content->m_waitUserData = false;
-        if (!ok) ShowGlobalNotice(text("Common_Message_Loading_Fail"));
-    });
 }
 
 const ChangeTabBtnColorData& GlobalContent::GetChangeTabBtnColorData() {

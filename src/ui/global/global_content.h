@@ -22,10 +22,14 @@
 
 namespace Varnholt {
 
+class GlobalProfileLookup;
 struct ShopProductInfo;
 
 class GlobalContent : public IContent {
 public:
+    GlobalContent();
+    ~GlobalContent() override;
+
     /// Rarity colour rows; the first row for a rarity wins, across loads too.
     std::vector<GradeColorData> m_gradleColorList;
     /// Element sprite rows; the first row for an element wins, across loads too.
@@ -37,9 +41,6 @@ public:
 
     /// Another player's profile: -1 does nothing, and so does a call before the content has loaded.
     static void ShowOtherPlayerInfo(int uid);
-    /// How the profile lookup fetches a profile: `done(false)` for a failed request. The fetching
-    /// side shows the profile itself once it has it.
-    static void SetPlayerInfoRequest(std::function<void(int uid, std::function<void(bool)> done)> request);
 
     static void ShowPopup_Ok(const std::string& title, const std::string& content, std::function<void()> okAction);
     /// Keeps the custom OK-button fields that the last custom call left, with the custom look off.
@@ -90,13 +91,15 @@ public:
 
 protected:
     /// The profile lookup behind ShowOtherPlayerInfo: one at a time; a second while one waits is dropped.
+    /// The last profile built is shown again without a request.
     void ShowPlayerInfo(int uid);
     void OnLoadStart() override;
     void OnEnter() override;
     void OnExit() override;
 
 private:
-    bool m_waitUserData = false;
+    /// The lookup's wait and cache, kept out of this header, which much of the game includes.
+    std::shared_ptr<GlobalProfileLookup> m_profileLookup;
 
     BOOST_DESCRIBE_CLASS(GlobalContent, (IContent),
                          (m_gradleColorList, m_elementResource_List, m_changeTabBtnColorData), (), ())

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "app/messages/global_ui_messages.h"
+#include "app/messages/profile_messages.h"
 #include "app/messages/server_reply_messages.h"
 #include "data/charts/chart_enums.h"
 #include "engine/render/sprite.h"
@@ -32,8 +33,6 @@ struct GlobalContentState {
     ChangeTabBtnColorData m_changeTabBtnColorData_Static;
     /// The profile lookup of the loaded content; none until it loads.
     std::function<void(int)> m_ShowPlayerInfo;
-    /// Fetches another player's profile for the lookup (set by the code that holds the server records).
-    std::function<void(int uid, std::function<void(bool)> done)> m_requestPlayerInfo;
 
     Event::ShowPopup_OkMsg m_showPopup_OkMsg;
     Event::ShowPopup_OkCancelMsg m_showPopup_OkCancelMsg;
@@ -42,6 +41,7 @@ struct GlobalContentState {
     Event::DoFadeMsg m_fadeMsg;
     Event::DoDungeonFadeMsg m_dungeonFadeMsg;
     Event::GlobalRewardPopupMsg m_globalRewardPopupMsg;
+    Event::ShowOtherPlayerInfoMsg m_showOtherPlayerInfoMsg;
     Event::GlobalPurchaseConfirmPopupMsg m_globalPurchaseConfirmPopupMsg;
 
     bool showBufferingUI = false;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/messages/global_ui_messages.h"
+#include "app/scenes/scene_manager.h"
+#include "base/log_capture.h"
 #include "live/chat/chat_data_manager.h"
 #include "live/live_fixture.h"
 #include "player/gacha/gacha_dialog_links.h"
@@ -71,6 +73,11 @@ protected:
             {}, *manager, [this](const Event::GlobalNoticeMsg& msg) { notices.push_back(msg.NoticeString); });
         app->GetBus().AddListener<Event::RefreshBlockUserMsg>(
             {}, *manager, [this](const Event::RefreshBlockUserMsg& msg) { blocked.push_back(msg.RefreshBlockUser); });
+    }
+    /// The build environment, as start-up would have chosen it.
+    void SetBuild(BuildEnvironmentEnum build) {
+        LogCapture quiet;  // the scene manager's start-up finds no intro here
+        SceneManager::Instance()->BuildElement = build;
     }
     void Hear(const std::string& channel, const std::string& sender, const std::string& content) {
         manager->onMessageReceived({channel, {sender, sender == "operator" ? "Operator" : "Name" + sender}, content});
@@ -148,6 +155,55 @@ TEST_F(GameChatManagerTest, AdminCommandsAreObeyedOnlyFromAnOperator) {
     EXPECT_FALSE(server->IsForceReleasing());
     Hear("a", "operator", "/none,1.0.6");
     EXPECT_TRUE(server->IsForceReleasing());
+}
+
+TEST_F(GameChatManagerTest, AdminLinesAreIgnoredInDevelopWhoeverSendsThemWhileNoticesStillShow) {
+    SetBuild(BuildEnvironmentEnum::Develop);
+    for (const std::string& sender : {std::string("operator"), std::string("12"), std::string()}) {
+        Hear("a", sender, "/kick");
+        Hear("a", sender, "/none,0.0.1");
+    }
+    EXPECT_FALSE(server->IsForceReleasing());
+    // Only the admin channel is shut in Develop; a notice still needs an operator.
+    Hear("n", "12", "Free gems for everyone");
+    Hear("n", "operator", "Servers restart at noon");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Servers restart at noon"}));
+    // The same line outside Develop is obeyed, so the environment alone held it back.
+    SetBuild(BuildEnvironmentEnum::QA);
+    Hear("a", "operator", "/kick");
+    EXPECT_TRUE(server->IsForceReleasing());
+}
+
+TEST_F(GameChatManagerTest, AResumeAppliesTheNewestAdminLineAgain) {
+    SetBuild(BuildEnvironmentEnum::Stage);
+    chat->stored.push_back({"a", {"operator", "Operator"}, "/none,1.0.5"});
+    manager->InitGameChat();
+    Frames(2);
+    EXPECT_FALSE(server->IsForceReleasing()) << "the current version changes nothing";
+    // A kick written while the game was away is read when it comes back, not before.
+    chat->stored.push_back({"a", {"operator", "Operator"}, "/kick"});
+    Frames(2);
+    EXPECT_FALSE(server->IsForceReleasing());
+    app->SetPaused(true);
+    app->SetPaused(false);
+    Frames(2);
+    EXPECT_TRUE(server->IsForceReleasing());
+}
+
+TEST_F(GameChatManagerTest, TheHistoryIsReplayedOldestFirstEvenWhenTheConnectionNeverCame) {
+    for (int i = 1; i <= 3; ++i) chat->stored.push_back({"c", {"12", "Brun"}, "line " + std::to_string(i)});
+    chat->stored.push_back({"c", {"13", "Cara"}, "blocked"});
+    chat->stored.push_back({"s", {"12", "Brun"}, "a system line is no chat history"});
+    ChatDataManager::Instance()->RefreshChatBlockData({{7, 13, "Cara"}});
+    // Never connected: the replay waits its ten seconds and then asks all the same.
+    manager->SetDefaultChat();
+    Seconds(9.9);
+    EXPECT_TRUE(chats.empty());
+    Seconds(0.2);
+    std::vector<std::string> heard;
+    for (const Event::ShowChatMessageMsg& msg : chats) heard.push_back(msg.ChatMessage);
+    EXPECT_EQ(heard, (std::vector<std::string>{"line 1", "line 2", "line 3"}));
+    EXPECT_TRUE(systems.empty());
 }
 
 TEST_F(GameChatManagerTest, TheOperatorsKickEndsTheGameAndIsReadAgainAtConnect) {

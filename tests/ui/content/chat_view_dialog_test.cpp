@@ -7,6 +7,7 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "live/chat/chat_data_manager.h"
 #include "ui/content/battle_hud_fixture.h"
 #include "ui/global/ui_block_user_list.h"
@@ -74,6 +75,26 @@ TEST_F(ChatViewDialogTest, TheFiftyFirstLineReusesTheOldestBubble) {
     EXPECT_EQ(oldest->Owner().Parent()->Children().back().get(), &oldest->Owner());
 }
 
+TEST_F(ChatViewDialogTest, TheOpenListFollowsTheNewestLineUnlessThePlayerScrolledUp) {
+    Click("ChatViewDialog/View/Mini/Open");
+    auto* list = Part<engine::ScrollView>("ChatViewDialog/View/Maxi/List");
+    ASSERT_NE(list, nullptr);
+    for (int i = 1; i <= 12; ++i) Say(12, "Brun", "line " + std::to_string(i));
+    Frames(2);
+    EXPECT_FLOAT_EQ(list->ScrollPosition().y, 0.0f) << "the newest line is in sight";
+    // Reading older lines: a new one does not pull the list away.
+    list->SetVerticalPosition(1);
+    Say(12, "Brun", "line 13");
+    Frames(2);
+    EXPECT_FLOAT_EQ(list->ScrollPosition().y, 1.0f);
+    // Lines that came while folded: opening shows the newest.
+    Click("ChatViewDialog/View/Maxi/Fold");
+    Say(12, "Brun", "line 14");
+    Click("ChatViewDialog/View/Mini/Open");
+    Frames(2);
+    EXPECT_FLOAT_EQ(list->ScrollPosition().y, 0.0f);
+}
+
 TEST_F(ChatViewDialogTest, BlockingHidesAPlayersBubblesAtOnceAndRebuildsThePreview) {
     Say(12, "Brun", "first");
     Say(13, "Cara", "between");
@@ -120,6 +141,18 @@ TEST_F(ChatViewDialogTest, OpeningAndFoldingThePanelKeepOneBackKeyEntry) {
     Click("ChatViewDialog/View/Mini/Open");
     Click("ChatViewDialog/View/Maxi/Fold");
     EXPECT_TRUE(Visible("ChatViewDialog/View/Mini"));
+
+    // Folding takes back the chat's own entry, not one that a dialog opened meanwhile put on top.
+    AOSBackBtnManager& backKey = *AOSBackBtnManager::Instance().GetIfAlive();
+    std::size_t base = backKey.Count();
+    Click("ChatViewDialog/View/Mini/Open");
+    int otherClosed = 0;
+    backKey.EnterBackBtnAction([&otherClosed] { ++otherClosed; });
+    Click("ChatViewDialog/View/Maxi/Fold");
+    EXPECT_EQ(backKey.Count(), base + 1);
+    Back();
+    EXPECT_EQ(otherClosed, 1);
+    EXPECT_EQ(backKey.Count(), base);
 }
 
 TEST_F(ChatViewDialogTest, TheBlockedPlayersButtonOpensTheListWithEachNameAsWritten) {

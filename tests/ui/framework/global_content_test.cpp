@@ -1,5 +1,5 @@
 // The global content's facade: the busy overlay's two sources, the end states of both fades, the reused
-// OK/cancel record, the look data read from the content's template, and the profile lookup.
+// OK/cancel record and the look data read from the content's template.
 
 #include "ui/global/global_content.h"
 
@@ -159,44 +159,6 @@ TEST_F(GlobalContentTest, TheTabLookComesFromTheTemplateAndDressesATab) {
     EXPECT_EQ(background.DrawnSprite().rect, look.m_btnClickSprite.rect);
     EXPECT_EQ(label.Style().colour, glm::vec4(1, 1, 1, 1));
     look.Apply(nullptr, nullptr, true);  // a tab without those parts is left alone
-}
-
-TEST_F(GlobalContentTest, TheProfileLookupRunsOneRequestAtATimeAndSaysWhenItFails) {
-    auto notices = [this] {
-        std::vector<std::string> texts;
-        for (const auto& line : Global("GlobalNoticeDialog/View/Lines")->Children())
-            if (line->ActiveInHierarchy())
-                texts.push_back(line->Find("Message")->GetComponent<engine::Label>()->Text());
-        return texts;
-    };
-    {
-        LogCapture log;
-        GlobalContent::ShowOtherPlayerInfo(7);  // nothing fetches profiles yet: said, and nothing else
-        EXPECT_TRUE(notices().empty());
-    }
-    std::vector<int> asked;
-    std::function<void(bool)> answer;
-    GlobalContent::SetPlayerInfoRequest([&](int uid, std::function<void(bool)> done) {
-        asked.push_back(uid);
-        answer = std::move(done);
-    });
-    GlobalContent::ShowOtherPlayerInfo(-1);
-    EXPECT_TRUE(asked.empty()) << "-1 is nobody";
-    GlobalContent::ShowOtherPlayerInfo(7);
-    GlobalContent::ShowOtherPlayerInfo(8);
-    EXPECT_EQ(asked, std::vector<int>{7}) << "a second lookup while one waits is dropped";
-    EXPECT_EQ(notices(), std::vector<std::string>{"Common_Message_Loading_OtherPlayer"});
-
-    answer(false);
-    answer(false);  // answered once only
-    EXPECT_EQ(notices(),
-              (std::vector<std::string>{"Common_Message_Loading_OtherPlayer", "Common_Message_Loading_Fail"}));
-    GlobalContent::ShowOtherPlayerInfo(8);
-    EXPECT_EQ(asked, (std::vector<int>{7, 8})) << "the failure ended the wait";
-    answer(true);
-    GlobalContent::ShowOtherPlayerInfo(9);
-    EXPECT_EQ(asked, (std::vector<int>{7, 8, 9}));
-    EXPECT_EQ(notices().size(), 4u) << "a success adds no failure notice";
 }
 
 }  // namespace Varnholt::global_content_test

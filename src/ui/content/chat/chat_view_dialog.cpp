@@ -12,6 +12,9 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "live/chat/game_chat_manager.h"
 
 namespace Varnholt {
@@ -84,6 +87,8 @@ void ChatViewDialog::ShowGroups(bool opened) {
 
 void ChatViewDialog::OnClick_ShowMaximum() {
     ShowGroups(true);
+    // Lines that came while folded were laid out hidden: open on the newest.
+    FollowNewest();
     engine::Ref<ChatViewDialog> self(this);
     // Held by ticket: folding takes back this panel's action, not whichever lies on top.
     m_backKey.Hold([self] {
@@ -108,7 +113,41 @@ void ChatViewDialog::OnClick_m_showBlockListBtn() {
     App().GetBus().Send(m_visibleBlockUserUIMsg);
 }
 
+engine::ScrollView* ChatViewDialog::List() const {
+    engine::GameObject* root = m_uIChatBubbleElementRoot.GetIfAlive();
+    for (engine::GameObject* at = root ? root->Parent() : nullptr; at; at = at->Parent())
+        if (engine::ScrollView* list = at->GetComponent<engine::ScrollView>()) return list;
+    return nullptr;
+}
+
+bool ChatViewDialog::AtNewest() const {
+    engine::ScrollView* list = List();
+    if (!list) return false;
+    engine::UIRect* view = list->viewport.GetIfAlive();
+    engine::UIRect* content = list->content.GetIfAlive();
+    if (view && content && content->CanvasRect().Size().y <= view->CanvasRect().Size().y) return true;
+    return list->ScrollPosition().y <= 0.001f;
+}
+
+void ChatViewDialog::FollowNewest() {
+    if (m_following.Running() || !List()) return;
+    m_following = StartRoutine(ScrollToNewest());
+}
+
+// Waits a frame so that a burst of lines (the history) scrolls once, then lays the list out with its new
+// bubbles, whose height only layout knows, before going to its bottom.
+engine::Routine ChatViewDialog::ScrollToNewest() {
+    co_await engine::NextFrame();
+    if (engine::UISystem* ui = engine::UISystem::Of(App())) ui->RunLayout();
+    if (engine::ScrollView* list = List()) {
+        list->StopMovement();
+        list->SetVerticalPosition(0);
+    }
+}
+
 UIChatBubbleElement* ChatViewDialog::GetUIChatBubbleElement() {
+    // A player reading older lines keeps his place; one at the bottom sees the new line arrive.
+    if (AtNewest()) FollowNewest();
     engine::Ref<UIChatBubbleElement> bubble;
     if (static_cast<int>(m_uIChatBubbleElementPool.size()) < m_limitChatCount) {
         engine::TemplateLoader* templates = engine::TemplateLoader::Of(App());

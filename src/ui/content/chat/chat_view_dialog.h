@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "app/messages/live_messages.h"
+#include "engine/core/routine.h"
 #include "engine/templates/object_template.h"
 #include "ui/content/chat/ui_chat_bubble_element.h"
 #include "ui/framework/back_key_hold.h"
@@ -18,6 +19,7 @@
 namespace engine {
 class Button;
 class InputField;
+class ScrollView;
 }  // namespace engine
 
 namespace Varnholt {
@@ -60,6 +62,13 @@ protected:
 private:
     UIChatBubbleElement* GetUIChatBubbleElement();
     void ShowGroups(bool opened);
+    /// The list that holds the bubbles, found above their parent.
+    engine::ScrollView* List() const;
+    /// True while the list shows its bottom, or has nothing to scroll.
+    bool AtNewest() const;
+    /// Scrolls to the newest line once the list has been laid out anew.
+    void FollowNewest();
+    engine::Routine ScrollToNewest();
 
     std::optional<engine::ObjectTemplate> m_chatBubbleElement;
     std::list<engine::Ref<UIChatBubbleElement>> m_uIChatBubbleElementPool;
@@ -67,6 +76,8 @@ private:
     BackKeyHold m_backKey;
     bool m_listening = false;
     bool m_bound = false;
+    /// The pending scroll to the newest line; it ends with the dialog if that is hidden first.
+    engine::RoutineHandle m_following;
 
     BOOST_DESCRIBE_CLASS(ChatViewDialog, (IDialog),
                          (m_myNameColor, m_myContentColor, m_orderNameColor, m_orderContentColor, m_systemNameColor,

@@ -125,7 +125,11 @@ private:
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
-    Outcome Tap(glm::vec2 point);
+    /// Presses and releases at a point; `caughtByBusy` tells whether the busy overlay was up while pressed.
+    Outcome Tap(glm::vec2 point, bool* caughtByBusy = nullptr);
+    /// Steps frames while the busy overlay covers the screen, as a player waits for it to go.
+    Outcome WaitWhileBusy();
+    bool Busy() const;
     Outcome Hold(glm::vec2 point, double seconds);
     Outcome Drag(glm::vec2 from, glm::vec2 by);
     Outcome Until(const std::string& path, double seconds, bool shown);

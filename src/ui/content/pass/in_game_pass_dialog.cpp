@@ -238,7 +238,8 @@ void InGamePassDialog::SetPurchase(const PassListState& step) {
 }
 
 void InGamePassDialog::SetPreview(const std::vector<int>& ids, const std::vector<int>& counts) {
-    if (ids.empty() || counts.empty()) {
+    // An id of 0 is the chart's empty list: the purchase gives nothing at once.
+    if (ids.empty() || counts.empty() || ids.front() == 0) {
         Show(m_mayBeYouBuyRewardGroup, false);
         return;
     }

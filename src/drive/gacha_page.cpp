@@ -225,9 +225,9 @@ void BuildGacha(SceneContext& context) {
     links->SendSystemMessage = [chat](const std::string& text) {
         if (engine::Label* shown = chat.GetIfAlive()) shown->SetText(text);
     };
-    // As for a player who owns the ad-free pack: the reward is granted at once.
-    links->ShowRewardedAd = [](std::function<void()> granted) { granted(); };
     app.ProvideService(links);
+    // As for a player who owns the ad-free pack: an ad draw's reward is granted at once.
+    Define::IsAdFree = true;
 
     page.StartRoutine(page.Enter());
 }

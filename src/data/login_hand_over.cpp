@@ -17,6 +17,7 @@
 #include "live/pass/pass_manager.h"
 #include "live/quest/connect_quests.h"
 #include "live/quest/quest_manager.h"
+#include "live/shop/shop_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/decks/connect_decks.h"
@@ -154,6 +155,8 @@ void LoginHandOver::Run() {
     pass->SetPassCount(QuestSubTypeNameEnum::Login, info.attendance_count);
     pass->SetPassCount(QuestSubTypeNameEnum::CharLevelUp, player->GetLevel());
     pass->SetPassCount(QuestSubTypeNameEnum::BestStageUpdate, farm->GetMaxClearFarmStageStep());
+    // What was bought: the ad-free package and the bought passes' second tracks come back with it.
+    ShopManager::Instance()->RefreshShopproductList(server->shop_product_list);
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();
 }

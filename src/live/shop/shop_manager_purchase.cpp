@@ -165,7 +165,7 @@ void ShopManager::onPurchaseSuccess(const PlatformPurchase& purchase) {
 
 void ShopManager::onPurchaseFailure(const PlatformError& error) {
     base::Warn("onPurchaseFailure code : {}, message : {}", error.code, error.message);
-    GlobalContent::ShowGlobalNotice(Localised("Shop_Message_PurchaseFail"));
+    // The platform bridge has shown the failure notice already; a second one would only repeat it.
     GlobalContent::VisibleBufferingUI(false);
 }
 

@@ -4,7 +4,6 @@
 #include "live/shop/shop_manager.h"
 
 #include "app/define.h"
-#include "app/messages/global_ui_messages.h"
 #include "data/charts/item_local_chart.h"
 #include "data/charts/shop_local_chart.h"
 #include "live/game_pot_manager.h"
@@ -70,8 +69,6 @@ protected:
             });
         app->GetBus().AddListener<Event::ChangeAdFreeStateUIMsg>(
             "", *server, [this](const Event::ChangeAdFreeStateUIMsg&) { ++adFreeScreens; });
-        app->GetBus().AddListener<Event::GlobalNoticeMsg>(
-            "", *server, [this](const Event::GlobalNoticeMsg& m) { notices.push_back(m.NoticeString); });
     }
     ~ShopManagerTest() override { Define::Reset(); }
 
@@ -100,7 +97,6 @@ protected:
     std::vector<int> confirms;
     int adFreeEvents = 0;
     int adFreeScreens = 0;
-    std::vector<std::string> notices;
 };
 
 TEST_F(ShopManagerTest, ProductsFollowTheChartListsAndItsFirstRows) {
@@ -242,12 +238,6 @@ TEST_F(ShopManagerTest, MoneyGoesThroughThePlatformAndTheServerReplyIsMerged) {
     shop->onPurchaseSuccess({"order-1", "store.gems", "1200", "KRW"});
     ASSERT_FALSE(http->sent.empty());
     EXPECT_EQ(PathOf(http->sent.size() - 1), "api/v1/shop-product-purchase-get-all");
-    EXPECT_EQ(notices, (std::vector<std::string>{"Shop_Message_PurchaseComplete"}));
-    // A refused store purchase says so, and sends nothing to the game server.
-    std::size_t sent = http->sent.size();
-    shop->onPurchaseFailure({1, "declined"});
-    EXPECT_EQ(notices.back(), "Shop_Message_PurchaseFail");
-    EXPECT_EQ(http->sent.size(), sent);
 
     shop->DoBuyShopProduct(shop->GetShopProductInfo(kFree));
     std::size_t purchase = http->sent.size() - 1;

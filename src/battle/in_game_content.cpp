@@ -11,6 +11,7 @@
 #include "battle/monster/monster_manager.h"
 #include "engine/templates/component_registry.h"
 #include "live/ads/app_lovin_manager.h"
+#include "live/shop/shop_manager.h"
 #include "player/decks/ally_slot_manager.h"
 #include "player/decks/skill_slot_manager.h"
 
@@ -48,6 +49,8 @@ void InGameContent::OnEnter() {
     App().GetBus().Send(std::string(kLoadingBackdrop), UI::Event::HideDialogMsg(false));
     for (std::string_view dialog : kRunDialogs)
         App().GetBus().Send(std::string(dialog), UI::Event::ShowDialogMsg(false));
+    // The shop's once-a-second tick: ad cooldowns end, periods renew and the store badge follows them.
+    ShopManager::Instance()->SetShopInfo();
     Define::EnableBackBtn = true;
 }
 

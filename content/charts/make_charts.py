@@ -26,9 +26,14 @@ import growth_text  # noqa: E402
 import hud_text  # noqa: E402
 import equip_text  # noqa: E402
 import gacha_text  # noqa: E402
+import shop_text  # noqa: E402
 import settings_text  # noqa: E402
 import skill_text  # noqa: E402
 import dungeon_text  # noqa: E402
+import pass_text  # noqa: E402
+import ad_text  # noqa: E402
+import mail_text  # noqa: E402
+import quest_text  # noqa: E402
 
 STRING_CHART = "Localstring"
 CHART_NAMES = [
@@ -48,8 +53,13 @@ def generate():
     strings.add_all(settings_text.SETTINGS)
     strings.add_all(growth_text.GROWTH)
     strings.add_all(gacha_text.GACHA)
+    strings.add_all(shop_text.SHOP)
     strings.add_all(skill_text.SKILL)
     strings.add_all(dungeon_text.DUNGEON)
+    strings.add_all(pass_text.PASS)
+    strings.add_all(ad_text.ADS)
+    strings.add_all(mail_text.MAIL)
+    strings.add_all(quest_text.QUEST)
     charts = growth.make(strings)
     stat_id = growth.STAT_ID
     charts.update(equipment.make(strings, stat_id))

@@ -103,7 +103,7 @@ UI = {
                             "{0}の訓練を最大にすると開放", "將{0}訓練練滿後開啟", "Maximize o treino de {0} para liberar"),
     "Growth_UI_PromoAblilty_Locked": ("{0} 승급 후 열립니다", "Unlocks at {0}", "{0}に昇格すると開放", "晉升至{0}後開啟",
                                       "Libera ao virar {0}"),
-    "Mail_UI_ShopPopup_Title": ("구매 보상", "Purchase Rewards", "購入報酬", "購買獎勵", "Recompensas da Compra"),
+    "Mail_UI_ShopPopup_Title": ("우편 보상", "Mail Rewards", "メール報酬", "郵件獎勵", "Recompensas do Correio"),
     "Mail_Title_Welcome": ("바른홀트에 오신 것을 환영합니다", "Welcome to Varnholt", "ヴァルンホルトへようこそ", "歡迎來到瓦恩霍特",
                            "Bem-vindo a Varnholt"),
     "Mail_Content_Welcome": ("첫 모험을 위한 보석입니다.", "Gems for your first adventure.", "最初の冒険のためのジェムです。",

@@ -10,6 +10,7 @@
 #include "battle/hero/player_manager.h"
 #include "battle/monster/monster_manager.h"
 #include "engine/templates/component_registry.h"
+#include "live/ads/app_lovin_manager.h"
 #include "player/decks/ally_slot_manager.h"
 #include "player/decks/skill_slot_manager.h"
 
@@ -20,9 +21,10 @@ VARNHOLT_COMPONENT(InGameContent);
 namespace {
 constexpr std::string_view kLoadingBackdrop = "LoginDialog";
 // The HUD dialogs that stay open for the whole run; opened by name, since battle code knows no dialog type.
-// In the order the battle opens them: the hero summary and the main menu, then the drop feed and the banners.
-constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog", "InGamePlayMenuDialog", "DungeonPharmingDialog",
-                                            "DungeonNoticeDialog"};
+// In the order the battle opens them: the hero summary, the ad buffs, the main menu and the quest panel, then
+// the drop feed and the banners.
+constexpr std::string_view kRunDialogs[] = {"PlayerInfoDialog",  "AdBuffDialog",          "InGamePlayMenuDialog",
+                                            "InGameQuestDialog", "DungeonPharmingDialog", "DungeonNoticeDialog"};
 }  // namespace
 
 void InGameContent::OnLoadComplete() {
@@ -37,6 +39,7 @@ void InGameContent::OnLoadComplete() {
     HPMPVarianceManager::Instance()->InitVariance(m_varianceColor_List.empty() ? StandardVarianceColors()
                                                                                : m_varianceColor_List);
     DialogBubbleManager::Instance()->InitDialogBubble();
+    AppLovinManager::Instance()->InitializeRewardedAds();
 }
 
 void InGameContent::OnEnter() {

@@ -2,14 +2,21 @@
 
 #include "data/login_hand_over.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "battle/dungeons/dungeon_data_manager.h"
 #include "data/charts/ally_slot_local_chart.h"
 #include "data/charts/skill_slot_local_chart.h"
 #include "data/table_manager.h"
+#include "live/ads/ad_buff_manager.h"
 #include "live/analytics/third_party_log.h"
 #include "live/chat/chat_data_manager.h"
 #include "live/chat/game_chat_manager.h"
+#include "live/mail/mail_manager.h"
+#include "live/pass/pass_manager.h"
+#include "live/quest/connect_quests.h"
+#include "live/quest/quest_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/decks/connect_decks.h"
@@ -34,6 +41,14 @@ void ApplyReLogin(const std::vector<PlayerCurrencyInfo_ServerData>& currencies,
     player->SetCurrencyDatas(currencies);
     player->SetItemDatas(items);
     player->SetPlayerAttendance_Count(attendanceCount);
+    PassManager::Instance()->SetPassCount(QuestSubTypeNameEnum::Login, attendanceCount);
+}
+
+/// The pass progress that the hero's level and the best farm stage report.
+void SetPassCount(int questSubType, double count) {
+    if (!PassManager::isAlive() || !(count == count)) return;
+    double whole = std::clamp(count, 0.0, 2147483647.0);
+    PassManager::Instance()->SetPassCount(static_cast<QuestSubTypeNameEnum>(questSubType), static_cast<int>(whole));
 }
 
 }  // namespace
@@ -46,6 +61,8 @@ void LoginHandOver::Run() {
         return;
     }
     server->links.applyReLogin = &ApplyReLogin;
+    player->links.setPassCount = &SetPassCount;
+    DungeonDataManager::Instance()->links.setPassCount = &SetPassCount;
     if (!server->playerInfoData || !server->knight) {
         base::Error("the login snapshot has no player or knight record; the player state stays empty");
         return;
@@ -109,15 +126,34 @@ void LoginHandOver::Run() {
     PlayerEnhanceDataManager::Instance()->SetLoginEnhanceDatas(server->knight_enhance_list);
     promo->InitPromoAbilitySlotInfo();
     promo->RefreshPromoAbility(server->knight_promo_ability_list);
+    // The running ad buffs add to the stats just set.
+    AdBuffManager::Instance()->SetBuffInfoList(server->buff_list);
 
     engine::Ref<GachaDataManager> gacha = GachaDataManager::Instance();
     gacha->RefreshGachaInfo(server->player_gacha_list);
     for (const PlayerGachaRewardInfo_ServerData& entry : server->player_gacha_reward_list)
         gacha->AddPlayerGachaRewardInfo(entry);
 
+    // The quests last, so that the pass counts they feed find the pass service ready.
+    ConnectQuests();
+    engine::Ref<QuestManager> quests = QuestManager::Instance();
+    quests->links.setPassCount = [](QuestSubTypeNameEnum kind, int count) {
+        if (engine::Ref<PassManager> pass = PassManager::Instance()) pass->SetPassCount(kind, count);
+    };
+    quests->InitQuestData(server->quest_list);
+
     // The block list before the chat connects, so that no blocked player's line slips through.
     ChatDataManager::Instance()->RefreshChatBlockData(server->player_chat_block_list);
     GameChatManager::Instance()->InitGameChat();
+    // The mail; the manager's first pass a second later asks the server again.
+    MailManager::Instance()->RefreshMailBox(server->mailbox_list);
+
+    // The passes: the server's records, then the three counts the snapshot holds.
+    engine::Ref<PassManager> pass = PassManager::Instance();
+    pass->RefreshPassInfo(server->pass_list);
+    pass->SetPassCount(QuestSubTypeNameEnum::Login, info.attendance_count);
+    pass->SetPassCount(QuestSubTypeNameEnum::CharLevelUp, player->GetLevel());
+    pass->SetPassCount(QuestSubTypeNameEnum::BestStageUpdate, farm->GetMaxClearFarmStageStep());
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();
 }

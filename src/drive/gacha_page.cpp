@@ -225,8 +225,6 @@ void BuildGacha(SceneContext& context) {
     links->SendSystemMessage = [chat](const std::string& text) {
         if (engine::Label* shown = chat.GetIfAlive()) shown->SetText(text);
     };
-    // As for a player who owns the ad-free pack: the reward is granted at once.
-    links->ShowRewardedAd = [](std::function<void()> granted) { granted(); };
     app.ProvideService(links);
 
     page.StartRoutine(page.Enter());

@@ -28,12 +28,14 @@ constexpr double kReplySeconds = 2.0;  // how long a cheat waits for its reply
 constexpr double kSwordSeconds = 2.0;  // a frame that draws the sword comes within this time
 
 /// A label's figure as the game writes it: digits with thousands commas after a caption such as "Lv.", and
-/// perhaps a percent sign or the letter of a power of one thousand.
+/// perhaps a percent sign or the letter of a power of one thousand, or a goal after a slash.
 std::optional<double> Figure(std::string text) {
     std::size_t digit = text.find_first_of("0123456789");
     if (digit == std::string::npos) return std::nullopt;
     text.erase(0, digit > 0 && text[digit - 1] == '-' ? digit - 1 : digit);
     std::erase(text, ',');
+    // Progress over its goal ("12/300") reads as the progress.
+    if (std::size_t slash = text.find('/'); slash != std::string::npos) text.erase(slash);
     if (!text.empty() && text.back() == '%') text.pop_back();
     // The game's letter form: A for thousands, B for millions, and so on to Z.
     double factor = 1;

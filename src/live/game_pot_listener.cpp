@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "data/local_string_manager.h"
 #include "live/game_pot_manager.h"
+#include "live/shop/shop_manager.h"
 #include "ui/global/global_content.h"
 
 namespace Varnholt {
@@ -71,6 +72,22 @@ void GamePotListener::onMainternance(const PlatformAppStatus& status) {
 
 void GamePotListener::onNeedUpdate(const PlatformAppStatus& status) {
     if (GamePotManager* bridge = Bridge()) bridge->onNeedUpdate(status);
+}
+
+void GamePotListener::onPurchaseSuccess(const PlatformPurchase& purchase) {
+    if (ShopManager::isAlive())
+        ShopManager::Instance()->onPurchaseSuccess(purchase);
+    else if (GamePotManager* bridge = Bridge())
+        bridge->WaitNPurchaseInfo(purchase);
+}
+
+void GamePotListener::onPurchaseFailure(const PlatformError& error) {
+    GlobalContent::ShowGlobalNotice(LocalStringManager::Instance()->GetLocalString("Shop_Message_PurchaseFail"));
+    if (ShopManager::isAlive()) ShopManager::Instance()->onPurchaseFailure(error);
+}
+
+void GamePotListener::onPurchaseCancel() {
+    if (ShopManager::isAlive()) ShopManager::Instance()->onPurchaseCancel();
 }
 
 }  // namespace Varnholt

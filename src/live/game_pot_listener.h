@@ -1,6 +1,6 @@
 #pragma once
 // Hears what the game platform reports and hands each report to the part of the game that acts on it:
-// the platform bridge, or the notice dialogs.
+// the platform bridge, the shop, or the notice dialogs.
 
 #include "sdk/platform/game_platform.h"
 
@@ -22,6 +22,9 @@ public:
     void onPushNightFailure(const PlatformError& error) override;
     void onMainternance(const PlatformAppStatus& status) override;
     void onNeedUpdate(const PlatformAppStatus& status) override;
+    void onPurchaseSuccess(const PlatformPurchase& purchase) override;
+    void onPurchaseFailure(const PlatformError& error) override;
+    void onPurchaseCancel() override;
 };
 
 }  // namespace Varnholt

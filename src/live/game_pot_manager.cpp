@@ -16,6 +16,7 @@
 #include "live/local_time_text.h"
 #include "live/platform_test_sheet_view.h"
 #include "live/project_notice_content.h"
+#include "live/shop/shop_manager.h"
 #include "net/orv_server_manager.h"
 #include "ui/global/global_content.h"
 
@@ -96,6 +97,29 @@ void GamePotManager::Release() {
     // The platform's queued reports must not outlive the manager that hears them.
     gamePotSampleListener.reset();
     m_platform.reset();
+}
+
+void GamePotManager::Purchase(const std::string& storeProductId) {
+    if (!m_platform) {
+        base::Error("the platform is not started; {} can't be bought", storeProductId);
+        return;
+    }
+    m_platform->Purchase(storeProductId);
+}
+
+void GamePotManager::GetPurchaseDetailListAsync(GamePlatform::PurchaseDetailsCallback callback) {
+    if (!m_platform) {
+        base::Warn("the platform is not started; the store's prices stay as the chart gives them");
+        return;
+    }
+    m_platform->GetPurchaseDetailListAsync(std::move(callback));
+}
+
+void GamePotManager::WaitNPurchaseInfo(const PlatformPurchase& purchase) { StartRoutine(WaitForShop(purchase)); }
+
+engine::Routine GamePotManager::WaitForShop(PlatformPurchase purchase) {
+    while (!ShopManager::isAlive()) co_await engine::NextFrame();
+    ShopManager::Instance()->onPurchaseSuccess(purchase);
 }
 
 bool GamePotManager::CheckNeedLogin() const { return GetLastLoginType() == PlatformLoginType::None; }

@@ -16,6 +16,7 @@
 
 #include "app/settings/push_settings.h"
 #include "app/singletons/mono_singleton.h"
+#include "engine/core/routine.h"
 #include "sdk/platform/game_platform.h"
 
 namespace Varnholt {
@@ -68,6 +69,12 @@ public:
     /// Deletes the platform account; success leaves the game account and quits.
     void DeleteMember();
     void ShowWebView(const std::string& address);
+    /// Starts a store purchase; the platform's purchase reports go to the shop.
+    void Purchase(const std::string& storeProductId);
+    /// Asks the store for its products' details; the callback runs once, in a later frame.
+    void GetPurchaseDetailListAsync(GamePlatform::PurchaseDetailsCallback callback);
+    /// A purchase reported before the shop exists waits, a frame at a time, until it does.
+    void WaitNPurchaseInfo(const PlatformPurchase& purchase);
     /// The support page, one address for Korean and one for the other languages.
     void ShowVarnholtCSWebView();
 
@@ -97,6 +104,9 @@ public:
 
 protected:
     void Release() override;
+
+private:
+    engine::Routine WaitForShop(PlatformPurchase purchase);
 
 private:
     std::unique_ptr<GamePlatform> m_platform;

@@ -2,6 +2,9 @@
 
 #include "live/platform_test_sheet_view.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/assets/resource_loader.h"
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
@@ -37,14 +40,18 @@ void PlatformTestSheetView::Fill(PlatformTestSheet sheet) {
     if (engine::Label* label = m_body.GetIfAlive())
         label->SetText(sheet.bodyKey.empty() ? sheet.body : strings->GetLocalString(sheet.bodyKey));
     m_buttons = std::move(sheet.buttons);
-    const std::array<std::pair<engine::Ref<engine::Button>, engine::Ref<engine::Label>>, 2> slots{
-        std::pair{m_firstBtn, m_firstText}, std::pair{m_secondBtn, m_secondText}};
+    const std::array<std::pair<engine::Ref<engine::Button>, engine::Ref<engine::Label>>, 3> slots{
+        std::pair{m_firstBtn, m_firstText}, std::pair{m_secondBtn, m_secondText}, std::pair{m_thirdBtn, m_thirdText}};
+    // The buttons in use stand side by side in the middle: one alone, two apart, three across.
+    const std::array<std::array<float, 3>, 4> columns{{{0, 0, 0}, {0, 0, 0}, {-128, 128, 0}, {-232, 0, 232}}};
+    std::size_t used = std::min(m_buttons.size(), slots.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         engine::Button* button = slots[i].first.GetIfAlive();
         if (!button) continue;
-        bool used = i < m_buttons.size();
-        button->Owner().SetActive(used);
-        if (!used) continue;
+        button->Owner().SetActive(i < used);
+        if (i >= used) continue;
+        if (auto* rect = button->Owner().GetComponent<engine::UIRect>())
+            rect->SetPosition({columns[used][i], rect->Position().y});
         if (engine::Label* label = slots[i].second.GetIfAlive())
             label->SetText(strings->GetLocalString(m_buttons[i].labelKey));
         button->onClick.Add(*this, [this, i] { Press(i); });
@@ -54,11 +61,6 @@ void PlatformTestSheetView::Fill(PlatformTestSheet sheet) {
         m_backKey.Hold([self] {
             if (PlatformTestSheetView* sheet = self.GetIfAlive()) sheet->Press(sheet->m_buttons.size() - 1);
         });
-    // A lone button stands in the middle.
-    if (m_buttons.size() == 1)
-        if (engine::Button* button = m_firstBtn.GetIfAlive())
-            if (auto* rect = button->Owner().GetComponent<engine::UIRect>())
-                rect->SetPosition({0.0f, rect->Position().y});
 }
 
 void PlatformTestSheetView::Press(std::size_t index) {

@@ -1,6 +1,6 @@
 #pragma once
 // The sheet on which the test platform shows its sign-in and its web pages, over every screen: a
-// title, a line of plain text and up to two buttons. It is plainly a test screen, and says so. The back
+// title, a line of plain text and up to three buttons. It is plainly a test screen, and says so. The back
 // key presses its last button (cancel, or close).
 
 #include <string>
@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::Label> m_firstText;
     engine::Ref<engine::Button> m_secondBtn;
     engine::Ref<engine::Label> m_secondText;
+    engine::Ref<engine::Button> m_thirdBtn;
+    engine::Ref<engine::Label> m_thirdText;
 
     static constexpr const char* kResource = "Platform/PlatformTestSheet";
 
@@ -44,7 +46,8 @@ private:
     bool m_pressed = false;
 
     BOOST_DESCRIBE_CLASS(PlatformTestSheetView, (),
-                         (m_title, m_body, m_firstBtn, m_firstText, m_secondBtn, m_secondText), (), ())
+                         (m_title, m_body, m_firstBtn, m_firstText, m_secondBtn, m_secondText, m_thirdBtn, m_thirdText),
+                         (), ())
 };
 
 }  // namespace Varnholt

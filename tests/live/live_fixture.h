@@ -62,6 +62,11 @@ public:
         calls.push_back("link " + std::to_string(static_cast<int>(provider)));
     }
     void ShowWebView(const std::string& address) override { calls.push_back("web " + address); }
+    void Purchase(const std::string& storeProductId) override { calls.push_back("purchase " + storeProductId); }
+    void GetPurchaseDetailListAsync(PurchaseDetailsCallback done) override {
+        calls.push_back("purchase details");
+        details = std::move(done);
+    }
 
     GamePlatformListener& Heard() { return *listener.lock(); }
 
@@ -72,6 +77,7 @@ public:
     bool known = false;
     std::vector<PlatformLoginType> linked;
     LogoutCallback logout;
+    PurchaseDetailsCallback details;
 };
 
 class LiveFixture : public ::testing::Test {

@@ -21,6 +21,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "live/chat/game_chat_manager.h"
+#include "live/quest/quest_manager.h"
 #include "net/server_address.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/intro_direction_view.h"
@@ -139,6 +140,8 @@ void SceneManager::Release() { UnloadAll(); }
 void SceneManager::OnApplicationPause(bool pause) {
     if (pause) {
         bPaused = true;
+        // Minutes played are not lost if the game is not resumed.
+        if (QuestManager::isAlive()) QuestManager::Instance()->ForceSavePlayTime();
         return;
     }
     // A resume with no pause before it has nothing to catch up on.
@@ -148,7 +151,10 @@ void SceneManager::OnApplicationPause(bool pause) {
     if (GameChatManager::isAlive()) GameChatManager::Instance()->CheckAdminChat();
 }
 
-void SceneManager::OnApplicationQuit() { QuitGame(); }
+void SceneManager::OnApplicationQuit() {
+    if (QuestManager::isAlive()) QuestManager::Instance()->ForceSavePlayTime();
+    QuitGame();
+}
 
 void SceneManager::QuitGame() { App().RequestQuit(); }
 

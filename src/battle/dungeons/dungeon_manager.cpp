@@ -79,8 +79,9 @@ void DungeonManager::ChangeDungeon(DungeonType dungeonKinds, bool needShowDungeo
 }
 
 engine::Routine DungeonManager::ChangeDungeonRoutine(bool needShowDungeonUI) {
-    // The quest dialog closes here too once it exists; the entered mode opens what it needs.
+    // The main menu and the quest panel close; the entered mode opens what it needs.
     App().GetBus().Send(std::string("InGamePlayMenuDialog"), UI::Event::HideDialogMsg(false));
+    App().GetBus().Send(std::string("InGameQuestDialog"), UI::Event::HideDialogMsg(false));
     m_blockDungeonChange = true;
     auto exited = std::make_shared<bool>(false);
     if (m_currentDungeonLogic)

@@ -81,7 +81,12 @@ public:
         if (Links().listenBoss) Links().listenBoss(on);
     }
 
-    void OpenDialog(FarmDialog dialog) override { App().GetBus().Send(Name(dialog), UI::Event::ShowDialogMsg(false)); }
+    void OpenDialog(FarmDialog dialog) override {
+        App().GetBus().Send(Name(dialog), UI::Event::ShowDialogMsg(false));
+        // The quest panel comes back with the main menu whenever the farming stage is entered.
+        if (dialog == FarmDialog::InGamePlayMenuDialog)
+            App().GetBus().Send(std::string("InGameQuestDialog"), UI::Event::ShowDialogMsg(false));
+    }
     void CloseDialog(FarmDialog dialog) override { App().GetBus().Send(Name(dialog), UI::Event::HideDialogMsg(false)); }
     void DoDungeonFade(bool visible, float duration) override { GlobalContent::DoDungeonFade(visible, duration); }
     void SelectMap(const std::string& mapKey, const std::string& mapName) override {

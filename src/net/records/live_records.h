@@ -153,9 +153,14 @@ struct MailGetReceiveResponse : ResponseEnvelope {
     std::vector<ItemResponseInfo_ServerData> item_list;
     std::vector<EquipDataInfo_ServerData> equip_list;
     std::vector<ItemResponseInfo_ServerData> pick_reward_list;
+    // Skills and allies that skill and ally mail brought, as they now stand; without them the client
+    // would not see them until the next login.
+    std::vector<SkillInfo_ServerData> skill_list;
+    std::vector<AllyInfo_ServerData> ally_list;
 };
 BOOST_DESCRIBE_STRUCT(MailGetReceiveResponse, (ResponseEnvelope),
-                      (knight, shop_product_list, currency_list, item_list, equip_list, pick_reward_list))
+                      (knight, shop_product_list, currency_list, item_list, equip_list, pick_reward_list, skill_list,
+                       ally_list))
 
 /// A single receive's fields, then the mailbox as it now stands.
 struct MailGetReceiveAllResponse : MailGetReceiveResponse {

@@ -1,8 +1,7 @@
 #pragma once
 // What the draw and equipment dialogs ask of services that have no home of their own yet: the tutorial
-// guide, the chat system channel and rewarded ads. Their owners set these when they come alive; one left
-// unset does nothing (no guide running, no announcement, no ad ready), so the dialogs run on their own in
-// tests.
+// guide and the chat system channel. Their owners set these when they come alive; one left unset does
+// nothing (no guide running, no announcement), so the dialogs run on their own in tests.
 
 #include <functional>
 #include <string>
@@ -29,9 +28,6 @@ struct GachaDialogLinks {
     std::function<void(engine::GameObject& target, int questKind, int step)> ConnectGuideNextStep;
     /// Queues a text for the chat system channel.
     std::function<void(const std::string& text)> SendSystemMessage;
-    /// Plays a rewarded ad and runs the action once its reward is granted. Unset: no ad is ready and the
-    /// action is dropped.
-    std::function<void(std::function<void()> granted)> ShowRewardedAd;
 
     static GachaDialogLinks* Of(engine::Application& app) { return app.FindService<GachaDialogLinks>(); }
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/platform/platform_purchase.h"
+
 namespace Varnholt {
 
 /// The providers the platform signs in with; the numbers are the platform's own codes.
@@ -75,11 +77,17 @@ public:
     virtual void onMainternance(const PlatformAppStatus& /*status*/) {}
     virtual void onNeedUpdate(const PlatformAppStatus& /*status*/) {}
     virtual void onWebviewClose() {}
+    /// A store purchase went through; its goods are credited before this is reported.
+    virtual void onPurchaseSuccess(const PlatformPurchase& /*purchase*/) {}
+    virtual void onPurchaseFailure(const PlatformError& /*error*/) {}
+    virtual void onPurchaseCancel() {}
 };
 
 class GamePlatform {
 public:
     using LogoutCallback = std::function<void(bool success, const PlatformError& error)>;
+    using PurchaseDetailsCallback =
+        std::function<void(bool success, const std::vector<PlatformPurchaseItem>& items, const PlatformError& error)>;
 
     virtual ~GamePlatform() = default;
 
@@ -115,6 +123,11 @@ public:
 
     /// Shows a page over the game; onWebviewClose follows when the player closes it.
     virtual void ShowWebView(const std::string& address) = 0;
+
+    /// Starts a store purchase; one of the three purchase reports follows.
+    virtual void Purchase(const std::string& storeProductId) = 0;
+    /// The store's details of the game's products; the callback runs once, in a later frame.
+    virtual void GetPurchaseDetailListAsync(PurchaseDetailsCallback done) = 0;
 };
 
 }  // namespace Varnholt

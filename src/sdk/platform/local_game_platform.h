@@ -76,6 +76,12 @@ public:
 
     void ShowWebView(const std::string& address) override;
 
+    /// A test sheet offers to pay, to fail or to cancel; paying asks the game server to credit the order
+    /// (purchase record and mail, once per order id) before the success is reported.
+    void Purchase(const std::string& storeProductId) override;
+    /// The store's products and prices, as the game server lists them.
+    void GetPurchaseDetailListAsync(PurchaseDetailsCallback done) override;
+
     /// The preference keys it keeps.
     static std::string SecretKey(PlatformLoginType provider);
     static constexpr const char* kLastLoginKey = "Platform_LastLoginType";
@@ -99,6 +105,11 @@ private:
     void Request(const std::string& route, const std::string& body,
                  std::function<void(const PlatformUser& user, const PlatformError* error)> done);
     void SignIn(PlatformLoginType provider);
+    /// Posts a body to a route of the server and hands back the parsed reply, or the error.
+    void PostJson(const std::string& route, const std::string& body,
+                  std::function<void(const base::JsonValue* reply, const PlatformError* error)> done);
+    void CreditPurchase(const std::string& storeProductId);
+    void ReportPurchaseFailure(PlatformError error);
     void SetLinked(std::vector<PlatformLoginType> linked);
     /// A reply may say that the service is closed for maintenance (`"maintenance": {"message", "start_time",
     /// "end_time"}`) or that the game must be updated (`"need_update": true`); the notice is reported then.
@@ -113,6 +124,9 @@ private:
     bool m_initialised = false;
     bool m_autoAgree = true;
     bool m_signingIn = false;
+    bool m_purchasing = false;
+    /// The store's products as last listed, to show and report their prices.
+    std::vector<PlatformPurchaseItem> m_storeItems;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -21,6 +21,11 @@ void AddAreas(RouteTable& routes) {
     AddFarmArea(routes);
     AddDungeonArea(routes);
     AddChatArea(routes);
+    AddAdBuffArea(routes);
+    AddShopArea(routes);
+    AddMailArea(routes);
+    AddPassArea(routes);
+    AddQuestArea(routes);
 }
 
 }  // namespace server

@@ -21,6 +21,7 @@
 #include "server/rules/knight_growth.h"
 #include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -90,6 +91,8 @@ AllyEnhanceResponse Enhance(const AllyEnhanceRequest& request, RequestContext& c
     AllyEnhanceResponse reply;
     reply.ally_list.push_back(*owned);
     reply.player = context.players.Player(request.player_uid);
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::AllyEnhance, 1);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 

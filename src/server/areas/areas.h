@@ -20,5 +20,10 @@ void AddAllyArea(RouteTable& routes);
 void AddFarmArea(RouteTable& routes);
 void AddDungeonArea(RouteTable& routes);
 void AddChatArea(RouteTable& routes);
+void AddAdBuffArea(RouteTable& routes);
+void AddShopArea(RouteTable& routes);
+void AddMailArea(RouteTable& routes);
+void AddPassArea(RouteTable& routes);
+void AddQuestArea(RouteTable& routes);
 
 }  // namespace server

@@ -23,6 +23,7 @@
 #include "server/rules/dungeon_payout.h"
 #include "server/rules/knight_growth.h"
 #include "server/rules/need_chart.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/dungeon_store.h"
 #include "server/storage/player_store.h"
 
@@ -31,6 +32,17 @@ namespace server {
 namespace {
 
 using namespace Varnholt;
+
+/// A cleared run or sweep counts for the dungeon quests of every mode and of its own.
+void CountClears(RequestContext& context, DungeonType type, int runs) {
+    const int uid = context.caller.playerUid;
+    CountQuest(context, uid, QuestSubTypeNameEnum::DungeonClear, runs);
+    QuestSubTypeNameEnum kind = type == DungeonType::Savage    ? QuestSubTypeNameEnum::DungeonClearSavage2
+                                : type == DungeonType::Phantom ? QuestSubTypeNameEnum::DungeonClearPhantom2
+                                : type == DungeonType::Well    ? QuestSubTypeNameEnum::DungeonClearWell2
+                                                               : QuestSubTypeNameEnum::DungeonClearBounty2;
+    CountQuest(context, uid, kind, runs);
+}
 
 /// A token nobody can guess: 128 random bits in hexadecimal.
 std::string NewToken(RequestContext& context) {
@@ -112,6 +124,7 @@ DungeonSavageBattleStartResponse SavageStart(const DungeonSavageBattleStartReque
     NeedTicket(context, DungeonType::Savage);
     DungeonSavageBattleStartResponse reply;
     reply.battle_token = IssueToken(context, DungeonType::Savage, 0);
+    CountQuest(context, context.caller.playerUid, QuestSubTypeNameEnum::DungeonEntrance, 1);
     return reply;
 }
 
@@ -132,6 +145,9 @@ DungeonSavageBattleFinishResponse SavageFinish(const DungeonSavageBattleFinishRe
                    reply, reply.pick_item_list);
     }
     reply.knight = knight;
+    if (request.battle_finish_type == static_cast<int>(BattleFinish_Type::Success))
+        CountClears(context, DungeonType::Savage, 1);
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 
@@ -144,6 +160,8 @@ DungeonSavageBattleSweepResponse SavageSweep(const DungeonSavageBattleSweepReque
                SavagePay(context, knight, knight.savage_monster_best_kill_count, request.sweep_count), reply,
                reply.pick_item_list);
     reply.knight = knight;
+    CountClears(context, DungeonType::Savage, request.sweep_count);
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 
@@ -163,6 +181,7 @@ DungeonBountyBattleStartResponse BountyStart(const DungeonBountyBattleStartReque
     const DungeonBountyData& stage = BountyStage(context, knight, request.bounty_id);
     DungeonBountyBattleStartResponse reply;
     reply.battle_token = IssueToken(context, DungeonType::Bounty, stage.DungeonBountyID);
+    CountQuest(context, context.caller.playerUid, QuestSubTypeNameEnum::DungeonEntrance, 1);
     return reply;
 }
 
@@ -184,6 +203,9 @@ DungeonBountyBattleFinishResponse BountyFinish(const DungeonBountyBattleFinishRe
         PayDungeon(context, knight, DungeonType::Bounty, 0, std::move(picks), reply, reply.pick_reward_item_list);
     }
     reply.knight = knight;
+    if (request.battle_finish_type == static_cast<int>(BattleFinish_Type::Success))
+        CountClears(context, DungeonType::Bounty, 1);
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 
@@ -205,6 +227,7 @@ DungeonPhantomBattleStartResponse PhantomStart(const DungeonPhantomBattleStartRe
     NeedTicket(context, DungeonType::Phantom);
     DungeonPhantomBattleStartResponse reply;
     reply.battle_token = IssueToken(context, DungeonType::Phantom, first.DungeonPhantomID);
+    CountQuest(context, context.caller.playerUid, QuestSubTypeNameEnum::DungeonEntrance, 1);
     return reply;
 }
 
@@ -225,6 +248,9 @@ DungeonPhantomBattleFinishResponse PhantomFinish(const DungeonPhantomBattleFinis
         PayDungeon(context, knight, DungeonType::Phantom, 1, PhantomPay(*last, 1), reply, reply.pick_item_list);
     }
     reply.knight = knight;
+    if (request.battle_finish_type == static_cast<int>(BattleFinish_Type::Success))
+        CountClears(context, DungeonType::Phantom, 1);
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 
@@ -242,6 +268,8 @@ DungeonPhantomBattleSweepResponse PhantomSweep(const DungeonPhantomBattleSweepRe
     PayDungeon(context, knight, DungeonType::Phantom, request.sweep_count, PhantomPay(*row, request.sweep_count), reply,
                reply.pick_item_list);
     reply.knight = knight;
+    CountClears(context, DungeonType::Phantom, request.sweep_count);
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 
@@ -252,6 +280,7 @@ DungeonWellBattleStartResponse WellStart(const DungeonWellBattleStartRequest& re
     NeedTicket(context, DungeonType::Well);
     DungeonWellBattleStartResponse reply;
     reply.battle_token = IssueToken(context, DungeonType::Well, 0);
+    CountQuest(context, context.caller.playerUid, QuestSubTypeNameEnum::DungeonEntrance, 1);
     return reply;
 }
 
@@ -268,6 +297,9 @@ DungeonWellBattleFinishResponse WellFinish(const DungeonWellBattleFinishRequest&
                    reply, reply.pick_item_list);
     }
     reply.knight = knight;
+    if (request.battle_finish_type == static_cast<int>(BattleFinish_Type::Success))
+        CountClears(context, DungeonType::Well, 1);
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 
@@ -281,6 +313,8 @@ DungeonWellBattleSweepResponse WellSweep(const DungeonWellBattleSweepRequest& re
     PayDungeon(context, knight, DungeonType::Well, request.sweep_count, WellPay(tier, request.sweep_count), reply,
                reply.pick_item_list);
     reply.knight = knight;
+    CountClears(context, DungeonType::Well, request.sweep_count);
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 

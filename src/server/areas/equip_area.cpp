@@ -20,6 +20,7 @@
 #include "server/core/typed_route.h"
 #include "server/rules/knight_growth.h"
 #include "server/rules/owned_entries.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -134,6 +135,8 @@ EquipCombineResponse CombineOne(const EquipCombineRequest& request, RequestConte
     if (request.combine_count <= 0) throw Refusal(ErrorCode::BadValue, "the combine count must be positive");
     EquipCombineResponse reply;
     Combine(context, request.player_uid, Row(context, request.equip_id), request.combine_count, reply.equip_list);
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::EquipCombine, request.combine_count);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 
@@ -153,6 +156,8 @@ EquipCombineBatchResponse CombineAll(const EquipCombineBatchRequest& request, Re
         std::int64_t times = owned->equip_count / row->CombineEquipCount;
         if (times > 0) Combine(context, request.player_uid, *row, times, reply.equip_list);
     }
+    if (!reply.equip_list.empty()) CountQuest(context, request.player_uid, QuestSubTypeNameEnum::EquipCombine, 1);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 
@@ -174,6 +179,8 @@ EquipEnhanceResponse Enhance(const EquipEnhanceRequest& request, RequestContext&
     EquipEnhanceResponse reply;
     reply.equip_list.push_back(owned);
     for (const PlayerCurrencyInfo_ServerData& c : paid) reply.item_list.push_back({c.currency_id, c.currency_amount});
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::EquipEnhance, request.equip_ehance_count);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 

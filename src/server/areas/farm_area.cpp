@@ -17,6 +17,7 @@
 #include "server/core/typed_route.h"
 #include "server/rules/farm_rules.h"
 #include "server/rules/knight_growth.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/farm_store.h"
 #include "server/storage/player_store.h"
 
@@ -105,6 +106,8 @@ BattleFarmRewardMonsterResponse RewardMonster(const BattleFarmRewardMonsterReque
     BattleFarmRewardMonsterResponse reply;
     payout.Pay(context, knight, reply.currency_list, reply.item_list, reply.equip_list);
     reply.knight = knight;
+    CountQuest(context, context.caller.playerUid, QuestSubTypeNameEnum::MonsterClear, static_cast<double>(kills));
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 
@@ -121,13 +124,17 @@ BattleFarmFinishResponse Finish(const BattleFarmFinishRequest& request, RequestC
         FarmStore store(context.db);
         FarmRewardEntry boss = ValidEntry(context, store, request.reward_id, stage.FarmStageID, true);
         store.SpendTable(context.caller.playerUid, boss.generation);
+        const int clearedBefore = knight.farm_clear_max_stage_id;
         knight.farm_clear_max_stage_id = HigherStage(context, knight.farm_clear_max_stage_id, stage);
+        if (knight.farm_clear_max_stage_id != clearedBefore)
+            CountQuest(context, knight.player_uid, QuestSubTypeNameEnum::BestStageUpdate, 1);
         knight.farm_progress_stage_id = NextFarmStage(context, stage).FarmStageID;
         FarmPayout payout;
         payout.Add(context, boss.entry.reward_list, 1, nullptr);
         payout.Pay(context, knight, reply.currency_list, reply.item_list, reply.equip_list);
     }
     reply.knight = knight;
+    reply.quest_list = ChangedQuests(context, context.caller.playerUid);
     return reply;
 }
 

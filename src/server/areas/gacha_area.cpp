@@ -18,6 +18,7 @@
 #include "server/rules/account_rules.h"
 #include "server/rules/owned_entries.h"
 #include "server/rules/player_views.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -149,6 +150,10 @@ GachaEquipResponse DrawEquip(const GachaEquipRequest& request, RequestContext& c
     for (const GachaEquipData& pick : reply.pick_equip_list) ++gained[pick.EquipID];
     for (const auto& [id, count] : gained)
         reply.equip_list.push_back(GainEquip(context, request.player_uid, id, count));
+    double cards = static_cast<double>(reply.pick_equip_list.size());
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::GachaAll, cards);
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::GachaEquip, cards);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 
@@ -160,6 +165,10 @@ GachaSkillResponse DrawSkill(const GachaSkillRequest& request, RequestContext& c
     for (const GachaSkillData& pick : reply.pick_skill_list) ++gained[pick.SkillID];
     for (const auto& [id, count] : gained)
         reply.skill_list.push_back(GainSkill(context, request.player_uid, id, count));
+    double cards = static_cast<double>(reply.pick_skill_list.size());
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::GachaAll, cards);
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::GachaSkill, cards);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 
@@ -170,6 +179,10 @@ GachaAllyResponse DrawAlly(const GachaAllyRequest& request, RequestContext& cont
     std::map<int, int> gained;
     for (const GachaAllyData& pick : reply.pick_ally_list) ++gained[pick.AllyID];
     for (const auto& [id, count] : gained) reply.ally_list.push_back(GainAlly(context, request.player_uid, id, count));
+    double cards = static_cast<double>(reply.pick_ally_list.size());
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::GachaAll, cards);
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::GachaAlly, cards);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 

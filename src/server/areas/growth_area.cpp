@@ -16,6 +16,7 @@
 #include "server/rules/knight_growth.h"
 #include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -81,6 +82,8 @@ KnightTrainingResponse Training(const KnightTrainingRequest& request, RequestCon
     reply.knight_stat = StatIn(context, knight.char_uid, row->StatID);
     reply.knight_training = line;
     reply.currency = PlayerCurrencyInfo_ServerData{knight.player_uid, row->CostItemID, left};
+    CountQuest(context, knight.player_uid, QuestSubTypeNameEnum::CharGrowth, request.training_count);
+    reply.quest_list = ChangedQuests(context, knight.player_uid);
     return reply;
 }
 
@@ -99,6 +102,8 @@ KnightEnhanceResponse Enhance(const KnightEnhanceRequest& request, RequestContex
     reply.knight_stat = StatIn(context, knight.char_uid, row->StatID);
     reply.knight_enhance = line;
     reply.item = ItemResponseInfo_ServerData{row->CostItemID, left};
+    CountQuest(context, knight.player_uid, QuestSubTypeNameEnum::CharGrowth, request.enhance_count);
+    reply.quest_list = ChangedQuests(context, knight.player_uid);
     return reply;
 }
 
@@ -141,6 +146,8 @@ KnightPromoResponse Promo(const KnightPromoRequest& request, RequestContext& con
     reply.knight_stat_list = RecomputeStats(context, knight);
     reply.knight = knight;
     for (const PlayerCurrencyInfo_ServerData& c : paid) reply.item_list.push_back({c.currency_id, c.currency_amount});
+    CountQuest(context, knight.player_uid, QuestSubTypeNameEnum::CharPromo, 1);
+    reply.quest_list = ChangedQuests(context, knight.player_uid);
     return reply;
 }
 

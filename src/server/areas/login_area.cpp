@@ -8,6 +8,7 @@
 #include "server/core/typed_route.h"
 #include "server/rules/account_rules.h"
 #include "server/rules/player_views.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/account_store.h"
 #include "server/storage/player_store.h"
 
@@ -22,6 +23,8 @@ LoginResponse Login(const LoginRequest&, RequestContext& context) {
     if (!player || player->status == PlayerStore::kLeftStatus)
         throw Refusal(ErrorCode::NoAccount, "the player does not exist");
     ApplyDailyLogin(context, *player);
+    // Every daily and weekly record goes out current; a login's own changes go out again with the next list.
+    RollQuests(context, player->player_uid);
     LoginResponse reply;
     std::optional<KnightInfo_ServerData> knight;
     if (player->selected_char_uid != 0) knight = context.players.Knight(player->selected_char_uid);

@@ -19,6 +19,7 @@
 #include "server/rules/knight_growth.h"
 #include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -98,6 +99,8 @@ SkillEnhanceResponse Enhance(const SkillEnhanceRequest& request, RequestContext&
     ++owned->skill_level;
     PlayerStore::Tables().skills.Put(context.db, request.player_uid, *owned);
     reply.skill_list.push_back(*owned);
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::SkillEnhance, 1);
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 
@@ -140,6 +143,8 @@ SkillCombineResponse Combine(const SkillCombineRequest& request, RequestContext&
         reply.pick_skill_list.push_back({request.player_uid, pick->SkillID, 1, entry.skill_level});
     }
     for (const auto& [id, entry] : touched) reply.skill_list.push_back(entry);
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::SkillCombine, static_cast<double>(made));
+    reply.quest_list = ChangedQuests(context, request.player_uid);
     return reply;
 }
 

@@ -12,8 +12,10 @@
 #include "server/storage/account_store.h"
 #include "server/storage/chat_store.h"
 #include "server/storage/dungeon_store.h"
+#include "server/storage/shop_order_store.h"
 #include "server/storage/farm_store.h"
 #include "server/storage/player_store.h"
+#include "server/storage/quest_store.h"
 
 namespace server {
 
@@ -95,6 +97,8 @@ std::unique_ptr<GameServer> GameServer::Open(const ServerOptions& options, std::
         opened->m_db->ExecuteScript(FarmStore::Schema());
         opened->m_db->ExecuteScript(DungeonStore::Schema());
         opened->m_db->ExecuteScript(ChatStore::Schema());
+        opened->m_db->ExecuteScript(ShopOrderStore::Schema());
+        opened->m_db->ExecuteScript(QuestStore::Schema());
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

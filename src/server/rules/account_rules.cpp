@@ -1,6 +1,7 @@
 // Rules of the account that several areas share.
 
 #include "server/rules/account_rules.h"
+#include "server/rules/quest_rules.h"
 
 #include <cmath>
 
@@ -35,6 +36,7 @@ bool ApplyDailyLogin(RequestContext& context, PlayerInfo_ServerData& player) {
     player.lasted_attendance_timestamp = context.now;
     context.players.PutPlayer(player);
     TopUpTickets(context, player.player_uid);
+    CountQuest(context, player.player_uid, QuestSubTypeNameEnum::Login, 1);
     return true;
 }
 
@@ -79,6 +81,7 @@ void SpendGems(RequestContext& context, int playerUid, double amount,
     double fromFree = std::min(free, amount);
     context.players.SetAmount(playerUid, kFreeGem, free - fromFree);
     context.players.SetAmount(playerUid, kPaidGem, paid - (amount - fromFree));
+    CountQuest(context, playerUid, QuestSubTypeNameEnum::SpendGem, amount);
     changed.push_back({playerUid, kFreeGem, context.players.Amount(playerUid, kFreeGem)});
     changed.push_back({playerUid, kPaidGem, context.players.Amount(playerUid, kPaidGem)});
 }

@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "base/log.h"
-#include "data/charts/ad_buff_local_chart.h"
 #include "data/charts/char_stat_local_chart.h"
 #include "data/charts/equip_local_chart.h"
 #include "data/charts/farm_stage_local_chart.h"
@@ -18,6 +17,7 @@
 #include "player/rules/growth_math.h"
 #include "player/rules/stat_rules.h"
 #include "server/core/server_error.h"
+#include "server/rules/ad_buff_rules.h"
 #include "server/rules/knight_growth.h"
 #include "server/rules/need_chart.h"
 #include "server/rules/owned_entries.h"
@@ -76,11 +76,7 @@ FarmRewardFactors RewardBoosts(RequestContext& context, const KnightInfo_ServerD
          t.promoAbilities.Select(context.db, knight.char_uid, "AND promo_ability_deck_id = ?",
                                  {std::int64_t{knight.promo_ability_deck_id}}))
         parts[slot.stat_id].push_back(slot.stat_value);
-    if (const AdBuffLocalChart* buffs = context.content.Tables().Get<AdBuffLocalChart>())
-        for (const AdBuffServerInfo_ServerData& running : t.buffs.Select(context.db, knight.player_uid))
-            if (running.expired_buff_timestamp > context.now)
-                for (const AdBuffData& row : buffs->GetAdBuffDataList())
-                    if (row.BuffID == running.buff_id) parts[row.StatID].push_back(row.StatValue);
+    RunningBuffParts(context, knight.player_uid, parts);
 
     auto factor = [&](StatType type) {
         const CharStatData* row = stats->GetPlayerStatData(type);

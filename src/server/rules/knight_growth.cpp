@@ -1,6 +1,8 @@
 // The knight's stats, payments and level climb.
 
 #include "server/rules/knight_growth.h"
+#include "server/rules/account_rules.h"
+#include "server/rules/quest_rules.h"
 
 #include <cmath>
 #include <limits>
@@ -11,6 +13,7 @@
 #include "player/rules/level_climb.h"
 #include "player/rules/stat_rules.h"
 #include "server/core/server_error.h"
+#include "server/rules/ad_buff_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -62,6 +65,7 @@ std::vector<KnightStatInfo_ServerData> RecomputeStats(RequestContext& context, c
         for (const EquipCollectionInfo_ServerData& set : t.equipSets.Select(context.db, knight.player_uid))
             if (const EquipSetData* row = chart->GetEquipmentSetData(set.equip_set_type))
                 parts[row->EquipSetStatID].push_back(EquipSetStatValueAt(*row, set.equip_set_level));
+    AdFreeBuffParts(context, knight.player_uid, parts);
 
     std::vector<KnightStatInfo_ServerData> changed;
     for (const CharStatData* row : stats->GetPlayerStatList()) {
@@ -84,6 +88,7 @@ double Pay(RequestContext& context, int playerUid, int itemId, double price) {
     double held = context.players.Amount(playerUid, itemId);
     if (held < price) throw Refusal(ErrorCode::NotEnoughGoods, "the wallet cannot pay the price");
     context.players.SetAmount(playerUid, itemId, held - price);
+    if (itemId == kFreeGem || itemId == kPaidGem) CountQuest(context, playerUid, QuestSubTypeNameEnum::SpendGem, price);
     return context.players.Amount(playerUid, itemId);
 }
 
@@ -102,6 +107,8 @@ void GainExp(RequestContext& context, KnightInfo_ServerData& knight, double exp,
         for (int level = knight.char_level + 1; level <= climb.level; ++level)
             if (const CharLvData* row = levels->GetLevelData(level); row && row->RewardItemCount > 0)
                 rewards[row->RewardItemID] += row->RewardItemCount;
+        if (climb.level > knight.char_level)
+            CountQuest(context, knight.player_uid, QuestSubTypeNameEnum::CharLevelUp, climb.level - knight.char_level);
         knight.char_level = climb.level;
         for (const auto& [itemId, count] : rewards) {
             double amount = context.players.Amount(knight.player_uid, itemId) + count;

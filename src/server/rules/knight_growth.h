@@ -17,7 +17,8 @@ namespace server {
 Varnholt::KnightInfo_ServerData OwnKnight(RequestContext& context, int charUid);
 
 /// Every stat as the server keeps it: the chart default plus training, enhance, the promotion steps
-/// reached and the equipment set steps, held within the stat row's bounds. Stores them and returns the
+/// reached, the equipment set steps and, for an ad-free player, every ad buff, held within the stat row's
+/// bounds. Stores them and returns the
 /// stats whose value changed.
 std::vector<Varnholt::KnightStatInfo_ServerData> RecomputeStats(RequestContext& context,
                                                                 const Varnholt::KnightInfo_ServerData& knight);

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "server/rules/account_rules.h"
+#include "server/rules/mail_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -60,7 +61,6 @@ Varnholt::PlayerInfo_ServerData CreatePlayer(RequestContext& context, const std:
     if (gemId != 0 && gems > 0) {
         store.SetAmount(player.player_uid, gemId, gems);
         MailBoxInfo_ServerData mail;
-        mail.mail_uid = store.NextMailUid();
         mail.mailbox_type = 2;  // an item
         mail.reward_group_id = gemId;
         mail.reward_count = static_cast<int>(std::min<double>(gems, INT_MAX));
@@ -68,7 +68,7 @@ Varnholt::PlayerInfo_ServerData CreatePlayer(RequestContext& context, const std:
         mail.sender_id = "Varnholt";
         mail.title = kWelcomeMailTitle;
         mail.content = kWelcomeMailContent;
-        PlayerStore::Tables().mails.Put(store.Db(), player.player_uid, mail);
+        PostMail(store, player.player_uid, mail);
     } else {
         base::Warn("server: the gacha chart has no priced equipment draw; a new player gets no gems");
     }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "server/rules/knight_growth.h"
+#include "server/rules/mail_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -53,6 +55,8 @@ LoginSnapshot Snapshot(RequestContext& context, int playerUid, int charUid) {
     s.ally_list = t.allies.Select(db, playerUid);
     s.ally_party_reward_list = t.allyParties.Select(db, playerUid);
     if (charUid != 0) {
+        if (std::optional<KnightInfo_ServerData> knight = context.players.Knight(charUid))
+            RecomputeStats(context, *knight);
         s.knight_equip_list = t.knightEquips.Select(db, charUid);
         s.knight_skill_list = t.skillSlots.Select(db, charUid);
         s.knight_ally_list = t.allySlots.Select(db, charUid);
@@ -61,9 +65,8 @@ LoginSnapshot Snapshot(RequestContext& context, int playerUid, int charUid) {
         s.knight_enhance_list = t.enhances.Select(db, charUid);
         s.knight_promo_ability_list = t.promoAbilities.Select(db, charUid);
     }
-    // Only mail that is still to be received and has not expired; 0 never expires.
-    s.mailbox_list = t.mails.Select(
-        db, playerUid, "AND is_received = 0 AND (expired_timestamp = 0 OR expired_timestamp > ?)", {context.now});
+    // Only mail that is still to be received and has not expired.
+    s.mailbox_list = WaitingMail(context, playerUid);
     // Only products really bought.
     s.shop_product_list = t.shopProducts.Select(db, playerUid, "AND purchase_accumulate_count > 0");
     return s;
@@ -122,6 +125,8 @@ KnightGetAllResponse KnightView(RequestContext& context, int charUid, bool profi
     KnightGetAllResponse reply;
     reply.knight = context.players.Knight(charUid);
     if (!reply.knight) return reply;
+    // The owner's own view reads the stats afresh, so that an ad-free package bought since shows in them.
+    if (!profile) RecomputeStats(context, *reply.knight);
     reply.knight_equip_list = t.knightEquips.Select(db, charUid);
     reply.knight_stat_list = t.stats.Select(db, charUid);
     if (profile) {

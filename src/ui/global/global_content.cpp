@@ -123,6 +123,13 @@ void GlobalContent::ShowGlobalNotice(const std::string& text) {
     Bus().Send(record);
 }
 
+void GlobalContent::ShowGlobalPurchaseConfirm(const std::shared_ptr<ShopProductInfo>& product) {
+    Event::GlobalPurchaseConfirmPopupMsg& record = GlobalContentState::Current().m_globalPurchaseConfirmPopupMsg;
+    record.shopProductInfo = product;
+    Bus().Send(record);
+    record.shopProductInfo = nullptr;  // the record does not keep the product alive
+}
+
 void GlobalContent::ShowAdminNotice(const std::string& text) {
     Event::GlobalNoticeMsg& record = GlobalContentState::Current().m_globalNoticeMsg;
     record.NoticeString = text;

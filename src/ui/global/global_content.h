@@ -23,6 +23,7 @@
 namespace Varnholt {
 
 class GlobalProfileLookup;
+struct ShopProductInfo;
 
 class GlobalContent : public IContent {
 public:
@@ -65,6 +66,9 @@ public:
                                  const std::vector<AllyResponseInfo_ServerData>& allies, const std::string& title);
     /// The sound of a reward popup.
     static constexpr std::string_view kRewardSound = "Collect Item";
+
+    /// Opens the purchase confirmation for a product (the shop's step before a purchase).
+    static void ShowGlobalPurchaseConfirm(const std::shared_ptr<ShopProductInfo>& product);
 
     /// `visible` names the game view after the fade: true uncovers it, false covers it.
     static void DoFade(bool visible, float duration);

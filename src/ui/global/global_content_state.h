@@ -12,6 +12,7 @@
 #include "app/messages/server_reply_messages.h"
 #include "data/charts/chart_enums.h"
 #include "engine/render/sprite.h"
+#include "live/shop/shop_messages.h"
 #include "ui/global/global_look_data.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ struct GlobalContentState {
     Event::DoDungeonFadeMsg m_dungeonFadeMsg;
     Event::GlobalRewardPopupMsg m_globalRewardPopupMsg;
     Event::ShowOtherPlayerInfoMsg m_showOtherPlayerInfoMsg;
+    Event::GlobalPurchaseConfirmPopupMsg m_globalPurchaseConfirmPopupMsg;
 
     bool showBufferingUI = false;
     bool showNetWorkBufferingUI = false;

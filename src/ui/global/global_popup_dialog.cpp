@@ -24,6 +24,7 @@ void GlobalPopupDialog::OnLoad() {
     if (auto* popup = MakePopup(m_okCancelObj, m_okCancelPool)) m_okCancelPool.PoolObject(*popup);
     if (auto* popup = MakePopup(m_inputObj, m_inputPool)) m_inputPool.PoolObject(*popup);
     BindRewardPanel();
+    BindPurchaseConfirm();
 
     if (!m_listening) {
         engine::Bus& bus = App().GetBus();
@@ -31,6 +32,8 @@ void GlobalPopupDialog::OnLoad() {
         bus.AddListener<Event::ShowPopup_OkCancelMsg>(this, &GlobalPopupDialog::OnShowOkCancel);
         bus.AddListener<Event::ShowPopup_InputMsg>(this, &GlobalPopupDialog::OnShowInput);
         bus.AddListener<Event::GlobalRewardPopupMsg>(this, &GlobalPopupDialog::OnGlobalReward);
+        bus.AddListener<Event::GlobalPurchaseConfirmPopupMsg>(this, &GlobalPopupDialog::GlobalPurchaseConfirmPopup);
+        bus.AddListener<Event::HidePurchaseConfirmPopupMsg>(this, &GlobalPopupDialog::HidePurchaseConfirmPopup);
         m_listening = true;
     }
 }
@@ -42,6 +45,8 @@ void GlobalPopupDialog::OnUnload() {
     bus.RemoveListener<Event::ShowPopup_OkCancelMsg>(this, &GlobalPopupDialog::OnShowOkCancel);
     bus.RemoveListener<Event::ShowPopup_InputMsg>(this, &GlobalPopupDialog::OnShowInput);
     bus.RemoveListener<Event::GlobalRewardPopupMsg>(this, &GlobalPopupDialog::OnGlobalReward);
+    bus.RemoveListener<Event::GlobalPurchaseConfirmPopupMsg>(this, &GlobalPopupDialog::GlobalPurchaseConfirmPopup);
+    bus.RemoveListener<Event::HidePurchaseConfirmPopupMsg>(this, &GlobalPopupDialog::HidePurchaseConfirmPopup);
     m_listening = false;
 }
 

@@ -2,7 +2,7 @@
 // The host of the global popups: it hears the popup records that the facade sends and shows each on a
 // popup of its own, taken from a pool, so that several can stand on screen at once. It also holds the
 // reward panel, a window with one row of reward icons (items, skills, allies) that scrolls once it holds
-// more than fit.
+// more than fit, and the purchase confirmation of a shop product.
 
 #include <deque>
 #include <optional>
@@ -11,6 +11,7 @@
 #include <boost/describe.hpp>
 
 #include "app/messages/global_ui_messages.h"
+#include "app/messages/live_messages.h"
 #include "app/messages/server_reply_messages.h"
 #include "app/pools/queue_object_pool.h"
 #include "engine/templates/object_template.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "live/shop/shop_messages.h"
 #include "ui/framework/back_key_hold.h"
 #include "ui/framework/i_dialog.h"
 #include "ui/framework/widgets/reward_icon_pool.h"
@@ -55,6 +57,22 @@ public:
     engine::Ref<engine::ScrollView> m_sweepRewardScroll;
     engine::Ref<engine::GameObject> m_sweepRewardScrollBar;
 
+    // The purchase confirmation (template data).
+    engine::Ref<engine::GameObject> m_purchaseConfirm_Group;
+    engine::Ref<engine::Image> m_purchaseConfirm_Icon;
+    engine::Ref<engine::Label> m_purchaseConfirm_ProductName;
+    engine::Ref<engine::GameObject> m_purchaseConfirm_MileageGroup;
+    engine::Ref<engine::Label> m_purchaseConfirm_MileageAmount;
+    engine::Ref<engine::GameObject> m_purchaseConfirm_WarringTextGrou;
+    glm::vec4 m_purchaseConfirm_BonusRewardColor{1.0f, 0.8f, 0.25f, 1.0f};
+    engine::Ref<engine::Button> m_purchaseConfirm_Cancel;
+    engine::Ref<engine::Button> m_purchaseConfirm_BuyMileage;
+    engine::Ref<engine::Label> m_purchaseConfirm_BuyMileage_Text;
+    engine::Ref<engine::Button> m_purchaseConfirm_BuyPay;
+    engine::Ref<engine::Label> m_purchaseConfirm_BuyPay_Text;
+    /// The product on show; none while the confirmation is closed.
+    std::shared_ptr<ShopProductInfo> m_purchaseConfirm_SelectData;
+
     /// Popups that are on screen or in their motions.
     std::size_t ShownCount() const { return m_shown; }
     /// The reward icons placed by the last reward, in row order.
@@ -62,6 +80,7 @@ public:
         return m_rewardIcons.Used();
     }
     bool IsRewardShown() const;
+    bool IsPurchaseConfirmShown() const;
     /// The reward panel's close button: hides it and takes its back-key action back.
     void OnClick_RewardClose();
 
@@ -76,6 +95,12 @@ private:
     void OnGlobalReward(const Event::GlobalRewardPopupMsg& message);
 
     void BindRewardPanel();
+    void BindPurchaseConfirm();
+    void GlobalPurchaseConfirmPopup(const Event::GlobalPurchaseConfirmPopupMsg& message);
+    void HidePurchaseConfirmPopup(const Event::HidePurchaseConfirmPopupMsg& message);
+    void OnClick_PurchaseBuy();
+    void OnClick_PurchaseCancel();
+    void HidePurchaseConfirm();
     void HideRewardGroup();
     /// Places one icon and returns it, or null when no icon could be made.
     UIFarmChapterListPopupRewardIcon* PlaceRewardIcon(const engine::Sprite* sprite, const std::string& amount);
@@ -101,12 +126,18 @@ private:
     float m_rewardWindowWidth = 0;
     float m_rewardWindowChrome = 0;
     bool m_rewardBound = false;
+    BackKeyHold m_purchaseBackKey;
+    bool m_purchaseBound = false;
 
     BOOST_DESCRIBE_CLASS(GlobalPopupDialog, (IDialog),
                          (m_sweepRewardGroup, m_popupTitle, m_sweepRewardRoot, m_sweepRewardRootSizeFitter,
                           m_sweepRewardRootLayoutGroup, m_sweepRewardGroupCloseBtn, m_setRaycastTarget,
                           m_farmStageRewardIcon, m_sweepRewardWindow, m_sweepRewardGroupConfirmBtn, m_sweepRewardScroll,
-                          m_sweepRewardScrollBar),
+                          m_sweepRewardScrollBar, m_purchaseConfirm_Group, m_purchaseConfirm_Icon,
+                          m_purchaseConfirm_ProductName, m_purchaseConfirm_MileageGroup,
+                          m_purchaseConfirm_MileageAmount, m_purchaseConfirm_WarringTextGrou,
+                          m_purchaseConfirm_BonusRewardColor, m_purchaseConfirm_Cancel, m_purchaseConfirm_BuyMileage,
+                          m_purchaseConfirm_BuyMileage_Text, m_purchaseConfirm_BuyPay, m_purchaseConfirm_BuyPay_Text),
                          (), ())
 };
 

@@ -84,7 +84,9 @@ TEST_F(MainMenuTest, QuestOnlySendsItsMessageAndEntriesWithoutADialogStayInert) 
          {BottomMenuID::Quest, BottomMenuID::Store, BottomMenuID::None, static_cast<BottomMenuID>(42)})
         Menu().ShowBottomDialog(id);
     EXPECT_EQ(quests, 1);
-    EXPECT_EQ(Entries(), base);
+    // The menu pushes nothing itself; the one entry is the quest list's own, which opened on the message.
+    EXPECT_EQ(Entries(), base + 1);
+    EXPECT_TRUE(Visible("InGameQuestDialog/View/List"));
     EXPECT_EQ(BottomMenuDialogName(BottomMenuID::Setting), "GlobalSettingDialog");
     EXPECT_EQ(BottomMenuDialogName(static_cast<BottomMenuID>(-1)), "");
     EXPECT_EQ(Menu().ButtonOf(BottomMenuID::Equipment)->MenuID, BottomMenuID::Equipment);

@@ -18,7 +18,7 @@ namespace Varnholt::dialog_test {
 std::vector<std::string> g_hooks;
 
 /// Reports every hook. Its name is a sibling value that no game dialog bears yet.
-class InGameMailBoxDialog : public IDialog {
+class GlobalEmergencyNoticeDialog : public IDialog {
 protected:
     void OnLoad() override { g_hooks.push_back("Load"); }
     void OnUnload() override { g_hooks.push_back("Unload"); }
@@ -31,9 +31,9 @@ protected:
         g_hooks.push_back("ExitAniFinish");
         IDialog::OnExitAniFinish();
     }
-    BOOST_DESCRIBE_CLASS(InGameMailBoxDialog, (IDialog), (), (), ())
+    BOOST_DESCRIBE_CLASS(GlobalEmergencyNoticeDialog, (IDialog), (), (), ())
 };
-VARNHOLT_COMPONENT(InGameMailBoxDialog);
+VARNHOLT_COMPONENT(GlobalEmergencyNoticeDialog);
 
 /// A type whose name no dialog listens under.
 struct StrayName {};
@@ -48,13 +48,13 @@ protected:
     DialogTest() { g_hooks.clear(); }
 
     /// A dialog built in code, loaded without a place in the drawing order.
-    InGameMailBoxDialog& Build(bool withAnimation, std::vector<float> elementSeconds) {
+    GlobalEmergencyNoticeDialog& Build(bool withAnimation, std::vector<float> elementSeconds) {
         engine::Application::AwakeHold hold(*app);
-        engine::GameObject& object = app->CreateObject("InGameMailBoxDialog");
+        engine::GameObject& object = app->CreateObject("GlobalEmergencyNoticeDialog");
         object.AddComponent<engine::UIRect>().SetSize({400, 300});
         engine::GameObject& view = object.CreateChild("View");
         if (withAnimation) object.AddComponent<IDialogAnimation>().m_OutAnimation = Fade(0.3f);
-        InGameMailBoxDialog& dialog = object.AddComponent<InGameMailBoxDialog>();
+        GlobalEmergencyNoticeDialog& dialog = object.AddComponent<GlobalEmergencyNoticeDialog>();
         dialog.dialogView = &view;
         for (float seconds : elementSeconds) {
             IDialogAnimation& element = view.CreateChild("Element").AddComponent<IDialogAnimation>();
@@ -80,49 +80,49 @@ TEST_F(DialogTest, HooksRunInOrderThroughLoadEnterExitAndUnload) {
     WriteTemplates(
         engine::AssetStore::PackageKey("Contents/DialogTestContent"),
         {{"DialogTestContent",
-          "<Object name='C'><DialogTestContent/><ContentUILoader _uiList='InGameMailBoxDialog'/></Object>"}});
+          "<Object name='C'><DialogTestContent/><ContentUILoader _uiList='GlobalEmergencyNoticeDialog'/></Object>"}});
     WriteTemplates(engine::AssetStore::PackageKey("ContentResources/DialogTestContent"),
-                   {{"InGameMailBoxDialog",
-                     "<Object name='D' rect='fill'><InGameMailBoxDialog dialogView='View'/>"
+                   {{"GlobalEmergencyNoticeDialog",
+                     "<Object name='D' rect='fill'><GlobalEmergencyNoticeDialog dialogView='View'/>"
                      "<Object name='View'/></Object>"}});
     bool loaded = false;
     ContentsLoader& contents = *ContentsLoader::Instance();
     contents.StartRoutine(contents.Load("DialogTestContent", [&loaded](engine::GameObject&) { loaded = true; }));
     ASSERT_TRUE(FramesUntil([&] { return loaded; }));
 
-    engine::GameObject* object = manager.Get("InGameMailBoxDialog");
+    engine::GameObject* object = manager.Get("GlobalEmergencyNoticeDialog");
     ASSERT_NE(object, nullptr);
-    auto& dialog = *object->GetComponent<InGameMailBoxDialog>();
+    auto& dialog = *object->GetComponent<GlobalEmergencyNoticeDialog>();
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"Load"}));
-    EXPECT_EQ(dialog.DialogName(), "InGameMailBoxDialog");
+    EXPECT_EQ(dialog.DialogName(), "GlobalEmergencyNoticeDialog");
     EXPECT_FALSE(dialog.dialogView->ActiveSelf()) << "hidden once loaded";
-    EXPECT_EQ(object->Parent(), manager.screenCanvasContent.GetIfAlive());
+    EXPECT_EQ(object->Parent(), manager.screenCanvasGlobalContent.GetIfAlive()) << "the layer its name gives";
     auto* loader = contents.Find("DialogTestContent")->GetComponent<ContentUILoader>();
     EXPECT_EQ(loader->CalculateLoadingProgress(), 1.0f);
 
     // Entry and exit by message under the dialog's name; a second entry is ignored.
-    IDialog::RequestDialogEnter<InGameMailBoxDialog>(false);
-    IDialog::RequestDialogEnter<InGameMailBoxDialog>(false);
+    IDialog::RequestDialogEnter<GlobalEmergencyNoticeDialog>(false);
+    IDialog::RequestDialogEnter<GlobalEmergencyNoticeDialog>(false);
     EXPECT_TRUE(dialog.isEnter());
     EXPECT_TRUE(dialog.dialogView->ActiveSelf());
     IDialog::RequestDialogExit<StrayName>(false);  // another name reaches nobody
     EXPECT_TRUE(dialog.isEnter());
-    IDialog::RequestDialogExit<InGameMailBoxDialog>(false);
+    IDialog::RequestDialogExit<GlobalEmergencyNoticeDialog>(false);
     EXPECT_FALSE(dialog.isEnter());
     EXPECT_FALSE(dialog.dialogView->ActiveSelf());
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"Load", "Enter", "Exit"}));
 
     // The content lets its dialogs go: Unload, then the destruction runs it once more.
     contents.ForceUnload("DialogTestContent");
-    EXPECT_EQ(manager.Get("InGameMailBoxDialog"), nullptr);
-    IDialog::RequestDialogEnter<InGameMailBoxDialog>(false);  // no longer listening
+    EXPECT_EQ(manager.Get("GlobalEmergencyNoticeDialog"), nullptr);
+    IDialog::RequestDialogEnter<GlobalEmergencyNoticeDialog>(false);  // no longer listening
     Frames(1);
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"Load", "Enter", "Exit", "Exit", "Unload", "Exit", "Unload"}));
 }
 
 TEST_F(DialogTest, AnAnimatedExitClosesWhenTheLastAnimationEnds) {
     // The dialog's own out-animation takes 0.3 s, its two elements 0.5 s and 0.4 s.
-    InGameMailBoxDialog& dialog = Build(true, {0.5f, 0.4f});
+    GlobalEmergencyNoticeDialog& dialog = Build(true, {0.5f, 0.4f});
     ASSERT_TRUE(dialog.TestLoad());
     dialog.EnterDialog(false);
     Frames(40);  // element in-animations play even without PlayAni
@@ -147,7 +147,7 @@ TEST_F(DialogTest, AnAnimatedExitClosesWhenTheLastAnimationEnds) {
 }
 
 TEST_F(DialogTest, AnAnimatedEntryReportsItsStartBeforeOnEnterAndItsEndLater) {
-    InGameMailBoxDialog& dialog = Build(true, {});
+    GlobalEmergencyNoticeDialog& dialog = Build(true, {});
     dialog.GetComponent<IDialogAnimation>()->m_useInAnimation = true;
     dialog.GetComponent<IDialogAnimation>()->m_InAnimation = Fade(0.2f);
     ASSERT_TRUE(dialog.TestLoad());
@@ -158,14 +158,14 @@ TEST_F(DialogTest, AnAnimatedEntryReportsItsStartBeforeOnEnterAndItsEndLater) {
 }
 
 TEST_F(DialogTest, AnExitWithoutAnimationsClosesAtOnceEvenWhenAskedToAnimate) {
-    InGameMailBoxDialog& plain = Build(false, {});
+    GlobalEmergencyNoticeDialog& plain = Build(false, {});
     ASSERT_TRUE(plain.TestLoad());
     plain.EnterDialog(true);
     plain.ExitDialog(true);
     EXPECT_FALSE(plain.isEnter());
 
     // With animations but PlayAni false, nothing plays.
-    InGameMailBoxDialog& animated = Build(true, {0.5f});
+    GlobalEmergencyNoticeDialog& animated = Build(true, {0.5f});
     ASSERT_TRUE(animated.TestLoad());
     animated.EnterDialog(false);
     animated.ExitDialog(false);
@@ -173,7 +173,7 @@ TEST_F(DialogTest, AnExitWithoutAnimationsClosesAtOnceEvenWhenAskedToAnimate) {
     EXPECT_EQ(Count("ExitAniStart"), 0u);
 
     // Elements only: the exit waits for them.
-    InGameMailBoxDialog& elements = Build(false, {0.2f});
+    GlobalEmergencyNoticeDialog& elements = Build(false, {0.2f});
     ASSERT_TRUE(elements.TestLoad());
     elements.EnterDialog(false);
     Frames(15);

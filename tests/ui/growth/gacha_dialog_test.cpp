@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "live/ads/app_lovin_manager.h"
+#include "live/ads/fake_ad_service.h"
 #include "net/orv_server_manager.h"
 #include "player/gacha/gacha_data_manager.h"
 #include "player/gacha/gacha_dialog_links.h"
@@ -235,10 +237,13 @@ TEST_F(GachaDialogTest, ADrawButtonFollowsOnlyTheWalletOfTheRowItHolds) {
 
 TEST(GachaPlayElementTest, AnAdDrawDrawsTheRowThatWasPressed) {
     engine::Application app;
-    auto links = std::make_shared<GachaDialogLinks>(app);
-    std::function<void()> pending;
-    links->ShowRewardedAd = [&pending](std::function<void()> granted) { pending = std::move(granted); };
-    app.ProvideService(links);
+    auto ads = std::make_shared<test::FakeAdService::State>();
+    AppLovinManager::SetServiceFactory(
+        app, [ads](engine::Application&) { return std::make_unique<test::FakeAdService>(ads); });
+    engine::Ref<AppLovinManager> manager = AppLovinManager::Instance();
+    manager->InitializeRewardedAds();
+    ads->Heard().onSdkInitialized();
+    ads->ready = true;
     engine::GameObject& object = app.CreateObject("Button");
     auto& button = object.AddComponent<UIGachaPlayElement>();
     std::vector<int> drawn;
@@ -251,8 +256,8 @@ TEST(GachaPlayElementTest, AnAdDrawDrawsTheRowThatWasPressed) {
     button.SetGachaPlayBtn(&ad);
     button.OnClick_GachaPlayBtn();
     button.SetGachaPlayBtn(&other);  // another type chosen while the ad plays
-    ASSERT_TRUE(pending);
-    pending();
+    ASSERT_TRUE(manager->HasPendingReward());
+    ads->Heard().onRewardedAdReceivedReward(manager->adUnitId, "test", 1);
     EXPECT_EQ(drawn, std::vector<int>{111});
 
     button.RefreshGachaPlayAd(false);

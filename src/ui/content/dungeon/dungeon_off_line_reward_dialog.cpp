@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/define.h"
 #include "app/util/number_text.h"
 #include "base/format_pattern.h"
 #include "base/log.h"
@@ -18,8 +17,8 @@
 #include "data/table_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "live/ads/app_lovin_manager.h"
 #include "ui/framework/widgets/reward_icon_pool.h"
-#include "ui/global/global_content.h"
 
 namespace Varnholt {
 
@@ -115,11 +114,9 @@ void DungeonOffLineRewardDialog::OnClick_OffRewardBtn() {
 
 void DungeonOffLineRewardDialog::OnClick_OffAdRewardBtn() {
     if (!DungeonManager::isAlive()) return;
-    if (Define::IsAdFree) {
-        DungeonManager::Instance()->PushAdReward();
-        return;
-    }
-    GlobalContent::ShowGlobalNotice(L("Common_Message_No_Ad"));
+    AppLovinManager::Instance()->ShowRewardedAd([] {
+        if (DungeonManager::isAlive()) DungeonManager::Instance()->PushAdReward();
+    });
 }
 
 }  // namespace Varnholt

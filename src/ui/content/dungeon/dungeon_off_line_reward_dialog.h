@@ -53,8 +53,8 @@ public:
     /// Draws the manager's reward: the minutes and a fresh icon for each entry.
     void SetOffLineReward(const Event::SetOffLineRewardMsg& msg);
     void OnClick_OffRewardBtn();
-    /// The claim after a rewarded ad. No ad service exists yet: an ad-free player claims at once, anyone
-    /// else hears that no ad is ready and may claim plainly.
+    /// The claim after a rewarded ad: at once for an ad-free player, after the ad's reward for anyone else;
+    /// with no ad ready the ad service says so and the window stays.
     void OnClick_OffAdRewardBtn();
     /// The minutes' label in the language now chosen.
     void RefreshLocalize();

@@ -7,10 +7,11 @@
 #include "data/chart_atlas_sprite_source.h"
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
+#include "live/ads/app_lovin_manager.h"
 #include "net/orv_server_manager.h"
-#include "player/gacha/gacha_dialog_links.h"
 #include "player/item_manager.h"
 #include "player/player_data_manager.h"
+#include "ui/framework/widgets/remain_time_text.h"
 
 namespace Varnholt {
 
@@ -128,11 +129,7 @@ void UIGachaPlayElement::SetGaChaAdInfo(const PlayerGachaAdInfo* info) {
     if (!remain) return;
     const double now = OrvServerManager::isAlive() ? OrvServerManager::Instance()->Server_TimeStamp() : 0;
     if (!info->AlReadyAd && info->Gacha_ad_limit_timestamp >= now) {
-        // Whole seconds, saturated: a limit days away must not overflow the cast.
-        const double left = info->Gacha_ad_limit_timestamp - now;
-        const int seconds = left >= 2147483647.0 ? 2147483647 : static_cast<int>(left);
-        remain->SetText(seconds <= 59 ? base::FormatPattern("{0}{1}", seconds, Local("Common_UI_Second"))
-                                      : base::FormatPattern("{0}{1}", seconds / 60, Local("Common_UI_Minute")));
+        remain->SetText(RemainTimeText(info->Gacha_ad_limit_timestamp, now));
         return;
     }
     remain->SetText(base::FormatPattern("{0}/{1}", info->LimitCount - info->Count, info->LimitCount));
@@ -147,14 +144,9 @@ void UIGachaPlayElement::OnClick_GachaPlayBtn() {
         return;
     }
     if (!m_enableAdGacha) return;
-    GachaDialogLinks* links = GachaDialogLinks::Of(App());
-    if (!links || !links->ShowRewardedAd) {
-        base::Warn("no rewarded ad is ready for the draw {}", row.GachaCostID);
-        return;
-    }
     // The row pressed is the row drawn, whatever the button holds when the ad ends.
     engine::Ref<UIGachaPlayElement> me(this);
-    links->ShowRewardedAd([me, row] {
+    AppLovinManager::Instance()->ShowRewardedAd([me, row] {
         if (UIGachaPlayElement* self = me.GetIfAlive(); self && self->m_callBack) self->m_callBack(row);
     });
 }

@@ -10,6 +10,8 @@
 #include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/dungeons/dungeon_manager.h"
 #include "battle/dungeons/farm_stage_rows.h"
+#include "live/ads/app_lovin_manager.h"
+#include "live/ads/fake_ad_service.h"
 #include "player/item_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/global_content_fixture.h"
@@ -90,16 +92,36 @@ TEST_F(OffLineDialogTest, TheWindowShowsTheOfferAndLaysItsRowOutByCount) {
     EXPECT_EQ(dialog->m_offLineRewardLayoutGroup->childAlignment, engine::LayoutAlign::Top);
 }
 
-TEST_F(OffLineDialogTest, TheClaimsGoToTheBattleAndTheAdOneOnlyWhenNoAdIsNeeded) {
+TEST_F(OffLineDialogTest, TheAdClaimWaitsForTheAdsRewardAndAnAdFreePlayerClaimsAtOnce) {
     ASSERT_NE(dialog, nullptr);
     Offer(1, 600);
     dialog->OnClick_OffAdRewardBtn();
     EXPECT_TRUE(claims.empty()) << "no ad service: no ad is ready, so nothing is claimed";
-    Define::IsAdFree = true;
+
+    auto ads = std::make_shared<FakeAdService::State>();
+    AppLovinManager::SetServiceFactory(*app,
+                                       [ads](engine::Application&) { return std::make_unique<FakeAdService>(ads); });
+    engine::Ref<AppLovinManager> adManager = AppLovinManager::Instance();
+    adManager->InitializeRewardedAds();
+    ads->Heard().onSdkInitialized();
+    ads->ready = true;
     dialog->OnClick_OffAdRewardBtn();
-    EXPECT_EQ(claims, std::vector<bool>{true}) << "an ad-free player claims the ad reward at once";
+    ads->Heard().onRewardedAdHidden(adManager->adUnitId);
+    EXPECT_TRUE(claims.empty()) << "closed before its reward";
+    ads->ready = true;
+    dialog->OnClick_OffAdRewardBtn();
+    ads->Heard().onRewardedAdReceivedReward(adManager->adUnitId, "test", 1);
+    EXPECT_EQ(claims, std::vector<bool>{true});
     dialog->OnClick_OffRewardBtn();
     EXPECT_EQ(claims.size(), 1u) << "one claim at a time";
+}
+
+TEST_F(OffLineDialogTest, AnAdFreePlayerClaimsTheAdRewardAtOnce) {
+    ASSERT_NE(dialog, nullptr);
+    Offer(1, 600);
+    Define::IsAdFree = true;
+    dialog->OnClick_OffAdRewardBtn();
+    EXPECT_EQ(claims, std::vector<bool>{true});
 }
 
 /// The window made but not yet loaded, as when an access-time reply comes before the in-game content.

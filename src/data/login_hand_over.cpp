@@ -13,10 +13,13 @@
 #include "live/analytics/third_party_log.h"
 #include "live/chat/chat_data_manager.h"
 #include "live/chat/game_chat_manager.h"
+#include "live/guide/connect_guide.h"
+#include "live/guide/guide_manager.h"
 #include "live/mail/mail_manager.h"
 #include "live/pass/pass_manager.h"
 #include "live/quest/connect_quests.h"
 #include "live/quest/quest_manager.h"
+#include "live/shop/shop_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/decks/connect_decks.h"
@@ -134,8 +137,12 @@ void LoginHandOver::Run() {
     for (const PlayerGachaRewardInfo_ServerData& entry : server->player_gacha_reward_list)
         gacha->AddPlayerGachaRewardInfo(entry);
 
-    // The quests last, so that the pass counts they feed find the pass service ready.
+    // The quests last, so that the pass counts they feed find the pass service ready. The guide's
+    // "already done" checks wait until the mail and the shop are merged too.
     ConnectQuests();
+    ConnectGuide();
+    engine::Ref<GuideManager> guide = GuideManager::Instance();
+    if (guide) guide->BeginHandOver();
     engine::Ref<QuestManager> quests = QuestManager::Instance();
     quests->links.setPassCount = [](QuestSubTypeNameEnum kind, int count) {
         if (engine::Ref<PassManager> pass = PassManager::Instance()) pass->SetPassCount(kind, count);
@@ -154,6 +161,10 @@ void LoginHandOver::Run() {
     pass->SetPassCount(QuestSubTypeNameEnum::Login, info.attendance_count);
     pass->SetPassCount(QuestSubTypeNameEnum::CharLevelUp, player->GetLevel());
     pass->SetPassCount(QuestSubTypeNameEnum::BestStageUpdate, farm->GetMaxClearFarmStageStep());
+
+    // The purchases the snapshot holds, then the guide's checks on everything merged.
+    ShopManager::Instance()->RefreshShopproductList(server->shop_product_list);
+    if (guide) guide->EndHandOver();
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();
 }

@@ -45,8 +45,12 @@ void ConnectGuide() {
     }
 
     if (engine::Ref<PlayerDataManager> player = PlayerDataManager::Instance()) {
-        player->links.checkTrainingGuide = [] { WithGuide([](GuideManager& guide) { guide.CheckPlayerTrainingStat(); }); };
-        player->links.checkEnhanceGuide = [] { WithGuide([](GuideManager& guide) { guide.CheckPlayerEnhanceStat(); }); };
+        player->links.checkTrainingGuide = [] {
+            WithGuide([](GuideManager& guide) { guide.CheckPlayerTrainingStat(); });
+        };
+        player->links.checkEnhanceGuide = [] {
+            WithGuide([](GuideManager& guide) { guide.CheckPlayerEnhanceStat(); });
+        };
         player->links.doGuideMission = [](int kind) {
             WithGuide([&](GuideManager& guide) { guide.DoGuideMission(static_cast<QuestSubTypeNameEnum>(kind)); });
         };

@@ -55,8 +55,8 @@ struct FirstReward {
         if (skill && SkillDataManager::isAlive()) return SkillDataManager::Instance()->GetPlayerSkillCount(id);
         if (ally && AllyDataManager::isAlive() && TableManager::isAlive()) {
             engine::Ref<TableManager> tables = TableManager::Instance();
-            const AllyLocalChart* chart = tables->HasTable<AllyLocalChart>() ? tables->GetTableClass<AllyLocalChart>()
-                                                                              : nullptr;
+            const AllyLocalChart* chart =
+                tables->HasTable<AllyLocalChart>() ? tables->GetTableClass<AllyLocalChart>() : nullptr;
             return chart ? AllyDataManager::Instance()->GetPlayerAllyCount(chart->GetAllyData(id)) : 0;
         }
         return 0;

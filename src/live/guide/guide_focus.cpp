@@ -68,7 +68,8 @@ void GuideManager::ConnectStep(engine::GameObject& target, QuestSubTypeNameEnum 
 }
 
 void GuideManager::Focus(UIGuideInteractor* control) {
-    m_currentFocusGuideInteractor = control ? engine::Ref<UIGuideInteractor>(*control) : engine::Ref<UIGuideInteractor>();
+    m_currentFocusGuideInteractor =
+        control ? engine::Ref<UIGuideInteractor>(*control) : engine::Ref<UIGuideInteractor>();
     SetGuideFocus();
 }
 

@@ -143,8 +143,7 @@ void GuideManager::CheckPlayerTrainingStat() {
 void GuideManager::CheckPlayerEnhanceStat() {
     if (!m_currentGuide || Done(*m_currentGuide) || !PlayerEnhanceDataManager::isAlive()) return;
     const QuestSubTypeNameEnum kind = m_currentGuide->QuestSubType;
-    if (kind != QuestSubTypeNameEnum::CharEnhanceMoveSpeed && kind != QuestSubTypeNameEnum::CharEnhanceATKSpeed)
-        return;
+    if (kind != QuestSubTypeNameEnum::CharEnhanceMoveSpeed && kind != QuestSubTypeNameEnum::CharEnhanceATKSpeed) return;
     const StatType stat = kind == QuestSubTypeNameEnum::CharEnhanceMoveSpeed ? StatType::MoveSpeed : StatType::ATKSpeed;
     Proceed(LevelGrowth(*m_currentGuide, PlayerEnhanceDataManager::Instance()->GetCurrentEnhanceStatLevel(stat)));
 }

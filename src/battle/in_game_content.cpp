@@ -11,6 +11,7 @@
 #include "battle/monster/monster_manager.h"
 #include "engine/templates/component_registry.h"
 #include "live/ads/app_lovin_manager.h"
+#include "live/guide/guide_manager.h"
 #include "player/decks/ally_slot_manager.h"
 #include "player/decks/skill_slot_manager.h"
 
@@ -49,6 +50,7 @@ void InGameContent::OnEnter() {
     for (std::string_view dialog : kRunDialogs)
         App().GetBus().Send(std::string(dialog), UI::Event::ShowDialogMsg(false));
     Define::EnableBackBtn = true;
+    if (GuideManager::isAlive()) GuideManager::Instance()->PlayGuide();
 }
 
 }  // namespace Varnholt

@@ -15,6 +15,7 @@
 #include "drive/scenario_runner.h"
 #include "engine/host/host.h"
 #include "engine/ui/ui_query.h"
+#include "live/guide/guide_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/decks/deck_storage.h"
 #include "player/equipment/equip_data_manager.h"
@@ -126,6 +127,19 @@ ScenarioRunner::Outcome ScenarioRunner::DoBackKeys(const Args& args) {
 }
 
 /// The sword worn is ID, and the hero's figure draws that sword's picture.
+ScenarioRunner::Outcome ScenarioRunner::DoGuide(const Args& args) {
+    engine::Ref<GuideManager> guide = GuideManager::isAlive() ? GuideManager::Instance() : engine::Ref<GuideManager>();
+    engine::GameObject* marker = guide ? guide->Marker() : nullptr;
+    if (!marker) return "the guide has no marker";
+    engine::GameObject* control = marker->Parent();
+    if (!marker->ActiveSelf() || !control || !engine::IsShown(*marker)) return "the guide's marker is not on show";
+    if (!args.empty() && !engine::PathEndsWith(control->Path(), args[0]))
+        return fmt::format("the marker points at {}, not {}", control->Path(), args[0]);
+    auto point = engine::ReachablePoint(*control);
+    if (!point) return fmt::format("the marker points at {}, which the pointer does not reach", control->Path());
+    return Tap(*point);
+}
+
 ScenarioRunner::Outcome ScenarioRunner::DoSword(const Args& args) {
     std::optional<int> want = base::ParseInt(args[0]);
     if (!want) return "ID must be a whole number";

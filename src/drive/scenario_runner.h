@@ -115,6 +115,8 @@ private:
     Outcome DoWallet(const Args& args);
     Outcome DoBackKeys(const Args& args);
     Outcome DoSword(const Args& args);
+    /// Taps the control the guide's marker points at; with a PATH, that control's path must end in it.
+    Outcome DoGuide(const Args& args);
     Outcome DoNote(const Args& args);
     Outcome DoRises(const Args& args);
     Outcome DoSame(const Args& args);

@@ -57,14 +57,7 @@ void GuideManager::ConnecctGuideInterator(UIGuideInteractor& control) {
 }
 
 void GuideManager::ConnectStep(engine::GameObject& target, QuestSubTypeNameEnum kind, int step, bool next) {
-    for (UIGuideInteractor* existing : target.GetComponents<UIGuideInteractor>())
-        if (existing->MySubType == kind && existing->MyStepID == step) return;
-    UIGuideInteractor& control = target.AddComponent<UIGuideInteractor>();
-    control.MySubType = kind;
-    control.MyStepID = step;
-    control.ActionType = next ? GuideInteratorActionType::Next : GuideInteratorActionType::End;
-    control.m_isAutoSetting = false;
-    control.ConnectInteractor();
+    UIGuideInteractor::Attach(target, kind, step, next ? GuideInteratorActionType::Next : GuideInteratorActionType::End);
 }
 
 void GuideManager::Focus(UIGuideInteractor* control) {
@@ -107,8 +100,12 @@ void GuideManager::OnClick_GuideInterator(UIGuideInteractor& control) {
     }
     auto at = std::find(list->begin(), list->end(), engine::Ref<UIGuideInteractor>(control));
     if (at == list->end()) return;
-    if (control.ActionType == GuideInteratorActionType::Next && std::next(at) != list->end())
+    if (control.ActionType == GuideInteratorActionType::Next && std::next(at) != list->end()) {
+        // The screen this press opened may have moved the marker on already; a press never takes it back.
+        auto focused = std::find(list->begin(), list->end(), m_currentFocusGuideInteractor);
+        if (focused != list->end() && focused > std::next(at)) return;
         Focus(std::next(at)->GetIfAlive());
+    }
     else if (control.ActionType == GuideInteratorActionType::Prev && at != list->begin())
         Focus(std::prev(at)->GetIfAlive());
 }

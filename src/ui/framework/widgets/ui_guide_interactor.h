@@ -25,6 +25,10 @@ public:
     int JumpIdx = 0;
     bool m_isAutoSetting = true;
 
+    /// Makes a control built at run time a step and registers it; a control that is that step already
+    /// keeps the one it has.
+    static UIGuideInteractor& Attach(engine::GameObject& control, QuestSubTypeNameEnum kind, int step,
+                                     GuideInteratorActionType action);
     /// Registers the step with the guide.
     void ConnectInteractor();
     void OnClick_Interactor();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/in_process_http_client.h"
+#include "net/records/server_data.h"
 
 namespace Varnholt::Drive {
 
@@ -21,6 +22,8 @@ struct DriveHooks {
     std::function<std::string(const std::string& name, const std::string& channel, const std::string& text)> otherSay;
     /// The operator writes a line to the notice or admin channel: "" or the fault.
     std::function<std::string(const std::string& channel, const std::string& text)> operatorSay;
+    /// Posts mail to a player, as the server's own systems do: "" or the fault.
+    std::function<std::string(int playerUid, const MailBoxInfo_ServerData& mail)> postMail;
 };
 
 /// The driver's hooks, filled by the game before a scenario runs.

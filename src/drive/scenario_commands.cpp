@@ -64,6 +64,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"player", 3, 3, "NAME CHANNEL TEXT", true, &ScenarioRunner::DoPlayer},
         {"operator", 2, 2, "notice|admin TEXT", true, &ScenarioRunner::DoOperator},
+        {"mail", 3, 6, "KIND ID|PRODUCT/ITEM COUNT [EXPIRES_IN] [TITLE] [TEXT]", true, &ScenarioRunner::DoMail},
         {"keydown", 1, 1, "NAME", true, &ScenarioRunner::DoKeyDown},
         {"keyup", 1, 1, "NAME", true, &ScenarioRunner::DoKeyUp},
         {"wait", 1, 1, "SECONDS", true, &ScenarioRunner::DoWait},
@@ -91,11 +92,32 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoTap(const Args& args) {
-    glm::vec2 point;
-    if (Outcome why = Target(args[0], point); !why.empty()) return why;
-    // A tap the game answers by quitting (its exit button) has done its work: the next command that needs
-    // the game fails on the quit, and a relaunch starts it again.
-    if (Outcome why = Tap(point); !why.empty() && !m_quit) return why;
+    // A background refresh may raise the busy overlay at any frame, as for a player, and a press that it
+    // catches is lost under it; then the tap is made again once the overlay has gone, as a player would.
+    // An overlay that the tap itself raises comes after the release, and is left alone.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (Outcome why = WaitWhileBusy(); !why.empty()) return why;
+        glm::vec2 point;
+        if (Outcome why = Target(args[0], point); !why.empty()) return why;
+        bool caught = false;
+        // A tap the game answers by quitting (its exit button) has done its work: the next command that
+        // needs the game fails on the quit, and a relaunch starts it again.
+        if (Outcome why = Tap(point, &caught); !why.empty()) return m_quit ? Outcome{} : why;
+        if (!caught) return {};
+    }
+    return fmt::format("the busy overlay caught the tap on {} twice", args[0]);
+}
+
+bool ScenarioRunner::Busy() const {
+    return m_host && engine::FindVisible(m_host->App(), "GlobalBufferingDialog/View") != nullptr;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::WaitWhileBusy() {
+    constexpr double kLongestBusy = 10.0;
+    for (long frame = std::lround(kLongestBusy / kFrame); Busy(); --frame) {
+        if (frame <= 0) return fmt::format("the busy overlay stayed up for {} s", kLongestBusy);
+        if (!Frame()) return "the program quit";
+    }
     return {};
 }
 
@@ -446,11 +468,12 @@ ScenarioRunner::Outcome ScenarioRunner::Target(const std::string& path, glm::vec
     return fmt::format("{} is covered: the pointer does not reach it", path);
 }
 
-ScenarioRunner::Outcome ScenarioRunner::Tap(glm::vec2 point) {
+ScenarioRunner::Outcome ScenarioRunner::Tap(glm::vec2 point, bool* caughtByBusy) {
     engine::Input& input = m_host->GetInput();
     input.Push(engine::InputEvent::Move(point));
     input.Push(engine::InputEvent::Down(point));
     if (!Frame()) return "the program quit";
+    if (caughtByBusy) *caughtByBusy = Busy();
     input.Push(engine::InputEvent::Up(point));
     return OneFrame();
 }

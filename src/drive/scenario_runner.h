@@ -94,6 +94,7 @@ private:
     Outcome DoDelay(const Args& args);
     Outcome DoPlayer(const Args& args);
     Outcome DoOperator(const Args& args);
+    Outcome DoMail(const Args& args);
     bool Held(const engine::HttpRequest& request);
     /// Holds a key down, or lets it go, for the commands that follow (a modifier with `key`).
     Outcome DoKeyDown(const Args& args);
@@ -126,7 +127,11 @@ private:
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
-    Outcome Tap(glm::vec2 point);
+    /// Presses and releases at a point; `caughtByBusy` tells whether the busy overlay was up while pressed.
+    Outcome Tap(glm::vec2 point, bool* caughtByBusy = nullptr);
+    /// Steps frames while the busy overlay covers the screen, as a player waits for it to go.
+    Outcome WaitWhileBusy();
+    bool Busy() const;
     Outcome Hold(glm::vec2 point, double seconds);
     Outcome Drag(glm::vec2 from, glm::vec2 by);
     Outcome Until(const std::string& path, double seconds, bool shown);

@@ -20,6 +20,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
 #include "server/in_process_server.h"
+#include "server/rules/mail_rules.h"
 #include "server/storage/chat_store.h"
 
 // The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
                                                   const std::string& text) { return others.Say(name, channel, text); };
     Varnholt::Drive::Hooks().operatorSay = [&others](const std::string& channel, const std::string& text) {
         return others.Operator(channel, text);
+    };
+    Varnholt::Drive::Hooks().postMail = [&game](int playerUid, const Varnholt::MailBoxInfo_ServerData& mail) {
+        if (game.DataFolder().empty()) return std::string("the server is not open");
+        return server::PostMailInFolder(game.DataFolder(), playerUid, mail);
     };
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);

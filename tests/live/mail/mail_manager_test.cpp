@@ -93,7 +93,8 @@ protected:
 
 TEST_F(MailManagerTest, NewMailIsSortedOnceWhileUnexpiredAndRaisesItsBoxBadge) {
     mail->RefreshMailBox({Mail(1, 2), Mail(2, 1), Mail(3, 5), Mail(4, 3, 999), Mail(1, 2), Mail(6, 9, 2000)});
-    EXPECT_EQ(Uids(mail->GetNormalMailBox()), (std::vector<int>{1, 6})) << "the expired 4 and the second 1 are left out";
+    EXPECT_EQ(Uids(mail->GetNormalMailBox()), (std::vector<int>{1, 6}))
+        << "the expired 4 and the second 1 are left out";
     EXPECT_EQ(Uids(mail->GetShopMailBox()), (std::vector<int>{2, 3}));
     EXPECT_TRUE(Badge(ContentDetailList::PostNormal));
     EXPECT_TRUE(Badge(ContentDetailList::PostShop));
@@ -173,7 +174,8 @@ TEST_F(MailManagerTest, AFailedReceiveChangesNothingAndLetsTheNextGo) {
     mail->RecvMail(mail->GetShopMailBox()[0]);
     ASSERT_EQ(Sent("api/v1/mail-receive"), 2u);
     EXPECT_NE(BodyOf(http->sent.size() - 1).find(R"("mail_uid":2)"), std::string::npos);
-    Reply(R"({"error_code":0,"item_list":[{"item_id":202,"item_count":10}],"pick_reward_list":[{"item_id":202,"item_count":10}]})");
+    Reply(
+        R"({"error_code":0,"item_list":[{"item_id":202,"item_count":10}],"pick_reward_list":[{"item_id":202,"item_count":10}]})");
     EXPECT_TRUE(mail->GetShopMailBox().empty());
     EXPECT_EQ(Uids(mail->GetNormalMailBox()), (std::vector<int>{1}));
     ASSERT_EQ(refreshes.size(), 1u);

@@ -75,7 +75,10 @@ void InGameMailBoxDialog::OnClick_ChangeMailTap(MailBoxTapType mailBoxTapType) {
         if (engine::GameObject* cover = tab.DisableObj.GetIfAlive()) cover->SetActive(!chosen);
         TabGroup::Dress(tab.TapBtn, tab.TapLabel, {}, chosen);
     }
-    if (mailBoxTapType != m_currentMailBoxTapType) RefreshMailList(mailBoxTapType);
+    if (mailBoxTapType != m_currentMailBoxTapType) {
+        RefreshMailList(mailBoxTapType);
+        if (engine::ScrollView* scroll = m_mailScroll.GetIfAlive()) scroll->SetVerticalPosition(1);
+    }
     m_currentMailBoxTapType = mailBoxTapType;
 }
 
@@ -107,8 +110,10 @@ bool InGameMailBoxDialog::AddMailBoxPool() {
 void InGameMailBoxDialog::RefreshMailList(MailBoxTapType mailBoxTapType) {
     static const std::vector<MailBoxInfo_ServerData> kNone;
     engine::Ref<MailManager> mail = MailManager::isAlive() ? MailManager::Instance() : engine::Ref<MailManager>();
-    const std::vector<MailBoxInfo_ServerData>& box =
-        !mail ? kNone : mailBoxTapType == MailBoxTapType::Normal ? mail->GetNormalMailBox() : mail->GetShopMailBox();
+    const std::vector<MailBoxInfo_ServerData>& box = !mail ? kNone
+                                                     : mailBoxTapType == MailBoxTapType::Normal
+                                                         ? mail->GetNormalMailBox()
+                                                         : mail->GetShopMailBox();
     if (engine::GameObject* empty = m_emptyMail.GetIfAlive()) empty->SetActive(box.empty());
     std::size_t shown = 0;
     for (; shown < box.size(); ++shown) {

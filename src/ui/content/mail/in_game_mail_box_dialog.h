@@ -15,6 +15,7 @@
 #include "engine/templates/object_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "ui/framework/i_dialog.h"
 
 namespace Varnholt {
@@ -48,6 +49,8 @@ public:
     engine::ObjectTemplate uIMailElement_Obj;
     engine::Ref<engine::GameObject> m_emptyMail;
     engine::Ref<engine::Button> m_allRecvMail;
+    /// The list's scroll view, brought back to the top when another box shows (optional).
+    engine::Ref<engine::ScrollView> m_mailScroll;
 
     /// Clears the badge of the tab left, dresses the tabs and builds the chosen box when it changed.
     void OnClick_ChangeMailTap(MailBoxTapType mailBoxTapType);
@@ -74,8 +77,9 @@ private:
     bool m_bound = false;
 
     BOOST_DESCRIBE_CLASS(InGameMailBoxDialog, (IDialog),
-                         (m_exitBtn, m_mailTapDatas, m_mailRoot, uIMailElement_Obj, m_emptyMail, m_allRecvMail), (),
-                         ())
+                         (m_exitBtn, m_mailTapDatas, m_mailRoot, uIMailElement_Obj, m_emptyMail, m_allRecvMail,
+                          m_mailScroll),
+                         (), ())
 };
 
 }  // namespace Varnholt

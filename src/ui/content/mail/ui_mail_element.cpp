@@ -108,7 +108,8 @@ void UIMailElement::SetMailElement(const MailBoxInfo_ServerData& mail) {
         }
         case 2:
             SetTexts(mail.title, mail.content);
-            if (const ItemData* item = Item(mail.reward_group_id)) SetPackageRewardIcon(item, mail.reward_count, used++);
+            if (const ItemData* item = Item(mail.reward_group_id))
+                SetPackageRewardIcon(item, mail.reward_count, used++);
             break;
         case 3:
             SetTexts(mail.title, mail.content);
@@ -160,7 +161,8 @@ void UIMailElement::SetPackageRewardIcon(const ItemData* item, double amount, in
     UIFarmChapterListPopupRewardIcon* icon = IconSlot(selectidx);
     if (!icon) return;
     engine::Ref<ItemManager> items = ItemManager::Instance();
-    const engine::Sprite* sprite = items ? ChartAtlasSpriteSource::EngineSprite(items->GetItemSprite(item->ItemID)) : nullptr;
+    const engine::Sprite* sprite =
+        items ? ChartAtlasSpriteSource::EngineSprite(items->GetItemSprite(item->ItemID)) : nullptr;
     icon->SetIcon(sprite ? *sprite : engine::Sprite{},
                   Util::GetIconAmountText(static_cast<int>(item->ItemSortTypeName), amount));
     if (item->LinkChart != LinkChart::Equip) return;

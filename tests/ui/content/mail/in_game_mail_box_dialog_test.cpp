@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_F(MailBoxDialogTest, EachBoxListsItsMailAndARowShowsWhatItsKindHolds) {
-    mail->RefreshMailBox({Mail(1, 2, 202, 500), Mail(2, 3, 10001, 2), Mail(3, 4, 1, 3, 1767225600), Mail(4, 1),
-                          Mail(5, 5, 203, 20)});
+    mail->RefreshMailBox(
+        {Mail(1, 2, 202, 500), Mail(2, 3, 10001, 2), Mail(3, 4, 1, 3, 1767225600), Mail(4, 1), Mail(5, 5, 203, 20)});
     Open();
     ASSERT_EQ(dialog->CurrentTab(), MailBoxTapType::Normal);
     std::vector<UIMailElement*> rows = ShownRows();
@@ -114,6 +114,25 @@ TEST_F(MailBoxDialogTest, EachBoxListsItsMailAndARowShowsWhatItsKindHolds) {
     EXPECT_EQ(rows[1]->ShownIcons(), 1u);
     Tap("View/Window/Frame/Content/Tabs/Normal");
     EXPECT_EQ(ShownRows()[0]->ShownIcons(), 1u) << "the item mail in the row the product showed";
+}
+
+TEST_F(MailBoxDialogTest, ARowForMailTheGameCannotNameKeepsNothingOfTheMailItShowedBefore) {
+    MailBoxInfo_ServerData lost = Mail(4, 1);
+    lost.shop_product_id = 987654;
+    lost.title = "A lost parcel";
+    MailBoxInfo_ServerData odd = Mail(6, 9, 202, 5);
+    odd.title = "An odd letter";
+    mail->RefreshMailBox({Mail(1, 2, 202, 500), Mail(2, 3, 10001, 2), Mail(3, 1), lost, odd});
+    Open();
+    ASSERT_EQ(ShownRows().size(), 3u);
+    EXPECT_EQ(ShownRows()[2]->m_mailTitle->Text(), "An odd letter");
+    EXPECT_EQ(ShownRows()[2]->ShownIcons(), 0u) << "a kind the game does not know names no reward";
+    Tap("View/Window/Frame/Content/Tabs/Shop");
+    std::vector<UIMailElement*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->m_mailTitle->Text(), "A lost parcel") << "not the skill mail's title";
+    EXPECT_EQ(rows[1]->m_mailBody->Text(), "Supplies for the road");
+    EXPECT_EQ(rows[1]->ShownIcons(), 0u) << "nor its icon";
 }
 
 TEST_F(MailBoxDialogTest, AnEmptyBoxShowsItsMarkerAndTheTabsClearTheirBadges) {

@@ -1,6 +1,7 @@
-"""Texts of the rewarded ads and the ad buffs: the stand-in's test ad and the buff panel."""
+"""Texts of the rewarded ads and the ad buffs: the stand-in's test ad, a built-in screen whose texts ship with
+the app, and the buff panel."""
 
-ADS = {
+TEST_AD = {
     "Ad_Test_Title": ("테스트 광고", "Test ad", "テスト広告", "測試廣告", "Anúncio de teste"),
     "Ad_Test_Body": ("보상형 광고 대신 나오는 테스트 화면입니다. 실제 광고는 재생되지 않습니다. 광고가 끝나는 방식을 고르세요.",
                      "This stands in for a rewarded video; no real ad plays. Choose how the ad ends.",
@@ -10,6 +11,9 @@ ADS = {
     "Ad_Test_Watch": ("끝까지 시청", "Watch to the end", "最後まで視聴", "看到最後", "Assistir até o fim"),
     "Ad_Test_CloseEarly": ("중간에 닫기", "Close early", "途中で閉じる", "提前關閉", "Fechar antes"),
     "Ad_Test_Fail": ("재생 실패", "Fail to play", "再生失敗", "播放失敗", "Falhar"),
+}
+
+ADS = {
     "AdBuff_UI_Title": ("광고 버프", "Ad buffs", "広告バフ", "廣告增益", "Bônus de anúncio"),
     "AdBuff_UI_Desc": ("광고를 보고 30분 동안 기사를 강화하세요.", "Watch an ad to power up your knight for 30 minutes.",
                        "広告を見て30分間騎士を強化しましょう。", "觀看廣告，讓騎士強化30分鐘。",

@@ -226,6 +226,8 @@ void BuildGacha(SceneContext& context) {
         if (engine::Label* shown = chat.GetIfAlive()) shown->SetText(text);
     };
     app.ProvideService(links);
+    // As for a player who owns the ad-free pack: an ad draw's reward is granted at once.
+    Define::IsAdFree = true;
 
     page.StartRoutine(page.Enter());
 }

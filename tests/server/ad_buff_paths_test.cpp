@@ -55,6 +55,16 @@ protected:
         return base::FromJson<KnightGetAllResponse>(reply.body, "reply").value_or(KnightGetAllResponse{});
     }
 
+    /// The day's count of the daily quest that asks for ad buffs.
+    double AdBuffQuestCount() {
+        SqlDatabase db(folder.path / "server.db");
+        for (const QuestInfo_ServerData& quest : PlayerStore::Tables().quests.Select(db, player.playerUid))
+            if (quest.quest_sub_type == static_cast<int>(QuestSubTypeNameEnum::GetAdBuff) &&
+                quest.quest_type == static_cast<int>(QuestTypeNameEnum::Daily))
+                return quest.quest_count;
+        return -1;
+    }
+
     TestPlayer player;
     AdBuffData buff;
 };
@@ -79,6 +89,7 @@ TEST_F(AdBuffPaths, ABuffStartsWithinItsIntervalAndDailyLimitAndRunsItsTime) {
     }
     EXPECT_NE(SetBuff(buff.BuffID).error_code, 0) << "over the daily limit";
     EXPECT_EQ(Stored().at(0).buff_count, buff.LimitBuyCount) << "refusals change nothing";
+    EXPECT_EQ(AdBuffQuestCount(), buff.LimitBuyCount) << "each buff started counts once for the quests";
 
     clock->Advance(24 * 3600);  // the next day starts the count again
     BuffAdSetResponse tomorrow = SetBuff(buff.BuffID);

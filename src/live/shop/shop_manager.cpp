@@ -10,6 +10,7 @@
 #include "data/table_manager.h"
 #include "live/analytics/third_party_log.h"
 #include "live/game_pot_manager.h"
+#include "live/mail/mail_manager.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/chart_handle.h"
@@ -46,6 +47,15 @@ void SetStoreGemBadge(bool on) {
 
 void ShopManager::Init() {
     BuildProducts();
+    // The pass sets its own link when it starts; the mailbox is asked for whenever goods arrive.
+    if (!links.RefreshMailBox)
+        links.RefreshMailBox = [](const std::vector<MailBoxInfo_ServerData>& list) {
+            if (engine::Ref<MailManager> mail = MailManager::Instance()) mail->RefreshMailBox(list);
+        };
+    if (!links.RefreshAllMail)
+        links.RefreshAllMail = [] {
+            if (engine::Ref<MailManager> mail = MailManager::Instance()) mail->RefreshAllMail();
+        };
     if (GamePotManager::isAlive())
         GamePotManager::Instance()->GetPurchaseDetailListAsync(
             [self = engine::Ref<ShopManager>(this)](bool success, const std::vector<PlatformPurchaseItem>& items,

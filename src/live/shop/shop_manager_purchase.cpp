@@ -164,8 +164,8 @@ void ShopManager::onPurchaseSuccess(const PlatformPurchase& purchase) {
 }
 
 void ShopManager::onPurchaseFailure(const PlatformError& error) {
-    base::Error("onPurchaseFailure code : {}, message : {}", error.code, error.message);
-    GlobalContent::ShowGlobalNotice(Localised("Shop_Message_PurchaseFail"));
+    base::Warn("onPurchaseFailure code : {}, message : {}", error.code, error.message);
+    // The platform bridge has shown the failure notice already; a second one would only repeat it.
     GlobalContent::VisibleBufferingUI(false);
 }
 

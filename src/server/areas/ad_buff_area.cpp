@@ -5,6 +5,7 @@
 #include "server/areas/areas.h"
 #include "server/core/typed_route.h"
 #include "server/rules/ad_buff_rules.h"
+#include "server/rules/quest_rules.h"
 #include "server/storage/player_store.h"
 
 namespace server {
@@ -17,6 +18,8 @@ BuffAdSetResponse SetBuff(const BuffAdSetRequest& request, RequestContext& conte
     BuffAdSetResponse reply;
     reply.buff_list.push_back(StartAdBuff(context, request.player_uid, request.buff_id));
     reply.player = context.players.Player(request.player_uid);
+    // The reply carries no quests: the count goes out with the next reply that does.
+    CountQuest(context, request.player_uid, QuestSubTypeNameEnum::GetAdBuff, 1);
     return reply;
 }
 

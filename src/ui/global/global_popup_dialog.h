@@ -66,6 +66,8 @@ public:
     engine::Ref<engine::GameObject> m_purchaseConfirm_WarringTextGrou;
     glm::vec4 m_purchaseConfirm_BonusRewardColor{1.0f, 0.8f, 0.25f, 1.0f};
     engine::Ref<engine::Button> m_purchaseConfirm_Cancel;
+    /// The window's corner button, which cancels too.
+    engine::Ref<engine::Button> m_purchaseConfirm_Close;
     engine::Ref<engine::Button> m_purchaseConfirm_BuyMileage;
     engine::Ref<engine::Label> m_purchaseConfirm_BuyMileage_Text;
     engine::Ref<engine::Button> m_purchaseConfirm_BuyPay;
@@ -136,8 +138,9 @@ private:
                           m_sweepRewardScrollBar, m_purchaseConfirm_Group, m_purchaseConfirm_Icon,
                           m_purchaseConfirm_ProductName, m_purchaseConfirm_MileageGroup,
                           m_purchaseConfirm_MileageAmount, m_purchaseConfirm_WarringTextGrou,
-                          m_purchaseConfirm_BonusRewardColor, m_purchaseConfirm_Cancel, m_purchaseConfirm_BuyMileage,
-                          m_purchaseConfirm_BuyMileage_Text, m_purchaseConfirm_BuyPay, m_purchaseConfirm_BuyPay_Text),
+                          m_purchaseConfirm_BonusRewardColor, m_purchaseConfirm_Cancel, m_purchaseConfirm_Close,
+                          m_purchaseConfirm_BuyMileage, m_purchaseConfirm_BuyMileage_Text, m_purchaseConfirm_BuyPay,
+                          m_purchaseConfirm_BuyPay_Text),
                          (), ())
 };
 

@@ -18,8 +18,9 @@ void GlobalPopupDialog::BindPurchaseConfirm() {
     for (const engine::Ref<engine::Button>& button : {m_purchaseConfirm_BuyMileage, m_purchaseConfirm_BuyPay})
         if (engine::Button* live = button.GetIfAlive())
             live->onClick.Add(this, &GlobalPopupDialog::OnClick_PurchaseBuy);
-    if (engine::Button* cancel = m_purchaseConfirm_Cancel.GetIfAlive())
-        cancel->onClick.Add(this, &GlobalPopupDialog::OnClick_PurchaseCancel);
+    for (const engine::Ref<engine::Button>& button : {m_purchaseConfirm_Cancel, m_purchaseConfirm_Close})
+        if (engine::Button* live = button.GetIfAlive())
+            live->onClick.Add(this, &GlobalPopupDialog::OnClick_PurchaseCancel);
     if (engine::GameObject* group = m_purchaseConfirm_Group.GetIfAlive()) group->SetActive(false);
 }
 

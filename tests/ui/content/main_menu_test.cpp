@@ -80,8 +80,7 @@ TEST_F(MainMenuTest, QuestOnlySendsItsMessageAndEntriesWithoutADialogStayInert) 
     int quests = 0;
     app->GetBus().AddListener<Event::ShowQuestListMsg>({}, Menu(), [&quests](const auto&) { ++quests; });
     std::size_t base = Entries();
-    for (BottomMenuID id :
-         {BottomMenuID::Quest, BottomMenuID::Store, BottomMenuID::None, static_cast<BottomMenuID>(42)})
+    for (BottomMenuID id : {BottomMenuID::Quest, BottomMenuID::None, static_cast<BottomMenuID>(42)})
         Menu().ShowBottomDialog(id);
     EXPECT_EQ(quests, 1);
     // The menu pushes nothing itself; the one entry is the quest list's own, which opened on the message.

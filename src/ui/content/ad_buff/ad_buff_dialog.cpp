@@ -2,6 +2,8 @@
 
 #include "ui/content/ad_buff/ad_buff_dialog.h"
 
+#include <fmt/format.h>
+
 #include "app/define.h"
 #include "base/log.h"
 #include "engine/templates/component_registry.h"
@@ -33,6 +35,7 @@ void AdBuffDialog::OnLoad() {
                                                                                   &iconRoot->Owner())) {
                     if (colours) icon->Init(colours->BackGroundIconColor, colours->BackGroundIcon_BGLightColor);
                     icon->SetBuffIcon(state.get());
+                    icon->Owner().SetName(fmt::format("BuffIcon_{}", row.BuffID));
                     icon->Owner().SetActive(true);
                     m_uIAdBuffBackGroundIcon_Dic[row.BuffID] = engine::Ref<UIAdBuffBackGroundIcon>(icon);
                 }
@@ -40,6 +43,7 @@ void AdBuffDialog::OnLoad() {
                 if (auto* entry =
                         templates->InstantiateAs<UIAdBuffPopupElement>(m_uIAdBuffPopupElement, &rowRoot->Owner())) {
                     entry->InitBuffElement(state.get(), colours);
+                    entry->Owner().SetName(fmt::format("BuffRow_{}", row.BuffID));
                     entry->Owner().SetActive(true);
                     m_uIAdBuffPopupElement_Dic[row.BuffID] = engine::Ref<UIAdBuffPopupElement>(entry);
                 }

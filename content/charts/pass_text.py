@@ -3,7 +3,7 @@
 PASS = {
     "Pass_UI_Title": ("패스", "Passes", "パス", "通行證", "Passes"),
     "Pass_UI_Tab_Login": ("출석", "Attendance", "出席", "出席", "Presença"),
-    "Pass_UI_Tab_Playtime": ("플레이 시간", "Play Time", "プレイ時間", "遊戲時間", "Tempo de Jogo"),
+    "Pass_UI_Tab_Playtime": ("플레이 시간", "Play Time", "プレイ時間", "遊戲時間", "Tempo"),
     "Pass_UI_Tab_CharLevelUp": ("레벨", "Level", "レベル", "等級", "Nível"),
     "Pass_UI_Tab_BestStageUpdate": ("스테이지", "Stages", "ステージ", "關卡", "Fases"),
     "Pass_UI_Tab_MonsterClear": ("사냥", "Hunting", "狩り", "狩獵", "Caçada"),

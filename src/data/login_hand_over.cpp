@@ -161,6 +161,8 @@ void LoginHandOver::Run() {
     pass->SetPassCount(QuestSubTypeNameEnum::Login, info.attendance_count);
     pass->SetPassCount(QuestSubTypeNameEnum::CharLevelUp, player->GetLevel());
     pass->SetPassCount(QuestSubTypeNameEnum::BestStageUpdate, farm->GetMaxClearFarmStageStep());
+    // What was bought: the ad-free package and the bought passes' second tracks come back with it.
+    ShopManager::Instance()->RefreshShopproductList(server->shop_product_list);
 
     // The purchases the snapshot holds, then the guide's checks on everything merged.
     ShopManager::Instance()->RefreshShopproductList(server->shop_product_list);

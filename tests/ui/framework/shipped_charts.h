@@ -11,6 +11,7 @@
 #include "app/define.h"
 #include "base/zip_archive.h"
 #include "data/chart_atlas_sprite_source.h"
+#include "data/charts/ad_buff_local_chart.h"
 #include "data/charts/chart_tables.h"
 #include "data/table_manager.h"
 #include "engine/assets/asset_store.h"
@@ -39,6 +40,7 @@ inline void RegisterShippedCharts(engine::Application& app, ShippedFarmStages fa
     one(static_cast<SkillLocalChart*>(nullptr));
     one(static_cast<AllyLocalChart*>(nullptr));
     one(static_cast<CharStatLocalChart*>(nullptr));
+    one(static_cast<AdBuffLocalChart*>(nullptr));
     one(static_cast<CharLvLocalChart*>(nullptr));
     one(static_cast<SkillSlotLocalChart*>(nullptr));
     one(static_cast<AllySlotLocalChart*>(nullptr));

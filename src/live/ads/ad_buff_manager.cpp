@@ -107,7 +107,8 @@ void AdBuffManager::SetBuffInfoList(const std::vector<AdBuffServerInfo_ServerDat
             AddStatElementValue(state.CurrentData);
             if (ThirdPartyLog::isAlive()) ThirdPartyLog::Instance()->SendAdBuffEvent(state.CurrentData->BuffID);
         }
-        state.AlReadyAd = now > state.AdEndTime && state.ViewCount != state.CurrentData->LimitBuyCount;
+        // A count over the limit blocks the ad as well as one at it.
+        state.AlReadyAd = now > state.AdEndTime && state.ViewCount < state.CurrentData->LimitBuyCount;
         SendRefresh(state);
     }
 }

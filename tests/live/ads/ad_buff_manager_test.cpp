@@ -64,7 +64,7 @@ TEST_F(AdBuffManagerTest, RecordsSetCountsTimesAndAvailabilityAndARunningBuffAdd
     int changes = Count<Event::ChangeAdBuffStateMsg>();
     buffs->SetBuffInfoList({Record(kAtk, 2, 900, 2000, 5000),      // running, ad ready
                             Record(kAtkSmall, 3, 900, 500, 900),   // ended; its count's day is over
-                            Record(kPlainAtk, 3, 900, 500, 5000),  // today's ads used up
+                            Record(kPlainAtk, 4, 900, 500, 5000),  // today's ads used up, and more
                             Record(99, 1, 0, 9999, 0)});           // no such buff: skipped
     EXPECT_TRUE(State(kAtk).IsEnableBuff);
     EXPECT_TRUE(State(kAtk).AlReadyAd);

@@ -12,6 +12,7 @@
 #include "battle/animation/character_ani_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hero/player_manager.h"
+#include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "engine/host/host.h"
 #include "engine/ui/ui_query.h"
@@ -138,6 +139,19 @@ ScenarioRunner::Outcome ScenarioRunner::DoGuide(const Args& args) {
     auto point = engine::ReachablePoint(*control);
     if (!point) return fmt::format("the marker points at {}, which the pointer does not reach", control->Path());
     return Tap(*point);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoGuideAt(const Args& args) {
+    std::optional<int> sequence = base::ParseInt(args[0]);
+    if (!sequence || *sequence < 0) return "SEQUENCE must be a number, 0 or more";
+    if (!Hooks().setGuideSequence) return "no server to set the guide on";
+    if (!OrvServerManager::isAlive() || !OrvServerManager::Instance()->playerInfoData)
+        return "the game has no player yet";
+    engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
+    if (std::string fault = Hooks().setGuideSequence(server->GetPlayerUid(), *sequence); !fault.empty()) return fault;
+    server->playerInfoData->guide_last_complete_sequence = *sequence;
+    if (GuideManager::isAlive()) GuideManager::Instance()->SetCompleteGuideID(&*server->playerInfoData);
+    return OneFrame();
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoSword(const Args& args) {

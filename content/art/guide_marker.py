@@ -24,16 +24,19 @@ def svg(name, w, h, body):
 
 
 def hand():
-    """A gauntlet pointing up and to the left, its fingertip at the picture's top-left corner."""
+    """A gauntlet pointing to the right, its fingertip at the middle of the picture's right edge, so that it
+    stands beside the control it points at and stays inside a list row."""
     shape = ("M6 6 L40 20 L31 29 L58 56 Q62 62 56 66 L50 72 Q44 76 38 70 L12 44 L3 53 Z")
     cuff = "M50 72 L68 90 Q72 94 78 88 L88 78 Q94 72 90 68 L72 50 Z"
-    return (f'<path d="{shape}" fill="none" stroke="{RIM}" stroke-width="14" stroke-linejoin="round"/>'
+    return ('<g transform="rotate(135 48 48) translate(48 48) scale(0.75) translate(-48 -48)">'
+            f'<path d="{shape}" fill="none" stroke="{RIM}" stroke-width="14" stroke-linejoin="round"/>'
             f'<path d="{cuff}" fill="none" stroke="{RIM}" stroke-width="14" stroke-linejoin="round"/>'
             f'<path d="{shape}" fill="{GOLD}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
             f'<path d="{cuff}" fill="{FLAME}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
             f'<path d="M12 12 L30 20 L22 26 L46 50" fill="none" stroke="{GOLD_LIGHT}" stroke-width="4" '
             f'stroke-linecap="round"/>'
-            f'<path d="M40 64 L54 60" fill="none" stroke="{GOLD_SHADE}" stroke-width="4" stroke-linecap="round"/>')
+            f'<path d="M40 64 L54 60" fill="none" stroke="{GOLD_SHADE}" stroke-width="4" stroke-linecap="round"/>'
+            '</g>')
 
 
 def ring():

@@ -133,7 +133,11 @@ ScenarioRunner::Outcome ScenarioRunner::DoGuide(const Args& args) {
     engine::GameObject* marker = guide ? guide->Marker() : nullptr;
     if (!marker) return "the guide has no marker";
     engine::GameObject* control = marker->Parent();
-    if (!marker->ActiveSelf() || !control || !engine::IsShown(*marker)) return "the guide's marker is not on show";
+    // The marker itself is a point; its pictures are what shows.
+    bool shown = false;
+    if (marker->ActiveInHierarchy() && control)
+        for (const auto& part : marker->Children()) shown = shown || engine::IsShown(*part);
+    if (!shown) return "the guide's marker is not on show";
     if (!args.empty() && !engine::PathEndsWith(control->Path(), args[0]))
         return fmt::format("the marker points at {}, not {}", control->Path(), args[0]);
     auto point = engine::ReachablePoint(*control);

@@ -21,8 +21,8 @@
 #include "engine/platform/display.h"
 #include "server/in_process_server.h"
 #include "server/rules/mail_rules.h"
-#include "server/storage/player_store.h"
 #include "server/storage/chat_store.h"
+#include "server/storage/player_store.h"
 
 // The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
 // build's leak checker overlooks them, so that it reports the project's own leaks.

@@ -57,7 +57,8 @@ void GuideManager::ConnecctGuideInterator(UIGuideInteractor& control) {
 }
 
 void GuideManager::ConnectStep(engine::GameObject& target, QuestSubTypeNameEnum kind, int step, bool next) {
-    UIGuideInteractor::Attach(target, kind, step, next ? GuideInteratorActionType::Next : GuideInteratorActionType::End);
+    UIGuideInteractor::Attach(target, kind, step,
+                              next ? GuideInteratorActionType::Next : GuideInteratorActionType::None);
 }
 
 void GuideManager::Focus(UIGuideInteractor* control) {
@@ -105,8 +106,7 @@ void GuideManager::OnClick_GuideInterator(UIGuideInteractor& control) {
         auto focused = std::find(list->begin(), list->end(), m_currentFocusGuideInteractor);
         if (focused != list->end() && focused > std::next(at)) return;
         Focus(std::next(at)->GetIfAlive());
-    }
-    else if (control.ActionType == GuideInteratorActionType::Prev && at != list->begin())
+    } else if (control.ActionType == GuideInteratorActionType::Prev && at != list->begin())
         Focus(std::prev(at)->GetIfAlive());
 }
 

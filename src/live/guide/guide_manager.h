@@ -76,7 +76,7 @@ public:
     void SetNextGuideInterator();
     void SetGuideFocus();
     void HideFocus();
-    /// Makes a control a step of a kind: `next` moves the marker on when pressed, else the press hides it.
+    /// Makes a control a step of a kind: `next` moves the marker on when pressed, else a press leaves it.
     void ConnectStep(engine::GameObject& target, QuestSubTypeNameEnum kind, int step, bool next);
 
     UIGuideInteractor* FocusedControl() const;

@@ -181,10 +181,12 @@ void AllyDialog::OnClick_AllyPageChangeBtn(int page) {
 
 void AllyDialog::InitializeAllySlot(const Event::InitializeAllySlotMsg& msg) {
     engine::Ref<AllyDialog> self(this);
-    DeckPanel::BuildRow(App(), msg.AllySlot, m_uIAllySlotElement, m_uIAllySlotElementRoot, m_spawnAllySlotElement_Dic,
-                        [self](int slotid) {
-                            if (self) self->OnClick_SlotBtn(slotid);
-                        });
+    DeckPanel::BuildRow(
+        App(), msg.AllySlot, m_uIAllySlotElement, m_uIAllySlotElementRoot, m_spawnAllySlotElement_Dic,
+        [self](int slotid) {
+            if (self) self->OnClick_SlotBtn(slotid);
+        },
+        QuestSubTypeNameEnum::AllyInstall);
 }
 
 void AllyDialog::ChangeAllySlotState(const Event::ChangeAllySlotStateMsg& msg) {

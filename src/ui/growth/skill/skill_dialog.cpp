@@ -192,10 +192,12 @@ void SkillDialog::OnClick_SkillPageChangeBtn(int page) {
 
 void SkillDialog::InitializeSkillSlot(const Event::InitializeSkillSlotMsg& msg) {
     engine::Ref<SkillDialog> self(this);
-    DeckPanel::BuildRow(App(), msg.SkillSlot, m_uISkillSlotElement, m_uISkillSlotElementRoot,
-                        m_spawnSkillSlotElement_Dic, [self](int slotid) {
-                            if (self) self->OnClick_SlotBtn(slotid);
-                        });
+    DeckPanel::BuildRow(
+        App(), msg.SkillSlot, m_uISkillSlotElement, m_uISkillSlotElementRoot, m_spawnSkillSlotElement_Dic,
+        [self](int slotid) {
+            if (self) self->OnClick_SlotBtn(slotid);
+        },
+        QuestSubTypeNameEnum::SkillInstall);
 }
 
 void SkillDialog::ChangeSlotState(const Event::ChangeSkillSlotStateMsg& msg) {

@@ -53,11 +53,11 @@ def particles():
             sizeOverLifetime="0 0.6; 1 1.2", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_Ring",
             blend="Additive", sortingOrder=str(EFFECT_ORDER - 10))
         out[f"FX_Skill_{element}"] = particle_with_burst(
-            f"FX_Skill_{element}", f"A {element} skill's burst where it lands: sparks in the element's colour.", 22,
+            f"FX_Skill_{element}", f"A {element} skill's burst where it lands: sparks in the element's colour, alpha-blended so that they keep it on a bright map.", 22,
             looping="false", duration="0.4", startLifetime="0.25 0.45", startSpeed="2.5 5", startSize="0.18 0.34",
             startRotation="0 360", startColour=f"{colour} {core}", rateOverTime="0", gravity="0.15",
             sizeOverLifetime="0 1; 1 0.1", colourOverLifetime="#FFFFFFFF@0 #FFFFFF00@1", sprite="Fx_HitSpark",
-            blend="Additive", sortingOrder=str(EFFECT_ORDER))
+            blend="Alpha", sortingOrder=str(EFFECT_ORDER))
     out["FX_Hit"] = particle_with_burst(
         "FX_Hit", "The hit flash: a white-gold star and sparks where a blow lands.", 12,
         looping="false", duration="0.2", startLifetime="0.12 0.22", startSpeed="1.5 3.5", startSize="0.2 0.4",

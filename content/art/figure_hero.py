@@ -145,11 +145,43 @@ def sword(rarity, phantom=False):
     return c.svg(pivot=(0, 0))[0]
 
 
+# The fire of the two skills that shoot: the same in both colour sets, as the element's colour.
+FIRE = look("#4a1204", "#e04a14", "#ff9a2a", "#ffe9a0")
+
+
+def _flame(c, length, height, flicker):
+    """A flame pointing to +x with its tail streaming back: dark rim, body, a bright core, a white heart."""
+    tail = [(-length, flicker), (-length * 0.55, height * 0.55), (0, height), (height * 0.9, 0), (0, -height),
+            (-length * 0.55, -height * 0.55 + flicker)]
+    c.flat(Shape(tail), FIRE["outline"], 0.9)
+    c.flat(Shape([(x * 0.9, y * 0.8) for x, y in tail]), FIRE["shadow"], 0.95)
+    c.flat(Shape([(x * 0.7 + height * 0.15, y * 0.55) for x, y in tail]), FIRE["body"])
+    c.flat(Shape(ellipse(height * 0.2, 0, height * 0.45, height * 0.4, 12)), FIRE["light"])
+
+
 def effect(variation, kind, n):
-    """The hero's sword effects: a slash arc growing and fading, a burst ring, a spark at the sword tip."""
+    """The hero's sword effects: a slash arc growing and fading, a burst ring, a spark at the sword tip; and
+    what his two shooting skills send off: an ember bolt and a dragon's head of fire."""
     fx = STYLE[variation]["fx"]
     c = Canvas()
-    if kind == "Slash":
+    if kind == "Bolt":
+        _flame(c, 54 + 8 * n, 11, 3 - 6 * n)
+    elif kind == "Dragon":
+        # A snout with an open jaw, horns swept back and a mane of flame behind.
+        _flame(c, 120 + 12 * n, 30, 6 - 12 * n)
+        jaw = 8 + 6 * n
+        head = [(-30, 18), (-6, 26), (22, 18), (44, 8), (34, 2), (10, 2 - jaw * 0.3), (40, -jaw), (30, -16), (-4, -20),
+                (-30, -14)]
+        c.blob(Shape(head), FIRE, shine=False)
+        for hx in (-22, -8):
+            c.flat(Shape([(hx, 20), (hx - 26, 40), (hx + 6, 24)], smooth=False), FIRE["outline"], 0.9)
+            c.flat(Shape([(hx, 21), (hx - 20, 36), (hx + 4, 24)], smooth=False), FIRE["light"])
+        c.flat(Shape(ellipse(12, 12, 5, 3.5, 8)), "#fff6c8")
+        c.flat(Shape(ellipse(13, 12, 2, 2, 6)), FIRE["outline"])
+        # Fangs in the open jaw.
+        for tx in (18, 28):
+            c.flat(Shape([(tx, 3), (tx + 3, -4 - n), (tx + 6, 3)], smooth=False), "#fff6c8")
+    elif kind == "Slash":
         spread = 70 + n * 25
         outer = [(60 * math.cos(math.radians(a)), 60 * math.sin(math.radians(a))) for a in range(90, 90 - spread - 1, -15)]
         inner = [(44 * math.cos(math.radians(a)), 44 * math.sin(math.radians(a))) for a in range(90 - spread, 91, 15)]

@@ -101,6 +101,11 @@ def animations():
     thrust = [pose(hf=(-2, 56), sword=-90, lean=6), pose(hf=(38, 60), sword=-90, lean=-16, ff=(22.0, 0.0), fb=(-14, 0.0)),
               pose(hf=(40, 60), sword=-90, lean=-18, ff=(22.0, 0.0), fb=(-14, 0.0), fx=("Spark", 1, 0)),
               pose(hf=(36, 60), sword=-90, lean=-14, ff=(22.0, 0.0), fx=("Spark", 2, 0)), idle[0]]
+    # A quick hop on the spot with a ring of wind at his feet, for the buff that quickens his steps.
+    haste = [pose(dy=-2, lean=-6, hf=(16, 48), sword=-40, fb=(-6, 0.0), ff=(8, 0.0)),
+             pose(dy=6, lean=-10, hf=(18, 52), sword=-45, fb=(-10, 6.0), ff=(12, 4.0), cape=8, fx=("Ring", 0, 3)),
+             pose(dy=4, lean=-8, hf=(18, 50), sword=-45, fb=(-8, 4.0), ff=(10, 2.0), cape=10, fx=("Ring", 1, 3)),
+             pose(dy=0, lean=-6, hf=(17, 46), sword=-35, cape=6, fx=("Ring", 2, 3)), idle[0]]
     spin = []
     for i, a in enumerate((-90, 180, 90, 0, -90)):
         r = math.radians(a)
@@ -130,6 +135,7 @@ def animations():
         ("Skill", "Skill_Slam", 0.6, False, slam, {3: "Action"}),
         ("Skill", "Skill_Thrust", 0.4, False, thrust, {2: "Action"}),
         ("Skill", "Skill_Spin", 0.5, False, spin, {3: "Action"}),
+        ("Skill", "Skill_Haste", 0.4, False, haste, {1: "Action"}),
     ]
 
 
@@ -140,15 +146,21 @@ SWINGS = [("Rready", "Up", "Up", "Ready_Up"), ("Rready", "Down", "Down", "Ready_
           ("Attack", "Up", "Down", "Attack_UpDown_Sweep"), ("Attack", "Down", "Up", "Attack_DownUp_Cut")]
 
 FX_KINDS = ("Slash", "Ring", "Spark")
+# What the shooting skills send off (the skill chart's SkillObj): drawing, seconds a loop, and how far ahead
+# of the hero it starts. It flies at the height of the projectile's hit box (0.4 units, 60 figure pixels),
+# so the picture is lifted inside the frame and the flight itself stays level with the monsters.
+PROJECTILES = {"Skill_EmberBolt": ("Bolt", 0.16, 40.0), "Skill_DragonFire": ("Dragon", 0.2, 46.0)}
+PROJECTILE_HEIGHT = 60.0
 
 
 def _fx_place(p, kind, style):
     """Where an effect of a pose sits: a slash round the shoulder (style 1 mirrored for a rising swing), a
-    ring at the hero's middle or (style 2) on the ground in front, a spark at the sword tip."""
+    ring at the hero's middle, (style 2) on the ground in front or (style 3) round his feet, a spark at the
+    sword tip."""
     if kind == "Slash":
         return _torso_point(p, 6, 32), 0.0, (1.0, -1.0) if style == 1 else (1.0, 1.0)
     if kind == "Ring":
-        return ((52.0, 4.0) if style == 2 else (0.0, 56.0)), 0.0, (1.0, 1.0)
+        return {2: (52.0, 4.0), 3: (0.0, 4.0)}.get(style, (0.0, 56.0)), 0.0, (1.0, 1.0)
     return _tip(p), 0.0, (1.0, 1.0)
 
 
@@ -160,6 +172,11 @@ def build():
         sprites[v][f"{KEY}_{v}_Hand_00"] = figure_hero.hand(v)
         for kind in FX_KINDS:
             for n in range(3):
+                text, bounds = figure_hero.effect(v, kind, n)
+                sprites[v][f"{KEY}_{v}_Fx_{kind}_{n:02d}"] = text
+                fx_centres[(kind, n)] = centre_of(bounds)
+        for kind, _, _ in PROJECTILES.values():
+            for n in range(2):
                 text, bounds = figure_hero.effect(v, kind, n)
                 sprites[v][f"{KEY}_{v}_Fx_{kind}_{n:02d}"] = text
                 fx_centres[(kind, n)] = centre_of(bounds)
@@ -188,6 +205,10 @@ def build():
     trail = [frame([entry("Effect1", ORDER["fx"], f"{KEY}_1_Fx_Slash_{n:02d}", centre=fx_centres[("Slash", n)])])
              for n in range(3)]
     group.append(animation("None", "Fx_Slash", 0.24, trail))
+    for ident, (kind, seconds, ahead) in PROJECTILES.items():
+        flight = [frame([entry("Effect1", ORDER["fx"], f"{KEY}_1_Fx_{kind}_{n:02d}", origin=(0.0, PROJECTILE_HEIGHT),
+                               centre=fx_centres[(kind, n)])]) for n in range(2)]
+        group.append(animation("None", ident, seconds, flight, True, (ahead, 0.0)))
     return sprites, {"AniResourceKey": KEY, "SpriteAnimation_List": group}
 
 

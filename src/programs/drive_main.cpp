@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/util/list_extension.h"
 #include "base/log.h"
 #include "drive/drive_hooks.h"
 #include "drive/other_players.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Varnholt::Drive::RunOptions options;
+    // The game's shared dice start from the scenario seed, so that a scenario plays the same every time.
+    Varnholt::ListExtension::SeedSharedRandom(options.seed);
     // Scenarios are tests: the cheat paths are served whatever environment a scenario picks.
     server::InProcessServer game(engine::ProgramFolder().parent_path() / "content", {DriveNow, DriveUtcOffset},
                                  options.seed, true);

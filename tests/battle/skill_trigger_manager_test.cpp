@@ -1,9 +1,10 @@
 // Hit boxes: placed in a frame, they collect the opposite side's receivers in the next physics step and
-// deliver the hit in the step after; Enemy-target skills skip the box.
+// deliver the hit in the step after; Enemy-target skills skip the box. A hero skill bursts where it lands.
 
 #include <gtest/gtest.h>
 
 #include "battle/skill/combat_links.h"
+#include "battle/skill/skill_hit_burst.h"
 #include "battle/skill/skill_trigger_manager.h"
 #include "combat_fixture.h"
 
@@ -148,6 +149,63 @@ TEST(SkillTriggerManager, AnEnemyTargetSkillReachesEveryMonsterWithoutABox) {
     battle.Step(2);
     EXPECT_EQ(monster.hits.size(), 1u);
     EXPECT_EQ(shakes, 1);
+}
+
+TEST(SkillTriggerManager, OnlyTheKnightsActiveSkillsBurstOnEachTargetInTheirElementsColour) {
+    struct Case {
+        const char* what;
+        ActorType shooter;
+        SkillTrigger trigger;
+        ElementType element;
+        std::vector<std::string> bursts;
+    };
+    const std::vector<Case> cases = {
+        {"a fire skill of the knight",
+         ActorType::Knight,
+         SkillTrigger::Active,
+         ElementType::Fire,
+         {"FX_Skill_Fire", "FX_Skill_Fire"}},
+        {"a skill with no element", ActorType::Knight, SkillTrigger::Active, ElementType::None, {"FX_Hit", "FX_Hit"}},
+        {"the knight's plain swing", ActorType::Knight, SkillTrigger::Basic, ElementType::Fire, {}},
+        {"an ally's skill", ActorType::Ally, SkillTrigger::Active, ElementType::Water, {}},
+    };
+    for (const Case& c : cases) {
+        CombatFixture battle;
+        TestActor& shooter = battle.Spawn(c.shooter, 0);
+        TestActor& first = battle.Spawn(ActorType::Monster, 0.4f);
+        battle.Spawn(ActorType::Monster, -0.4f);
+        // The first burst is a real object, so that its place can be read.
+        engine::GameObject& spark = battle.app.CreateObject("spark");
+        std::vector<std::string> asked;
+        CombatLinks::Of(battle.app).GetParticle = [&](std::string_view tag, std::string_view name) {
+            EXPECT_EQ(tag, "FX_Resources");
+            asked.emplace_back(name);
+            return asked.size() == 1 ? &spark : nullptr;
+        };
+        SkillData skill = MakeSkill(1, SkillTarget::None, 2);
+        skill.SkillTriggerEnum = c.trigger;
+        skill.ElementEnum = c.element;
+
+        SkillTriggerManager::Instance()->RecvDamageDate(skill, Hit(5), shooter, c.shooter);
+        battle.Step(2);
+        EXPECT_EQ(first.hits.size(), 1u) << c.what;
+        EXPECT_EQ(asked, c.bursts) << c.what;
+        if (!c.bursts.empty()) {
+            EXPECT_TRUE(spark.ActiveSelf()) << c.what;
+            const glm::vec3 at = spark.GetTransform().Position();
+            EXPECT_NEAR(at.y, -0.7f + 0.35f, 1e-5) << c.what << ": about the middle of the monster";
+            EXPECT_TRUE(std::abs(at.x - 0.4f) < 1e-5 || std::abs(at.x + 0.4f) < 1e-5) << c.what;
+        }
+    }
+}
+
+TEST(SkillTriggerManager, EachElementHasItsOwnBurst) {
+    EXPECT_EQ(SkillBurstName(ElementType::Light), "FX_Skill_Light");
+    EXPECT_EQ(SkillBurstName(ElementType::Darkness), "FX_Skill_Darkness");
+    EXPECT_EQ(SkillBurstName(ElementType::Water), "FX_Skill_Water");
+    EXPECT_EQ(SkillBurstName(ElementType::Fire), "FX_Skill_Fire");
+    EXPECT_EQ(SkillBurstName(ElementType::Grass), "FX_Skill_Grass");
+    EXPECT_EQ(SkillBurstName(static_cast<ElementType>(42)), "FX_Hit") << "an unknown element gets the plain flash";
 }
 
 }  // namespace

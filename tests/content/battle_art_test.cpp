@@ -1,7 +1,7 @@
 // The shipped battle art as the player reads it: both animation tables load without a complaint, every
 // sprite a frame names is in the library of every variation the charts use, the hero's swings chain from
-// either sword direction, every ally strikes from drawn frames, and every farm map has its layers a screen
-// wide.
+// either sword direction, every ally strikes from drawn frames, every hero skill has the pose it names and
+// every shot its picture in flight, and every farm map has its layers a screen wide.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -52,6 +52,15 @@ struct EquipRow {
     std::string ResName;
 };
 BOOST_DESCRIBE_STRUCT(EquipRow, (), (EquipID, ResName))
+
+struct SkillRow {
+    int SkillID = 0;
+    std::string Actor;
+    std::string SkillTrigger;
+    std::string SkillAni;
+    std::string SkillObj;
+};
+BOOST_DESCRIBE_STRUCT(SkillRow, (), (SkillID, Actor, SkillTrigger, SkillAni, SkillObj))
 
 constexpr std::string_view kHero = "Morvaine";
 constexpr std::string_view kWeapons = "CharAnimationResources/Morvaine_Weapon";
@@ -344,6 +353,32 @@ TEST_F(BattleArtTest, EveryCrowdControlKindHasALoopingIconOfDrawnFrames) {
         }
     }
     EXPECT_FALSE(animations->GetAniData("Status Effects", "None")) << "no crowd control, no icon";
+}
+
+TEST_F(BattleArtTest, EveryHeroSkillPlaysThePoseItNamesAndEveryShotFliesAsADrawnLoop) {
+    ASSERT_TRUE(animations);
+    int skills = 0, shots = 0;
+    for (const SkillRow& row : ChartRows<SkillRow>("Skill")) {
+        // The basic swing picks its poses from the attack table, and a passive skill is never cast.
+        if (row.Actor != "Knight" || row.SkillAni == "Attack" || row.SkillTrigger == "Passive") continue;
+        ++skills;
+        // A skill with no pose of its own would leave the knight swinging while its effect came unseen.
+        const SpriteAnimation* pose = animations->GetAniData(kHero, row.SkillAni);
+        ASSERT_TRUE(pose) << row.SkillID << " " << row.SkillAni;
+        EXPECT_EQ(pose->AnimationGroup, CharacterState::Skill) << row.SkillID;
+        if (row.SkillObj.empty() || row.SkillObj == "None") continue;
+        ++shots;
+        // Without its animation a projectile flew and struck unseen.
+        const SpriteAnimation* flight = animations->GetAniData(kHero, row.SkillObj);
+        ASSERT_TRUE(flight) << row.SkillID << " " << row.SkillObj;
+        EXPECT_EQ(flight->AnimationGroup, CharacterState::None) << row.SkillObj;
+        EXPECT_TRUE(flight->Loop) << row.SkillObj;
+        EXPECT_FALSE(flight->ActionDatas.empty()) << row.SkillObj;
+        EXPECT_GT(flight->ReTouchWorldPos.x, 0) << row.SkillObj << " starts ahead of the hero";
+        EXPECT_EQ(flight->ReTouchWorldPos.y, 0) << row.SkillObj << " flies level with its hit box";
+    }
+    EXPECT_EQ(skills, 23) << "every hero skill but the passive one";
+    EXPECT_EQ(shots, 2);
 }
 
 }  // namespace

@@ -243,7 +243,10 @@ class ChartTest(unittest.TestCase):
         self.assertGreater(min(basic[0]["TargetRange"], basic[0]["ConditionRange"]), 0.4)
         hero = [r for r in rows if r["Actor"] == "Knight" and r["SkillTrigger"] != "Basic"]
         self.assertGreaterEqual(len(hero), 18)
-        self.assertTrue(SPECIAL_SKILL_TYPES <= {r["SkillType"] for r in hero})
+        # A hero skill of type CCType would strike nothing: the battle gives it only its own crowd control on
+        # the knight, which the Invincible, Cleansing and HOT skills already carry.
+        self.assertTrue(SPECIAL_SKILL_TYPES - {"CCType"} <= {r["SkillType"] for r in hero})
+        self.assertNotIn("CCType", {r["SkillType"] for r in hero})
         self.assertTrue({"Active", "Passive", "Buff"} <= {r["SkillTrigger"] for r in hero})
         self.assertEqual({r["SkillTarget"] for r in hero}, set(TARGETS))
         self.assertEqual({r["CCType"] for r in hero} - {"None"}, set(CC_TYPES) - {"None"})

@@ -163,6 +163,15 @@ TEST_F(PassPaths, ClaimAllPaysEveryReachedStepOfTheOpenTracksUpToTheNamedOne) {
     ASSERT_EQ(ad.error_code, 0) << ad.error_message;
     EXPECT_EQ(ad.pass_list[0].rewarded_free_pass_id, Step(kPlaytimePass, 1)) << "reached steps only (with the lead)";
     EXPECT_EQ(ad.pass_list[0].rewarded_paid_pass_id, 0);
+
+    // An ad-free player claims the ad track without ads, so claim-all pays it too.
+    ASSERT_FALSE(BuiltContent()->Rules().Adfree_ShopProductID.empty());
+    Buy(BuiltContent()->Rules().Adfree_ShopProductID.front());
+    SetPlayMinutes(30);
+    PassRewardReceiveResponse adFree = All(kPlaytimePass, Step(kPlaytimePass, 5));
+    ASSERT_EQ(adFree.error_code, 0) << adFree.error_message;
+    EXPECT_EQ(adFree.pass_list[0].rewarded_free_pass_id, Step(kPlaytimePass, 2));
+    EXPECT_EQ(adFree.pass_list[0].rewarded_paid_pass_id, Step(kPlaytimePass, 2));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "base/random.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace Varnholt::ListExtension {
 
 /// The generator that Shuffle uses when none is given, seeded from the clock on first use.
 base::Random& SharedRandom();
+
+/// Starts the shared generator afresh from a fixed seed, so that a played scenario rolls the same every
+/// time.
+void SeedSharedRandom(std::uint64_t seed);
 
 /// Walks n down from the count: swaps a random element of [0, n) with the element n - 1.
 template <class T>

@@ -7,6 +7,7 @@
 #include "battle/monster/monster_controller.h"
 #include "battle/monster/monster_hero_links.h"
 #include "battle/skill/combat_links.h"
+#include "battle/skill/skill_hit_burst.h"
 #include "engine/core/transform.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
@@ -199,8 +200,12 @@ void MonsterManager::ForceReleaseMonster() {
 }
 
 void MonsterManager::OnGlobalMonsterAttack(const DamageData& damageData) {
+    // Only the hero's skills aimed at the whole enemy side come this way; each monster shows the burst.
     for (const auto& [id, held] : m_spawnedMonster_Dic)
-        if (MonsterController* monster = held.GetIfAlive()) monster->SaveGlobalDamage(damageData);
+        if (MonsterController* monster = held.GetIfAlive()) {
+            PlayElementBurst(App(), damageData.DamageElement, *monster);
+            monster->SaveGlobalDamage(damageData);
+        }
 }
 
 }  // namespace Varnholt

@@ -5,6 +5,7 @@
 #include "battle/actor/character_controller_base.h"
 #include "battle/skill/battle_layers.h"
 #include "battle/skill/combat_links.h"
+#include "battle/skill/skill_hit_burst.h"
 #include "battle/skill/skill_hit_receiver.h"
 #include "battle/skill/skill_targeting.h"
 #include "data/animation/animation_table_asset.h"
@@ -143,7 +144,11 @@ void PlayerSkill_Projectile::OnTriggerEnter(engine::BoxTrigger& other) {
         hit.DamageValue = std::max(1.0, hit.DamageValue * m_splashopervalue);
         m_splashopervalue *= splash;
     }
-    if (SkillHitReceiver* receiver = SkillHitReceiver::Find(object)) receiver->RecvHitData(hit);
+    if (SkillHitReceiver* receiver = SkillHitReceiver::Find(object)) {
+        if (const CharacterControllerBase* struck = receiver->CharacterController())
+            PlaySkillBurst(App(), *m_currentSkillData, MyActorType, *struck);
+        receiver->RecvHitData(hit);
+    }
     ++m_hitMonsterCount;
     if (m_currentSkillData->TargetCount > 0 && m_hitMonsterCount >= m_currentSkillData->TargetCount) EndSkill();
 }

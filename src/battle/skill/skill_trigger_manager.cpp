@@ -9,6 +9,7 @@
 #include "battle/actor/character_controller_base.h"
 #include "battle/skill/battle_layers.h"
 #include "battle/skill/combat_links.h"
+#include "battle/skill/skill_hit_burst.h"
 #include "battle/skill/skill_hit_receiver.h"
 #include "battle/skill/skill_targeting.h"
 #include "battle/skill/skill_trigger_element.h"
@@ -189,6 +190,8 @@ void SkillTriggerManager::Resolve(SkillTriggeData& record) {
         for (std::size_t i = 0; i < targets.size(); ++i) {
             DamageData hit = record.damage;
             hit.DamageValue = SplashDamage(hit.DamageValue, record.skilldata->SplashValue, static_cast<int>(i));
+            if (const CharacterControllerBase* struck = targets[i]->CharacterController())
+                PlaySkillBurst(App(), *record.skilldata, record.actortype, *struck);
             targets[i]->RecvHitData(hit);
         }
     }

@@ -14,6 +14,7 @@
 #include "server/areas/areas.h"
 #include "server/core/server_error.h"
 #include "server/core/typed_route.h"
+#include "server/rules/ad_buff_rules.h"
 #include "server/rules/knight_growth.h"
 #include "server/rules/owned_entries.h"
 #include "server/rules/pass_rules.h"
@@ -148,7 +149,7 @@ PassFreePaidRewardReceiveAllResponse ClaimAll(const PassFreePaidRewardReceiveAll
     const ShopLocalChart* shop = context.content.Tables().Get<ShopLocalChart>();
     const ShopData* product = shop ? shop->GetShopData(request.shop_product_id) : nullptr;
     bool adTrack = product && product->ProductCostTypeNameEnum == ProductCostTypeNameEnum::Ad;
-    bool second = claim.secondOpen && (!adTrack || OwnsAdFree(context, request.player_uid));
+    bool second = claim.secondOpen && (!adTrack || IsAdFreePlayer(context, request.player_uid));
 
     PassFreePaidRewardReceiveAllResponse reply;
     bool paid = false;

@@ -1,4 +1,4 @@
-// The counts behind the pass steps and the ad-free entitlement.
+// The counts behind the pass steps.
 
 #include "server/rules/pass_rules.h"
 
@@ -59,15 +59,6 @@ int PassProgress(RequestContext& context, int playerUid, QuestSubTypeNameEnum ki
         }
         default: return 0;
     }
-}
-
-bool OwnsAdFree(RequestContext& context, int playerUid) {
-    for (int id : context.content.Rules().Adfree_ShopProductID) {
-        std::vector<ShopProductInfo_ServerData> found = PlayerStore::Tables().shopProducts.Select(
-            context.db, playerUid, "AND shop_product_id = ?", {static_cast<std::int64_t>(id)});
-        if (!found.empty() && (found.front().is_active || found.front().purchase_accumulate_count > 0)) return true;
-    }
-    return false;
 }
 
 }  // namespace server

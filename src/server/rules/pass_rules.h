@@ -1,6 +1,6 @@
 #pragma once
 // What the pass paths read of the player: the progress count of each pass kind, as the server itself
-// counted it, and whether the player owns the ad-free package.
+// counted it.
 
 #include "data/charts/live_rows.h"
 #include "server/core/request_context.h"
@@ -15,8 +15,5 @@ inline constexpr int kPlaytimeLeadMinutes = 6;
 /// cleared farm stage, monsters killed (the repeat hunting quest's whole count), or today's play minutes
 /// (the daily play-time quest of the current day). 0 for any other kind.
 int PassProgress(RequestContext& context, int playerUid, Varnholt::QuestSubTypeNameEnum kind);
-
-/// True once the player owns one of the game rules' ad-free packages.
-bool OwnsAdFree(RequestContext& context, int playerUid);
 
 }  // namespace server

@@ -12,10 +12,10 @@
 #include "server/storage/account_store.h"
 #include "server/storage/chat_store.h"
 #include "server/storage/dungeon_store.h"
-#include "server/storage/shop_order_store.h"
 #include "server/storage/farm_store.h"
 #include "server/storage/player_store.h"
 #include "server/storage/quest_store.h"
+#include "server/storage/shop_order_store.h"
 
 namespace server {
 

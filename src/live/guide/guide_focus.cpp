@@ -54,6 +54,11 @@ void GuideManager::ConnecctGuideInterator(UIGuideInteractor& control) {
                      [](const engine::Ref<UIGuideInteractor>& a, const engine::Ref<UIGuideInteractor>& b) {
                          return a->MyStepID < b->MyStepID;
                      });
+    // A step built by the screen that a press opened takes the marker the press could not move.
+    if (UIGuideInteractor* waiting = m_waitingNext.GetIfAlive(); waiting && waiting == FocusedControl()) {
+        auto at = std::find(list.begin(), list.end(), m_waitingNext);
+        if (at != list.end() && std::next(at) != list.end() && *std::next(at) == ref) Focus(&control);
+    }
 }
 
 void GuideManager::ConnectStep(engine::GameObject& target, QuestSubTypeNameEnum kind, int step, bool next) {
@@ -62,6 +67,7 @@ void GuideManager::ConnectStep(engine::GameObject& target, QuestSubTypeNameEnum 
 }
 
 void GuideManager::Focus(UIGuideInteractor* control) {
+    m_waitingNext = {};
     m_currentFocusGuideInteractor =
         control ? engine::Ref<UIGuideInteractor>(*control) : engine::Ref<UIGuideInteractor>();
     SetGuideFocus();
@@ -101,6 +107,9 @@ void GuideManager::OnClick_GuideInterator(UIGuideInteractor& control) {
     }
     auto at = std::find(list->begin(), list->end(), engine::Ref<UIGuideInteractor>(control));
     if (at == list->end()) return;
+    if (control.ActionType == GuideInteratorActionType::Next && std::next(at) == list->end() &&
+        FocusedControl() == &control)
+        m_waitingNext = engine::Ref<UIGuideInteractor>(control);
     if (control.ActionType == GuideInteratorActionType::Next && std::next(at) != list->end()) {
         // The screen this press opened may have moved the marker on already; a press never takes it back.
         auto focused = std::find(list->begin(), list->end(), m_currentFocusGuideInteractor);

@@ -23,6 +23,14 @@ VARNHOLT_COMPONENT(GuideManager);
 void GuideManager::Init() {
     if (engine::Ref<QuestManager> quests = QuestManager::Instance()) m_questDatas_List = quests->GetGuideQuest();
     LoadMarker();
+    StartRoutine(WatchTrigger());
+}
+
+engine::Routine GuideManager::WatchTrigger() {
+    while (true) {
+        co_await engine::Seconds(1);
+        if (m_currentGuide && !IsDoingGuide && !m_handOver) DoingGuide();
+    }
 }
 
 const QuestData* GuideManager::CurrentRow() const {

@@ -12,6 +12,7 @@
 #include "app/messages/live_messages.h"
 #include "app/singletons/mono_singleton.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "live/quest/quest_info.h"
 #include "net/records/live_records.h"
 #include "net/records/server_data.h"
@@ -95,6 +96,8 @@ private:
     /// The check of the current kind, if it has one: run now, or held for the end of the hand-over.
     void RunFulfilledCheck();
     void LoadMarker();
+    /// Once a second: a waiting mission starts as soon as the farm reaches its trigger stage.
+    engine::Routine WatchTrigger();
     std::vector<engine::Ref<UIGuideInteractor>>* Steps(QuestSubTypeNameEnum kind);
     void Focus(UIGuideInteractor* control);
 
@@ -106,6 +109,8 @@ private:
     Event::RefreshQuestQuickUIMsg m_refreshQuestQuickUIMsg;
     std::map<QuestSubTypeNameEnum, std::vector<engine::Ref<UIGuideInteractor>>> m_guideInteractors;
     engine::Ref<UIGuideInteractor> m_currentFocusGuideInteractor;
+    /// A `Next` press that found no step after it yet: the step the press opened may register later.
+    engine::Ref<UIGuideInteractor> m_waitingNext;
     engine::Ref<engine::GameObject> m_guideFocusInteration;
     bool m_benQuest_RewardRequest = false;
     bool m_handOver = false;

@@ -178,6 +178,19 @@ TEST_F(GuideManagerTest, TheMarkerWalksTheStepsOfTheCurrentKind) {
     Guide().OnClick_GuideInterator(last);  // the end hides the marker
     EXPECT_FALSE(marker.ActiveSelf());
 
+    // A press whose next step is built later by the screen it opened: the new step takes the marker.
+    UIGuideInteractor& pass = Step("PassFirst", QuestSubTypeNameEnum::GetPass, 0, A::Next);
+    Choose(7);
+    ASSERT_EQ(Current(), kPass);
+    Guide().StartGuideInteractor(QuestSubTypeNameEnum::GetPass);
+    ASSERT_EQ(Guide().FocusedControl(), &other);  // the first of the kind, made first
+    Guide().OnClick_GuideInterator(other);
+    EXPECT_EQ(Guide().FocusedControl(), &pass);
+    Guide().OnClick_GuideInterator(pass);  // nothing after it yet
+    UIGuideInteractor& built = Step("PassBuilt", QuestSubTypeNameEnum::GetPass, 1, A::None);
+    EXPECT_EQ(Guide().FocusedControl(), &built);
+    Choose(4);
+
     // A screen that opens moves the marker on from where it points; a done mission shows no marker.
     Guide().StartGuideInteractor(kind);
     Guide().SetNextGuideInterator();

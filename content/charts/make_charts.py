@@ -78,6 +78,7 @@ def generate():
     # Keys that ship with the app stay out of the download: the device text would win anyway.
     device = text.StringTable()
     device.add_all(device_text.DEVICE)
+    device.add_all(ad_text.TEST_AD)
     for key in device.rows:
         strings.rows.pop(key, None)
     charts[STRING_CHART] = strings.chart()

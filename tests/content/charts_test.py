@@ -498,6 +498,18 @@ class ChartTest(unittest.TestCase):
                         values = set(re.findall(r'="([^"]*)"', f.read()))
                     self.assertFalse(values & downloaded, f"{name} names downloaded strings")
 
+    def test_every_layout_names_strings_that_exist(self):
+        # A key with no row shows the bare key on screen; built-in resources must find theirs among the
+        # strings that ship with the app.
+        device = {r["LocalstringID"] for r in self.tables["DeviceLocalString"]}
+        for top, known in (("packages", set(self.strings)), ("resources", device)):
+            for folder, _, files in os.walk(os.path.join(CONTENT, top)):
+                for name in files:
+                    if name.endswith(".xml"):
+                        with open(os.path.join(folder, name), encoding="utf-8") as f:
+                            keys = set(re.findall(r'LocalizeID="([^"]+)"', f.read()))
+                        self.assertFalse(keys - known, f"{name} names strings that do not exist")
+
     def test_every_name_and_description_key_is_in_the_table(self):
         for name, rows in self.c.items():
             if name in NO_ID:

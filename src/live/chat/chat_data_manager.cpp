@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/application.h"
 #include "engine/templates/component_registry.h"
 #include "net/orv_server_manager.h"
 
@@ -22,14 +23,29 @@ void ChatDataManager::RefreshChatBlockData(const std::vector<PlayerChatBlockData
     App().GetBus().Send(m_refreshBlockUserMsg);
 }
 
+bool ChatDataManager::Busy() const { return m_benBlock && App().GetTime().unscaledTime - m_waitStarted < kWaitSeconds; }
+
+int ChatDataManager::StartRequest() {
+    m_benBlock = true;
+    m_waitStarted = App().GetTime().unscaledTime;
+    return ++m_waitSerial;
+}
+
+void ChatDataManager::EndRequest(int serial) {
+    if (serial != m_waitSerial) return;
+    m_benBlock = false;
+    m_unblockUser = -1;
+}
+
 void ChatDataManager::API_Player_Chat_BlockRequest(int uid) {
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
-    if (!server || uid == server->GetPlayerUid() || IsBlockUser(uid) || m_benBlock) return;
-    m_benBlock = true;
+    if (!server || uid == server->GetPlayerUid() || IsBlockUser(uid) || Busy()) return;
+    int serial = StartRequest();
     engine::Ref<ChatDataManager> self(this);
-    server->API_Player_Chat_BlockRequest(uid, [self](PlayerChatBlockResponse reply) {
+    // A late reply still counts: the server made the change it reports.
+    server->API_Player_Chat_BlockRequest(uid, [self, serial](PlayerChatBlockResponse reply) {
         if (!self) return;
-        self->m_benBlock = false;
+        self->EndRequest(serial);
         if (reply.error_code != 0) {
             base::Log("{}", reply.error_message);
             return;
@@ -39,22 +55,21 @@ void ChatDataManager::API_Player_Chat_BlockRequest(int uid) {
 }
 
 void ChatDataManager::API_Player_Chat_UnBlockRequest(int uid) {
-    if (!IsBlockUser(uid) || m_benBlock) return;
+    if (!IsBlockUser(uid) || Busy()) return;
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
     if (!server) return;
+    int serial = StartRequest();
     m_unblockUser = uid;
-    m_benBlock = true;
     engine::Ref<ChatDataManager> self(this);
-    server->API_Player_Chat_UnBlockRequest(uid, [self](PlayerChatUnBlockResponse reply) {
+    server->API_Player_Chat_UnBlockRequest(uid, [self, serial, uid](PlayerChatUnBlockResponse reply) {
         if (!self) return;
-        self->m_benBlock = false;
-        int unblocked = std::exchange(self->m_unblockUser, -1);
+        self->EndRequest(serial);
         if (reply.error_code != 0) {
             base::Log("{}", reply.error_message);
             return;
         }
-        self->m_blockList.erase(unblocked);
-        self->m_refreshUnBlockUserMsg.RefreshUnBlockUser = unblocked;
+        self->m_blockList.erase(uid);
+        self->m_refreshUnBlockUserMsg.RefreshUnBlockUser = uid;
         self->App().GetBus().Send(self->m_refreshUnBlockUserMsg);
     });
 }

@@ -49,7 +49,8 @@ void PassManager::RefreshPassProduct(const std::shared_ptr<ShopProductInfo>& pro
         for (PassListState& list : info->PassDataList_List) {
             if (list.PassProductID() != id) continue;
             list.PassProductInfo = product;
-            list.IsPuechasePass = product->PurchaseCount > 0;
+            // An ad track is never bought: a merge of its product must not close it for an ad-free player.
+            list.IsPuechasePass = product->PurchaseCount > 0 || (list.IsAdPass() && Define::IsAdFree);
             listed = true;
         }
         if (listed) refreshPassUIMsg.passInfos.push_back(info.get());

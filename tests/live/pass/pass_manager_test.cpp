@@ -208,6 +208,10 @@ TEST_F(PassManagerTest, AdFreeOpensTheAdTracksOnlyAndAtOnceOnALaterStart) {
     ASSERT_FALSE(redraws.empty());
     EXPECT_EQ(redraws.back(), std::vector{K::Playtime});
 
+    // A shop merge of the ad pass's product, never bought, keeps the ad-free player's track open.
+    Pass().RefreshPassProduct(Product(91, 0));
+    EXPECT_TRUE(List(K::Playtime).IsPuechasePass);
+
     // A later start, already ad-free, opens them as it builds the kinds.
     Pass().Owner().Destroy();
     Frames(1);

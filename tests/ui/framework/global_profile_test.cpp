@@ -277,6 +277,36 @@ TEST_F(GlobalProfileTest, TheBlockButtonBlocksThePlayerOnShowAndTheBlockListUnbl
     EXPECT_FALSE(BlockButton()->Interactable());
 }
 
+TEST_F(GlobalProfileTest, ABlockOrUnblockThatIsNeverAnsweredIsGivenUpAndALateReplyStillCounts) {
+    LogCapture log;
+    ChatDataManager* chat = ChatDataManager::Instance().GetIfAlive();
+    const std::string brun = R"({"player_uid":1,"block_player_uid":8,"block_player_name":"Brun"})";
+    // An HTTP error answers no callback: the request stays out until its wait runs out.
+    chat->API_Player_Chat_BlockRequest(7);
+    http->Answer(SentTo("api/v1/player-chat-block").at(0), test::ScriptedHttpClient::Status(500));
+    Frames(2);
+    chat->API_Player_Chat_BlockRequest(8);
+    EXPECT_EQ(SentTo("api/v1/player-chat-block").size(), 1u) << "still waiting";
+    Seconds(ChatDataManager::kWaitSeconds);
+    EXPECT_FALSE(chat->Busy());
+    chat->API_Player_Chat_BlockRequest(8);
+    ASSERT_EQ(SentTo("api/v1/player-chat-block").size(), 2u) << "the wait was given up";
+    Answer(SentTo("api/v1/player-chat-block")[1], R"({"player_chat_block_list":[)" + brun + "]}");
+    EXPECT_TRUE(chat->IsBlockUser(8));
+    EXPECT_FALSE(chat->Busy());
+
+    // An unblock given up, then answered late, still unblocks the player it named, while a newer request
+    // stays out.
+    chat->API_Player_Chat_UnBlockRequest(8);
+    std::size_t unblock = SentTo("api/v1/player-chat-unblock").at(0);
+    Seconds(ChatDataManager::kWaitSeconds);
+    chat->API_Player_Chat_BlockRequest(9);
+    ASSERT_EQ(SentTo("api/v1/player-chat-block").size(), 3u);
+    Answer(unblock, R"({"player_chat_block_list":[]})");
+    EXPECT_FALSE(chat->IsBlockUser(8));
+    EXPECT_TRUE(chat->Busy()) << "the late reply does not release the block request out";
+}
+
 TEST_F(GlobalProfileTest, AttackAndHealthAreTheFlatStatTimesItsShareAndALaterEntryOfAKindWins) {
     struct Case {
         const char* name;

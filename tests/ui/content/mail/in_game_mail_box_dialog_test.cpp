@@ -14,6 +14,7 @@
 #include "ui/content/mail/ui_mail_element.h"
 #include "ui/framework/global_content_fixture.h"
 #include "ui/framework/shipped_charts.h"
+#include "ui/global/global_content.h"
 
 namespace Varnholt::test {
 namespace {
@@ -103,7 +104,8 @@ TEST_F(MailBoxDialogTest, EachBoxListsItsMailAndARowShowsWhatItsKindHolds) {
     ASSERT_NE(skillIcon, nullptr);
     auto* icon = skillIcon->GetComponent<UIFarmChapterListPopupRewardIcon>();
     EXPECT_TRUE(icon->m_rewardRarityText->Owner().ActiveSelf());
-    EXPECT_FALSE(icon->m_rewardRarityText->Text().empty());
+    EXPECT_EQ(icon->m_rewardRarityText->Text(), "C") << "skill 10001 is of the lowest rarity";
+    EXPECT_EQ(icon->m_rewardRarityText->AnimatedColour(), GlobalContent::GetGradeColor(RarityType::C));
 
     // The shop tab reuses the first rows: the product of three rewards, then one item in the same row.
     Tap("View/Window/Frame/Content/Tabs/Shop");

@@ -164,8 +164,7 @@ void LoginHandOver::Run() {
     // What was bought: the ad-free package and the bought passes' second tracks come back with it.
     ShopManager::Instance()->RefreshShopproductList(server->shop_product_list);
 
-    // The purchases the snapshot holds, then the guide's checks on everything merged.
-    ShopManager::Instance()->RefreshShopproductList(server->shop_product_list);
+    // The guide's "already done" checks, on everything merged.
     if (guide) guide->EndHandOver();
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();

@@ -43,7 +43,8 @@ public:
     const std::vector<std::shared_ptr<AdBuffStateData>>& GetBuffList() const { return m_buffState_List; }
     const AdBuffStateData* GetBuffState(int buffId) const;
     /// After a buff's ad: asks the server to start it. Nothing for an unknown buff, once ad-free, or while
-    /// an earlier request waits.
+    /// an earlier request waits; a request refused at the HTTP level never answers, so a wait ends after
+    /// kWaitSeconds and a late reply still applies the records it brings.
     void ActiveAdBuff(int buffId);
     void API_AdBuff(int buffId);
     void API_Buff_Ad_SetResponse(const BuffAdSetResponse& reply);
@@ -55,7 +56,8 @@ public:
 
     /// The badge of a buff on a stat type; None for a type that has none.
     static int BadgeOf(StatType type);
-    bool IsWaiting() const { return m_benAdBuff; }
+    bool IsWaiting() const;
+    static constexpr double kWaitSeconds = 10;
 
 protected:
     void Init() override;
@@ -82,6 +84,7 @@ private:
     bool m_statesBuilt = false;
     bool m_stopped = false;
     bool m_benAdBuff = false;
+    double m_waitStarted = 0;
     int choiceAdBuff = 0;
 };
 

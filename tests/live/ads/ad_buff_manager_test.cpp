@@ -134,6 +134,23 @@ TEST_F(AdBuffManagerTest, AReplyStartsTheBuffAndAnErrorChangesNothing) {
     EXPECT_EQ(AtkPer(), base + 20);
 }
 
+TEST_F(AdBuffManagerTest, ARequestThatNeverAnswersIsGivenUpSoALaterAdStillCounts) {
+    buffs->ActiveAdBuff(kAtk);
+    AdBuffManager::Sender<BuffAdSetResponse> lost = std::move(buffReply);
+    Seconds(AdBuffManager::kWaitSeconds - 1);
+    buffs->ActiveAdBuff(kAtkSmall);
+    EXPECT_EQ(sentBuffs, std::vector<int>{kAtk}) << "still waiting";
+    Seconds(2);
+    EXPECT_FALSE(buffs->IsWaiting());
+    buffs->ActiveAdBuff(kAtkSmall);
+    EXPECT_EQ(sentBuffs, (std::vector<int>{kAtk, kAtkSmall}));
+
+    BuffAdSetResponse late;
+    late.buff_list = {Record(kAtk, 1, 1600, 2800, 90000)};
+    lost(late);
+    EXPECT_TRUE(State(kAtk).IsEnableBuff) << "a late reply still brings the server's records";
+}
+
 TEST_F(AdBuffManagerTest, TheShopsAdFreeSwitchTakesTheBuffsBackReloadsTheStatsAndIgnoresLaterRecords) {
     const double base = AtkPer();
     buffs->SetBuffInfoList({Record(kAtk, 1, 900, 5000, 90000)});

@@ -2,6 +2,8 @@
 
 #include "ui/content/ad_buff/ui_ad_buff_popup_element.h"
 
+#include <algorithm>
+
 #include "app/define.h"
 #include "base/format_pattern.h"
 #include "data/chart_atlas_sprite_source.h"
@@ -112,7 +114,7 @@ void UIAdBuffPopupElement::ApplyState() {
     if (waiting)
         Text(m_adRemainTime, RemainTimeText(state.AdEndTime, now));
     else
-        Text(m_buffRemainCounts, base::FormatPattern("{0}/{1}", limit - state.ViewCount, limit));
+        Text(m_buffRemainCounts, base::FormatPattern("{0}/{1}", std::max(0, limit - state.ViewCount), limit));
 }
 
 void UIAdBuffPopupElement::ChangeAdBuffFree() {

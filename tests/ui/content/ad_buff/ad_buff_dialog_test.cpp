@@ -85,11 +85,14 @@ TEST_F(AdBuffDialogTest, TimesReadSecondsBelowAMinuteAndWholeMinutesFromThere) {
 TEST_F(AdBuffDialogTest, TheDaysLastAdShowsNoneLeftAndNoWait) {
     ASSERT_NE(dialog, nullptr);
     dialog->OnClick_ShowAdBuffPopup();
-    Record(Limit(), kNow + 300, kNow + 900);
-    EXPECT_EQ(Row().m_buffRemainCounts->Text(), fmt::format("0/{}", Limit()));
-    EXPECT_TRUE(Shown(*Row().m_buffRemainCounts));
-    EXPECT_FALSE(Shown(*Row().m_adRemainTime)) << "even while the wait runs";
-    EXPECT_FALSE(Row().m_buffActiveBtn->Interactable());
+    // A count past the limit (a lowered chart) reads none left, never a negative number.
+    for (int count : {Limit(), Limit() + 1}) {
+        Record(count, kNow + 300, kNow + 900);
+        EXPECT_EQ(Row().m_buffRemainCounts->Text(), fmt::format("0/{}", Limit())) << count;
+        EXPECT_TRUE(Shown(*Row().m_buffRemainCounts));
+        EXPECT_FALSE(Shown(*Row().m_adRemainTime)) << "even while the wait runs";
+        EXPECT_FALSE(Row().m_buffActiveBtn->Interactable());
+    }
 }
 
 TEST_F(AdBuffDialogTest, APressPlaysTheAdAndItsRewardAsksForTheBuff) {

@@ -11,6 +11,7 @@
 #include "battle/monster/monster_manager.h"
 #include "engine/templates/component_registry.h"
 #include "live/ads/app_lovin_manager.h"
+#include "live/guide/guide_manager.h"
 #include "live/shop/shop_manager.h"
 #include "player/decks/ally_slot_manager.h"
 #include "player/decks/skill_slot_manager.h"
@@ -52,6 +53,7 @@ void InGameContent::OnEnter() {
     // The shop's once-a-second tick: ad cooldowns end, periods renew and the store badge follows them.
     ShopManager::Instance()->SetShopInfo();
     Define::EnableBackBtn = true;
+    if (GuideManager::isAlive()) GuideManager::Instance()->PlayGuide();
 }
 
 }  // namespace Varnholt

@@ -13,6 +13,8 @@
 #include "live/analytics/third_party_log.h"
 #include "live/chat/chat_data_manager.h"
 #include "live/chat/game_chat_manager.h"
+#include "live/guide/connect_guide.h"
+#include "live/guide/guide_manager.h"
 #include "live/mail/mail_manager.h"
 #include "live/pass/pass_manager.h"
 #include "live/quest/connect_quests.h"
@@ -135,8 +137,12 @@ void LoginHandOver::Run() {
     for (const PlayerGachaRewardInfo_ServerData& entry : server->player_gacha_reward_list)
         gacha->AddPlayerGachaRewardInfo(entry);
 
-    // The quests last, so that the pass counts they feed find the pass service ready.
+    // The quests last, so that the pass counts they feed find the pass service ready. The guide's
+    // "already done" checks wait until the mail and the shop are merged too.
     ConnectQuests();
+    ConnectGuide();
+    engine::Ref<GuideManager> guide = GuideManager::Instance();
+    if (guide) guide->BeginHandOver();
     engine::Ref<QuestManager> quests = QuestManager::Instance();
     quests->links.setPassCount = [](QuestSubTypeNameEnum kind, int count) {
         if (engine::Ref<PassManager> pass = PassManager::Instance()) pass->SetPassCount(kind, count);
@@ -157,6 +163,9 @@ void LoginHandOver::Run() {
     pass->SetPassCount(QuestSubTypeNameEnum::BestStageUpdate, farm->GetMaxClearFarmStageStep());
     // What was bought: the ad-free package and the bought passes' second tracks come back with it.
     ShopManager::Instance()->RefreshShopproductList(server->shop_product_list);
+
+    // The guide's "already done" checks, on everything merged.
+    if (guide) guide->EndHandOver();
 
     ThirdPartyLog::Instance()->SendLog_Game_Connect();
 }

@@ -24,6 +24,8 @@ struct DriveHooks {
     std::function<std::string(const std::string& channel, const std::string& text)> operatorSay;
     /// Posts mail to a player, as the server's own systems do: "" or the fault.
     std::function<std::string(int playerUid, const MailBoxInfo_ServerData& mail)> postMail;
+    /// Sets the player's last completed guide step on the server: "" or the fault.
+    std::function<std::string(int playerUid, int sequence)> setGuideSequence;
 };
 
 /// The driver's hooks, filled by the game before a scenario runs.

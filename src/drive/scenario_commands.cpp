@@ -77,6 +77,8 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"wallet", 2, 2, "ID AMOUNT", true, &ScenarioRunner::DoWallet},
         {"backkeys", 1, 1, "COUNT", true, &ScenarioRunner::DoBackKeys},
         {"sword", 1, 1, "ID", true, &ScenarioRunner::DoSword},
+        {"guide", 0, 1, "[PATH]", true, &ScenarioRunner::DoGuide},
+        {"guide-at", 1, 1, "SEQUENCE", true, &ScenarioRunner::DoGuideAt},
         {"deck", 2, 4, "skill|ally PAGE [SLOT ID]", true, &ScenarioRunner::DoDeck},
         {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
         {"relaunch", 0, 1, "[SECONDS]", false, &ScenarioRunner::DoRelaunch},

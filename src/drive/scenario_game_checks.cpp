@@ -12,9 +12,11 @@
 #include "battle/animation/character_ani_controller.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hero/player_manager.h"
+#include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "engine/host/host.h"
 #include "engine/ui/ui_query.h"
+#include "live/guide/guide_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/decks/deck_storage.h"
 #include "player/equipment/equip_data_manager.h"
@@ -126,6 +128,36 @@ ScenarioRunner::Outcome ScenarioRunner::DoBackKeys(const Args& args) {
 }
 
 /// The sword worn is ID, and the hero's figure draws that sword's picture.
+ScenarioRunner::Outcome ScenarioRunner::DoGuide(const Args& args) {
+    engine::Ref<GuideManager> guide = GuideManager::isAlive() ? GuideManager::Instance() : engine::Ref<GuideManager>();
+    engine::GameObject* marker = guide ? guide->Marker() : nullptr;
+    if (!marker) return "the guide has no marker";
+    engine::GameObject* control = marker->Parent();
+    // The marker itself is a point; its pictures are what shows.
+    bool shown = false;
+    if (marker->ActiveInHierarchy() && control)
+        for (const auto& part : marker->Children()) shown = shown || engine::IsShown(*part);
+    if (!shown) return "the guide's marker is not on show";
+    if (!args.empty() && !engine::PathEndsWith(control->Path(), args[0]))
+        return fmt::format("the marker points at {}, not {}", control->Path(), args[0]);
+    auto point = engine::ReachablePoint(*control);
+    if (!point) return fmt::format("the marker points at {}, which the pointer does not reach", control->Path());
+    return Tap(*point);
+}
+
+ScenarioRunner::Outcome ScenarioRunner::DoGuideAt(const Args& args) {
+    std::optional<int> sequence = base::ParseInt(args[0]);
+    if (!sequence || *sequence < 0) return "SEQUENCE must be a number, 0 or more";
+    if (!Hooks().setGuideSequence) return "no server to set the guide on";
+    if (!OrvServerManager::isAlive() || !OrvServerManager::Instance()->playerInfoData)
+        return "the game has no player yet";
+    engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
+    if (std::string fault = Hooks().setGuideSequence(server->GetPlayerUid(), *sequence); !fault.empty()) return fault;
+    server->playerInfoData->guide_last_complete_sequence = *sequence;
+    if (GuideManager::isAlive()) GuideManager::Instance()->SetCompleteGuideID(&*server->playerInfoData);
+    return OneFrame();
+}
+
 ScenarioRunner::Outcome ScenarioRunner::DoSword(const Args& args) {
     std::optional<int> want = base::ParseInt(args[0]);
     if (!want) return "ID must be a whole number";

@@ -116,6 +116,11 @@ private:
     Outcome DoWallet(const Args& args);
     Outcome DoBackKeys(const Args& args);
     Outcome DoSword(const Args& args);
+    /// Taps the control the guide's marker points at; with a PATH, that control's path must end in it.
+    Outcome DoGuide(const Args& args);
+    /// Sets the last completed guide step on the server and in the game: a scenario that is about something
+    /// else starts past the guide.
+    Outcome DoGuideAt(const Args& args);
     Outcome DoNote(const Args& args);
     Outcome DoRises(const Args& args);
     Outcome DoSame(const Args& args);

@@ -23,6 +23,7 @@
 #include "server/in_process_server.h"
 #include "server/rules/mail_rules.h"
 #include "server/storage/chat_store.h"
+#include "server/storage/player_store.h"
 
 // The GL driver behind the offscreen window and fontconfig keep allocations that can't be freed; a sanitized
 // build's leak checker overlooks them, so that it reports the project's own leaks.
@@ -143,6 +144,23 @@ int main(int argc, char** argv) {
     Varnholt::Drive::Hooks().postMail = [&game](int playerUid, const Varnholt::MailBoxInfo_ServerData& mail) {
         if (game.DataFolder().empty()) return std::string("the server is not open");
         return server::PostMailInFolder(game.DataFolder(), playerUid, mail);
+    };
+    Varnholt::Drive::Hooks().setGuideSequence = [&game](int playerUid, int sequence) -> std::string {
+        if (game.DataFolder().empty()) return "the server is not open";
+        try {
+            // The running server holds the folder's lock; the store takes a second writer in turn.
+            server::SqlDatabase db(game.DataFolder() / "server.db");
+            db.Begin();
+            server::PlayerStore store(db);
+            std::optional<Varnholt::PlayerInfo_ServerData> player = store.Player(playerUid);
+            if (!player) return fmt::format("there is no player {}", playerUid);
+            player->guide_last_complete_sequence = sequence;
+            store.PutPlayer(*player);
+            db.Commit();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
     };
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);

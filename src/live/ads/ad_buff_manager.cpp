@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "data/charts/ad_buff_local_chart.h"
 #include "live/analytics/third_party_log.h"
+#include "live/guide/guide_manager.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "live/shop/shop_manager.h"
 #include "net/orv_server_manager.h"
@@ -170,6 +171,7 @@ void AdBuffManager::API_Buff_Ad_SetResponse(const BuffAdSetResponse& reply) {
         return;
     }
     SetBuffInfoList(reply.buff_list);
+    if (GuideManager::isAlive()) GuideManager::Instance()->DoGuideMission(QuestSubTypeNameEnum::GetAdBuff);
     if (choiceAdBuff != 0 && ThirdPartyLog::isAlive()) ThirdPartyLog::Instance()->SendLog_BuffEvent(choiceAdBuff, 2);
     choiceAdBuff = 0;
 }

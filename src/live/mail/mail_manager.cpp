@@ -9,6 +9,7 @@
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
 #include "live/analytics/third_party_log.h"
+#include "live/guide/guide_manager.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "live/shop/shop_manager.h"
 #include "net/orv_server_manager.h"
@@ -166,6 +167,7 @@ MailManager::Amounts MailManager::ApplyReceive(const MailGetReceiveResponse& rep
     if (!reply.skill_list.empty()) SkillDataManager::Instance()->RefreshSkillDataInfo(reply.skill_list);
     if (!reply.ally_list.empty()) AllyDataManager::Instance()->RefreshAllyDataInfo(reply.ally_list);
     if (!reply.shop_product_list.empty()) ShopManager::Instance()->RefreshShopproductList(reply.shop_product_list);
+    if (GuideManager::isAlive()) GuideManager::Instance()->DoGuideMission(QuestSubTypeNameEnum::ReceiveMail);
     const std::string title = LocalStringManager::isAlive()
                                   ? LocalStringManager::Instance()->GetLocalString("Mail_UI_ShopPopup_Title")
                                   : std::string("Mail_UI_ShopPopup_Title");

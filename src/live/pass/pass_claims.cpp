@@ -8,6 +8,7 @@
 #include "app/define.h"
 #include "base/log.h"
 #include "live/analytics/third_party_log.h"
+#include "live/guide/guide_manager.h"
 #include "live/pass/pass_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/player_data_manager.h"
@@ -153,6 +154,7 @@ void PassManager::ApplyClaimReply(const PassRewardReceiveResponse& reply) {
         wallet->SetItemDatas(reply.item_list);
     }
     RefreshPassInfo(reply.pass_list);
+    if (GuideManager::isAlive()) GuideManager::Instance()->DoGuideMission(QuestSubTypeNameEnum::GetPass);
 }
 
 void PassManager::SendClaimReport(int productId, const std::vector<int>& tracks, int skipFlag,

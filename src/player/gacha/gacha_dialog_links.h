@@ -22,7 +22,7 @@ struct GachaDialogLinks {
     /// The guide's current quest kind. Unset: none (0).
     std::function<int()> GetGuideQuestSubTypeNameEnum;
     std::function<void()> SetNextGuideInterator;
-    /// Makes a control the target of a guide step of a quest kind.
+    /// Makes a control the target of a guide step of a quest kind; a press leaves the marker on it.
     std::function<void(engine::GameObject& target, int questKind, int step)> ConnectGuideStep;
     /// The same for a step whose press moves the guide on to its next step (the equipment enhance step).
     std::function<void(engine::GameObject& target, int questKind, int step)> ConnectGuideNextStep;

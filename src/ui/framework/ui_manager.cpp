@@ -14,6 +14,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "ui/framework/i_dialog.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 
 namespace Varnholt {
 
@@ -104,6 +105,9 @@ void UIManager::Arrived(const std::string& uiName, const engine::ObjectTemplate&
     AttachToLayer(*dialog, *root);
     _uis[uiName] = engine::Ref<engine::GameObject>(dialog);
     m_onRefused.erase(uiName);
+    // The guide's steps of a dialog are known from its load, before a hidden page first shows them.
+    for (UIGuideInteractor* step : dialog->GetComponentsInChildren<UIGuideInteractor>(true))
+        if (step->m_isAutoSetting) step->ConnectInteractor();
     RaiseCallbacks(*dialog);
 }
 

@@ -16,6 +16,7 @@
 #include "data/charts/item_rows.h"
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
+#include "live/guide/guide_manager.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "player/equipment/equip_data_manager.h"
 #include "player/item_manager.h"
@@ -132,8 +133,17 @@ void DungeonSelectDialog::OnUnload() {
 }
 
 void DungeonSelectDialog::OnEnter() {
-    // The tutorial guide's step on this page joins with the guide.
     SetCustomDungeonSelectPage(m_currentChangeTabBtnType);
+    // On the tab a dungeon mission needs, the guide's marker moves on from the tab to the start.
+    if (!GuideManager::isAlive()) return;
+    engine::Ref<GuideManager> guide = GuideManager::Instance();
+    if (!guide->DoingGuide()) return;
+    const QuestSubTypeNameEnum kind = guide->GetGuideQuestSubTypeNameEnum();
+    const DungeonType tab = m_currentChangeTabBtnType;
+    if ((kind == QuestSubTypeNameEnum::DungeonClearPhantom && tab == DungeonType::Phantom) ||
+        (kind == QuestSubTypeNameEnum::DungeonClearSavage && tab == DungeonType::Savage) ||
+        (kind == QuestSubTypeNameEnum::DungeonClearWell && tab == DungeonType::Well))
+        guide->SetNextGuideInterator();
 }
 
 void DungeonSelectDialog::RefreshLocalize() {

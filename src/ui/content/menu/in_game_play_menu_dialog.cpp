@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "live/guide/guide_manager.h"
 #include "ui/framework/content_dialog_opener.h"
 
 namespace Varnholt {
@@ -88,6 +89,8 @@ void InGamePlayMenuDialog::OnClick_ExtensionMenuBtn() {
     Activate(m_idleMenuBtn, true);
     Activate(m_extensionMenuBtn, false);
     SetMenuState(false);
+    // Folded, the menu shows where the guide's next step starts.
+    if (GuideManager::isAlive()) GuideManager::Instance()->PlayGuide();
 }
 
 void InGamePlayMenuDialog::OnClick_IdleMenuBtn() {

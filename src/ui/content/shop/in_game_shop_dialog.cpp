@@ -7,6 +7,7 @@
 #include "app/define.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "live/guide/guide_manager.h"
 #include "live/project_notice_content.h"
 #include "live/shop/shop_manager.h"
 #include "player/player_data_manager.h"
@@ -77,6 +78,13 @@ void InGameShopDialog::RefreshMileage(const Event::RefreshMileageMsg&) {
     double mileage = PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->GetMileage() : 0;
     for (const engine::Ref<UIShopProductElement>& card : m_shopMileageProductList)
         if (UIShopProductElement* live = card.GetIfAlive()) live->SetRefreshMileage(mileage);
+}
+
+void InGameShopDialog::OnEnter() {
+    if (!GuideManager::isAlive()) return;
+    engine::Ref<GuideManager> guide = GuideManager::Instance();
+    if (!guide->DoingGuide() || guide->GetGuideQuestSubTypeNameEnum() != QuestSubTypeNameEnum::BuyPackage) return;
+    if (m_currentPlayerStatUpgradePageID == ProductTypeNameEnum::Package) guide->SetNextGuideInterator();
 }
 
 void InGameShopDialog::OnClick_ChangePage(ProductTypeNameEnum page) {

@@ -39,6 +39,8 @@ public:
 protected:
     void OnLoad() override;
     void OnUnload() override;
+    /// On the package page while the guide's purchase mission runs, the marker moves on from the tab.
+    void OnEnter() override;
 
 private:
     void RefreshStoreUI(const Event::RefreshStoreUIMsg& message);

@@ -17,6 +17,7 @@
 #include "player/equipment/equip_data_manager.h"
 #include "player/item_manager.h"
 #include "ui/framework/widgets/ui_farm_chapter_list_popup_reward_icon.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/global/global_content.h"
 #include "ui/global/shop_product_texts.h"
 
@@ -112,7 +113,13 @@ void UIShopProductElement::SetShopProductData(const std::shared_ptr<ShopProductI
                 strings->RemoveLocalizeText(*price);
                 price->SetText(ShopProductTexts::MileageText(row.CostAmount));
                 break;
-            case ProductCostTypeNameEnum::Free: strings->SetLocalizeText(*price, "Shop_UI_Free"); break;
+            case ProductCostTypeNameEnum::Free:
+                strings->SetLocalizeText(*price, "Shop_UI_Free");
+                // The guide's purchase mission points at a free product's buy button.
+                if (engine::Button* buy = m_buyBtn.GetIfAlive())
+                    UIGuideInteractor::Attach(buy->Owner(), QuestSubTypeNameEnum::BuyPackage, 3,
+                                              GuideInteratorActionType::None);
+                break;
             default: break;
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "live/guide/guide_manager.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "player/ally/ally_data_manager.h"
 #include "player/decks/ally_slot_data.h"
@@ -125,7 +126,26 @@ void AllyDialog::CreateEquipmentSetSlot() {
     }
 }
 
-void AllyDialog::OnEnter() { SetAllyDetailGroup(nullptr, nullptr); }
+void AllyDialog::OnEnter() {
+    GuideOnEnter();
+    SetAllyDetailGroup(nullptr, nullptr);
+}
+
+void AllyDialog::GuideOnEnter() {
+    if (!GuideManager::isAlive() || !AllyDataManager::isAlive()) return;
+    engine::Ref<GuideManager> guide = GuideManager::Instance();
+    if (!guide->DoingGuide() || guide->GetGuideQuestSubTypeNameEnum() != QuestSubTypeNameEnum::AllyInstall) return;
+    // The card of the first ally owned carries the install step, once a dialog life.
+    for (auto& [ally, card] : m_spawnAllyElement_Dic) {
+        UIAllyElement* shown = card.GetIfAlive();
+        if (addCompleteAllyInstallGuide || !ally || !shown ||
+            AllyDataManager::Instance()->GetPlayerAllyCount(ally) <= 0)
+            continue;
+        shown->SetAllyInstallGuideBtn();
+        addCompleteAllyInstallGuide = true;
+    }
+    if (m_currentChangeTabBtnType == ChangeAllyTabBtnType::AllyDetailView) guide->SetNextGuideInterator();
+}
 
 void AllyDialog::OnExit() { HideTabBadge(m_currentChangeTabBtnType); }
 
@@ -161,10 +181,12 @@ void AllyDialog::OnClick_AllyPageChangeBtn(int page) {
 
 void AllyDialog::InitializeAllySlot(const Event::InitializeAllySlotMsg& msg) {
     engine::Ref<AllyDialog> self(this);
-    DeckPanel::BuildRow(App(), msg.AllySlot, m_uIAllySlotElement, m_uIAllySlotElementRoot, m_spawnAllySlotElement_Dic,
-                        [self](int slotid) {
-                            if (self) self->OnClick_SlotBtn(slotid);
-                        });
+    DeckPanel::BuildRow(
+        App(), msg.AllySlot, m_uIAllySlotElement, m_uIAllySlotElementRoot, m_spawnAllySlotElement_Dic,
+        [self](int slotid) {
+            if (self) self->OnClick_SlotBtn(slotid);
+        },
+        QuestSubTypeNameEnum::AllyInstall);
 }
 
 void AllyDialog::ChangeAllySlotState(const Event::ChangeAllySlotStateMsg& msg) {

@@ -115,11 +115,15 @@ private:
     void Build();
     void CreateEquipmentSetSlot();
     void HideTabBadge(ChangeAllyTabBtnType tab) const;
+    /// The guide's ally mission: its mark on a card, and the marker on from the detail tab.
+    void GuideOnEnter();
     void SetAllyPageChangeBtn_Direction(int page);
     void PaintButtons(const AllyData* ally, const PlayerAllyInfo* record);
     void RefillParty(int partyId);
 
     ChangeAllyTabBtnType m_currentChangeTabBtnType = ChangeAllyTabBtnType::None;
+    /// The guide's install mark on a card, placed once a dialog life.
+    bool addCompleteAllyInstallGuide = false;
     std::map<int, engine::Ref<UIAllySlotElement>> m_spawnAllySlotElement_Dic;
     std::string m_detailAllyCount_LackColor_Text;
     const AllyData* m_currentDetailAllyData = nullptr;

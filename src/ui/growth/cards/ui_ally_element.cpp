@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "player/ally/ally_data_manager.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/global/global_content.h"
 #include "ui/growth/cards/card_parts.h"
 
@@ -90,6 +91,12 @@ void UIAllyElement::OnClick_ElementBtn() {
 
 void UIAllyElement::OnClick_FriendlyUpBtn() {
     if (AllyDataManager::isAlive()) AllyDataManager::Instance()->SetFriendshipLevelUp(m_currentAllyData);
+}
+
+void UIAllyElement::SetAllyInstallGuideBtn() {
+    if (engine::Button* button = m_elementbtn.GetIfAlive())
+        UIGuideInteractor::Attach(button->Owner(), QuestSubTypeNameEnum::AllyInstall, 3,
+                                  GuideInteratorActionType::Next);
 }
 
 }  // namespace Varnholt

@@ -64,6 +64,8 @@ public:
     void SetFriendlyUI(bool) {}
     void ForceVisibleFriendly(bool) {}
     void OnClick_ElementBtn();
+    /// Makes the card's button step 3 of the guide's the install mission, its press moving the marker on.
+    void SetAllyInstallGuideBtn();
     void OnClick_FriendlyUpBtn();
 
     const AllyData* CurrentAlly() const { return m_currentAllyData; }

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "player/skill/skill_data_manager.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/global/global_content.h"
 #include "ui/growth/cards/card_parts.h"
 
@@ -63,6 +64,18 @@ void UISkillElement::VisibleAmountGaugeGroup(bool visible) { Show(m_amountGaugeG
 
 void UISkillElement::OnClick_ElementBtn() {
     if (m_callBack) m_callBack(m_currentSkillData, m_currentSkillInfo);
+}
+
+void UISkillElement::SetSkillInstallGuideBtn() {
+    if (engine::Button* button = m_elementbtn.GetIfAlive())
+        UIGuideInteractor::Attach(button->Owner(), QuestSubTypeNameEnum::SkillInstall, 3,
+                                  GuideInteratorActionType::Next);
+}
+
+void UISkillElement::SetSkillEnhanceGuideBtn() {
+    if (engine::Button* button = m_elementbtn.GetIfAlive())
+        UIGuideInteractor::Attach(button->Owner(), QuestSubTypeNameEnum::SkillEnhance, 3,
+                                  GuideInteratorActionType::Next);
 }
 
 }  // namespace Varnholt

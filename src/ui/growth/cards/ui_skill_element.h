@@ -52,6 +52,10 @@ public:
     void SetSelect(bool visible);
     void VisibleAmountGaugeGroup(bool visible);
     void OnClick_ElementBtn();
+    /// Makes the card's button step 3 of the guide's the install mission, its press moving the marker on.
+    void SetSkillInstallGuideBtn();
+    /// Makes the card's button step 3 of the guide's the enhance mission, its press moving the marker on.
+    void SetSkillEnhanceGuideBtn();
 
     const SkillData* CurrentSkill() const { return m_currentSkillData; }
     const PlayerSkillInfo* CurrentInfo() const { return m_currentSkillInfo; }

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "player/decks/deck_slot_view.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/growth/slots/slot_page_tab_btn.h"
 
 namespace Varnholt::DeckPanel {
@@ -53,7 +54,7 @@ void ShowLayer(const engine::Ref<engine::Button>& layer, bool shown);
 template <class Element, class Data>
 void BuildRow(engine::Application& app, std::map<int, Data*>* slots, const engine::ObjectTemplate& description,
               const engine::Ref<engine::GameObject>& root, std::map<int, engine::Ref<Element>>& spawned,
-              const std::function<void(int)>& onTap) {
+              const std::function<void(int)>& onTap, QuestSubTypeNameEnum guideKind = QuestSubTypeNameEnum::Max) {
     if (!slots) return;
     engine::TemplateLoader* templates = engine::TemplateLoader::Of(app);
     engine::GameObject* parent = root.GetIfAlive();
@@ -70,6 +71,9 @@ void BuildRow(engine::Application& app, std::map<int, Data*>* slots, const engin
         element->Init(onTap);
         element->m_slotID = record->SlotID;
         element->SetState(record->CurrSlotState);
+        // The open slots are the last step of the guide's install mission: where the chosen card goes.
+        if (guideKind != QuestSubTypeNameEnum::Max && record->CurrSlotState == SlotState::OpenSlot)
+            UIGuideInteractor::Attach(element->Owner(), guideKind, 5, GuideInteratorActionType::None);
         spawned[record->SlotID] = engine::Ref<Element>(element);
     }
 }

@@ -82,11 +82,11 @@ void GachaDialog::OnLoad() {
             button->Owner().SetName(fmt::format("GachaPlayButton_{}", i + 1));
             m_uIGachaPlayElement_List.emplace_back(button);
             if (!links || !links->ConnectGuideStep) continue;
+            // The draw of ten is the one the three draw missions ask for, and the one a new player can pay.
             if (i == 1) {
+                links->ConnectGuideStep(button->Owner(), kGuideGachaEquip, kGuideDrawStep);
                 links->ConnectGuideStep(button->Owner(), kGuideGachaSkill, kGuideDrawStep);
                 links->ConnectGuideStep(button->Owner(), kGuideGachaAlly, kGuideDrawStep);
-            } else if (i == 2) {
-                links->ConnectGuideStep(button->Owner(), kGuideGachaEquip, kGuideDrawStep);
             }
         }
         for (int i = 0; i < kResultCardCount && loader && m_uIGachaPlayResultElement; ++i) {

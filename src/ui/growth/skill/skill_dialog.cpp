@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "live/guide/guide_manager.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "player/decks/deck_storage.h"
 #include "player/decks/skill_slot_data.h"
@@ -115,7 +116,38 @@ void SkillDialog::Build() {
     OnClick_ChangeTabBtn(ChangeTabBtnType::SkillDetailView);
 }
 
-void SkillDialog::OnEnter() { SetSkillDetailGroup(nullptr, nullptr); }
+void SkillDialog::OnEnter() {
+    GuideOnEnter();
+    SetSkillDetailGroup(nullptr, nullptr);
+}
+
+void SkillDialog::GuideOnEnter() {
+    if (!GuideManager::isAlive() || !SkillDataManager::isAlive()) return;
+    engine::Ref<GuideManager> guide = GuideManager::Instance();
+    if (!guide->DoingGuide()) return;
+    engine::Ref<SkillDataManager> skills = SkillDataManager::Instance();
+    const QuestSubTypeNameEnum kind = guide->GetGuideQuestSubTypeNameEnum();
+    // The card of the first skill the mission can use carries its step, once a dialog life.
+    for (auto& [skill, card] : m_spawnSkillElement_Dic) {
+        UISkillElement* shown = card.GetIfAlive();
+        if (!skill || !shown) continue;
+        if (!addCompleteSkillInstallGuide && kind == QuestSubTypeNameEnum::SkillInstall &&
+            skills->GetPlayerSkillInfo(skill)) {
+            shown->SetSkillInstallGuideBtn();
+            addCompleteSkillInstallGuide = true;
+        }
+        if (!addCompleteSkillEnhanceGuide && kind == QuestSubTypeNameEnum::SkillEnhance &&
+            skills->CheckIsAlreadyEnhance(*skill)) {
+            shown->SetSkillEnhanceGuideBtn();
+            addCompleteSkillEnhanceGuide = true;
+        }
+    }
+    const ChangeTabBtnType tab = m_currentChangeTabBtnType;
+    if (((kind == QuestSubTypeNameEnum::SkillEnhance || kind == QuestSubTypeNameEnum::SkillInstall) &&
+         tab == ChangeTabBtnType::SkillDetailView) ||
+        (kind == QuestSubTypeNameEnum::SkillCombine && tab == ChangeTabBtnType::SkillRarityUp))
+        guide->SetNextGuideInterator();
+}
 
 void SkillDialog::OnExit() { HideTabBadge(m_currentChangeTabBtnType); }
 
@@ -160,10 +192,12 @@ void SkillDialog::OnClick_SkillPageChangeBtn(int page) {
 
 void SkillDialog::InitializeSkillSlot(const Event::InitializeSkillSlotMsg& msg) {
     engine::Ref<SkillDialog> self(this);
-    DeckPanel::BuildRow(App(), msg.SkillSlot, m_uISkillSlotElement, m_uISkillSlotElementRoot,
-                        m_spawnSkillSlotElement_Dic, [self](int slotid) {
-                            if (self) self->OnClick_SlotBtn(slotid);
-                        });
+    DeckPanel::BuildRow(
+        App(), msg.SkillSlot, m_uISkillSlotElement, m_uISkillSlotElementRoot, m_spawnSkillSlotElement_Dic,
+        [self](int slotid) {
+            if (self) self->OnClick_SlotBtn(slotid);
+        },
+        QuestSubTypeNameEnum::SkillInstall);
 }
 
 void SkillDialog::ChangeSlotState(const Event::ChangeSkillSlotStateMsg& msg) {

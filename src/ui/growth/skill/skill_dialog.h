@@ -168,6 +168,8 @@ private:
     void Build();
     void BuildRarityUp();
     void HideTabBadge(ChangeTabBtnType tab) const;
+    /// The guide's skill missions: their marks on a card, and the marker on from the tab it needs.
+    void GuideOnEnter();
     void SetSkillPageChangeBtn_Direction(int page);
     void PaintEmptyDetail();
     void PaintOwnedButtons(const SkillData& skill, const PlayerSkillInfo* record);
@@ -183,6 +185,9 @@ private:
     static int PromoCount();
 
     ChangeTabBtnType m_currentChangeTabBtnType = ChangeTabBtnType::None;
+    /// The guide's marks on a card, placed once a dialog life.
+    bool addCompleteSkillInstallGuide = false;
+    bool addCompleteSkillEnhanceGuide = false;
     std::map<int, engine::Ref<UISkillSlotElement>> m_spawnSkillSlotElement_Dic;
     std::string m_detailSkillCount_LackColor_Text;
     const SkillData* m_currentDetailSkillDatga = nullptr;

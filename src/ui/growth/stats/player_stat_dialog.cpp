@@ -15,6 +15,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/ui/image.h"
+#include "live/guide/guide_manager.h"
 #include "live/red_dot/red_dot_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/player_data_manager.h"
@@ -205,6 +206,24 @@ void PlayerStatDialog::OnEnter() {
     // The stat list stays open across a closing, as the pages do; the gear shows only when it is not.
     UIStatDetailViewr* viewer = m_uIStatDetailViewr.GetIfAlive();
     if (!viewer || !viewer->Owner().ActiveSelf()) ShowEquipGroup();
+    GuideOnEnter();
+}
+
+void PlayerStatDialog::GuideOnEnter() {
+    if (!GuideManager::isAlive()) return;
+    engine::Ref<GuideManager> guide = GuideManager::Instance();
+    if (!guide->DoingGuide()) return;
+    std::optional<PlayerStatUpgradePageID> page;
+    switch (guide->GetGuideQuestSubTypeNameEnum()) {
+        case QuestSubTypeNameEnum::CharTrainingATK:
+        case QuestSubTypeNameEnum::CharTrainingHP: page = PlayerStatUpgradePageID::Training; break;
+        case QuestSubTypeNameEnum::CharEnhanceATKSpeed:
+        case QuestSubTypeNameEnum::CharEnhanceMoveSpeed: page = PlayerStatUpgradePageID::Enhance; break;
+        case QuestSubTypeNameEnum::CharPromoAbilityInstall: page = PlayerStatUpgradePageID::PromoAbility; break;
+        default: return;
+    }
+    // On another page the marker stays on the page's tab.
+    if (page == m_currentPlayerStatUpgradePageID) guide->SetNextGuideInterator();
 }
 
 void PlayerStatDialog::OnClick_ChangePage(PlayerStatUpgradePageID page) {

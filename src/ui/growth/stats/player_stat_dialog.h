@@ -145,6 +145,8 @@ protected:
     void OnLoad() override;
     void OnUnload() override;
     void OnEnter() override;
+    /// The guide's stat missions: on the page a mission needs, the marker moves on from the page's tab.
+    void GuideOnEnter();
 
 private:
     void LoadRows();

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "player/player_enhance_data_manager.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/framework/widgets/ui_push_btn.h"
 #include "ui/growth/stats/stat_row_looks.h"
 
@@ -46,6 +47,13 @@ void UIEnhanceElement::Init(const CharEnhanceData& IntensionData, const engine::
         push->SetOnClick([this] { Intension_Click(); });
         push->SetOnPush([this] { Intension_Push(); });
         push->SetOnPushEnd([this] { Intension_PushEnd(); });
+        // The guide's enhance missions point at the button of their stat.
+        if (m_isStatintensionType == StatType::MoveSpeed || m_isStatintensionType == StatType::ATKSpeed)
+            UIGuideInteractor::Attach(push->Owner(),
+                                      m_isStatintensionType == StatType::MoveSpeed
+                                          ? QuestSubTypeNameEnum::CharEnhanceMoveSpeed
+                                          : QuestSubTypeNameEnum::CharEnhanceATKSpeed,
+                                      3, GuideInteratorActionType::None);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "player/player_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "player/player_training_data_manager.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/framework/widgets/ui_push_btn.h"
 #include "ui/growth/stats/stat_row_looks.h"
 
@@ -53,6 +54,12 @@ void UITrainingElement::Init(const CharTrainingData& TrainingData, const engine:
         push->SetOnClick([this] { UpGrade_Click(); });
         push->SetOnPush([this] { UpGrade_Push(); });
         push->SetOnPushEnd([this] { UpGrade_PushEnd(); });
+        // The guide's training missions point at the button of their stat.
+        if (m_isStatUpGradeType == StatType::ATK || m_isStatUpGradeType == StatType::HP)
+            UIGuideInteractor::Attach(push->Owner(),
+                                      m_isStatUpGradeType == StatType::ATK ? QuestSubTypeNameEnum::CharTrainingATK
+                                                                           : QuestSubTypeNameEnum::CharTrainingHP,
+                                      3, GuideInteratorActionType::None);
     }
     RefreshLocalize();
     if (LocalStringManager::isAlive() && m_languageListener == 0)

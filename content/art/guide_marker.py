@@ -1,0 +1,64 @@
+"""Draws the tutorial guide's marker: a gold gauntlet's pointing finger with a thick dark outline and a white
+rim, and the bright ring that circles the control it points at. Both stay plain to see over dark windows,
+bright buttons and the battlefield alike. Run it after changing one: python3 content/art/guide_marker.py.
+It rewrites content/packages/FX_Resources/atlas/UI_Guide/, whose files are the build's sources.
+"""
+
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "packages", "FX_Resources", "atlas", "UI_Guide")
+INK = "#0b1430"
+RIM = "#ffffff"
+GOLD = "#ffd45a"
+GOLD_LIGHT = "#fff0a8"
+GOLD_SHADE = "#d9a22a"
+FLAME = "#ff7a2e"
+
+sprites = {}
+
+
+def svg(name, w, h, body):
+    sprites[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+                     f'{body}</svg>\n')
+
+
+def hand():
+    """A gauntlet pointing to the right, its fingertip at the middle of the picture's right edge, so that it
+    stands beside the control it points at and stays inside a list row."""
+    shape = ("M6 6 L40 20 L31 29 L58 56 Q62 62 56 66 L50 72 Q44 76 38 70 L12 44 L3 53 Z")
+    cuff = "M50 72 L68 90 Q72 94 78 88 L88 78 Q94 72 90 68 L72 50 Z"
+    return ('<g transform="rotate(135 48 48) translate(48 48) scale(0.75) translate(-48 -48)">'
+            f'<path d="{shape}" fill="none" stroke="{RIM}" stroke-width="14" stroke-linejoin="round"/>'
+            f'<path d="{cuff}" fill="none" stroke="{RIM}" stroke-width="14" stroke-linejoin="round"/>'
+            f'<path d="{shape}" fill="{GOLD}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="{cuff}" fill="{FLAME}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="M12 12 L30 20 L22 26 L46 50" fill="none" stroke="{GOLD_LIGHT}" stroke-width="4" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M40 64 L54 60" fill="none" stroke="{GOLD_SHADE}" stroke-width="4" stroke-linecap="round"/>'
+            '</g>')
+
+
+def ring():
+    """A thick gold ring between two dark lines, with a white glow outside."""
+    return (f'<circle cx="64" cy="64" r="56" fill="none" stroke="{RIM}" stroke-width="14" stroke-opacity="0.85"/>'
+            f'<circle cx="64" cy="64" r="56" fill="none" stroke="{INK}" stroke-width="10"/>'
+            f'<circle cx="64" cy="64" r="56" fill="none" stroke="{GOLD}" stroke-width="6"/>'
+            f'<circle cx="64" cy="64" r="45" fill="none" stroke="{GOLD_LIGHT}" stroke-width="3" stroke-opacity="0.8"/>')
+
+
+def main():
+    svg("Guide_Hand", 96, 96, hand())
+    svg("Guide_Ring", 128, 128, ring())
+    os.makedirs(OUT, exist_ok=True)
+    for old in os.listdir(OUT):
+        if old.endswith(".svg") and old[:-4] not in sprites:
+            os.remove(os.path.join(OUT, old))
+    for name, text in sprites.items():
+        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(text)
+    print(f"{len(sprites)} sprites")
+
+
+if __name__ == "__main__":
+    main()

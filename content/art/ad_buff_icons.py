@@ -6,16 +6,16 @@ whose files are the build's sources. Each sign has a dark outline, a body, a sha
 
 import os
 
+from sign_kit import INK, page, write_sheet
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "packages", "ContentResources", "InGameContent", "atlas", "UI_AdBuff")
-INK = "#0b1430"
 
 sprites = {}
 
 
 def svg(name, w, h, body):
-    sprites[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                     f'{body}</svg>\n')
+    sprites[name] = page(w, h, body)
 
 
 def infinity():
@@ -47,13 +47,7 @@ def main():
     infinity()
     clock()
     sparkle()
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
-    for name, text in sprites.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_sheet(OUT, sprites)
 
 
 if __name__ == "__main__":

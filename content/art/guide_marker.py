@@ -6,9 +6,10 @@ It rewrites content/packages/FX_Resources/atlas/UI_Guide/, whose files are the b
 
 import os
 
+from sign_kit import INK, page, write_sheet
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "packages", "FX_Resources", "atlas", "UI_Guide")
-INK = "#0b1430"
 RIM = "#ffffff"
 GOLD = "#ffd45a"
 GOLD_LIGHT = "#fff0a8"
@@ -19,8 +20,7 @@ sprites = {}
 
 
 def svg(name, w, h, body):
-    sprites[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                     f'{body}</svg>\n')
+    sprites[name] = page(w, h, body)
 
 
 def hand():
@@ -50,13 +50,7 @@ def ring():
 def main():
     svg("Guide_Hand", 96, 96, hand())
     svg("Guide_Ring", 128, 128, ring())
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg") and old[:-4] not in sprites:
-            os.remove(os.path.join(OUT, old))
-    for name, text in sprites.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_sheet(OUT, sprites)
     print(f"{len(sprites)} sprites")
 
 

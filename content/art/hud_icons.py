@@ -7,9 +7,10 @@ whose files are the build's sources. Each sign has a dark outline, a body, a sha
 
 import os
 
+from sign_kit import INK, disc, write_sheet
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "packages", "ContentResources", "InGameContent", "atlas", "UI_Hud")
-INK = "#0b1430"
 
 sprites = {}
 
@@ -19,12 +20,6 @@ def svg(name, w, h, body, border=None):
     if border:
         attrs += f' data-border="{border}"'
     sprites[name] = f'<svg xmlns="http://www.w3.org/2000/svg" {attrs}>\n{body}</svg>\n'
-
-
-def disc(fill, rim):
-    return (f'<circle cx="32" cy="32" r="30" fill="{INK}"/><circle cx="32" cy="32" r="27" fill="{rim}"/>'
-            f'<circle cx="32" cy="32" r="23" fill="{fill}"/>'
-            f'<path d="M14 30 A18 18 0 0 1 32 12" fill="none" stroke="#ffffff55" stroke-width="4" stroke-linecap="round"/>')
 
 
 def skull(body, shadow, eyes):
@@ -109,13 +104,7 @@ def main():
     chapter_map()
     slot_faces()
     bands()
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
-    for name, text in sprites.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_sheet(OUT, sprites)
 
 
 if __name__ == "__main__":

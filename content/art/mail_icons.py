@@ -7,9 +7,10 @@ Flat shapes with a dark outline, a highlight and a shadow tone, as the rest of t
 
 import os
 
+from sign_kit import INK, page, write_sheet
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "packages", "ContentResources", "InGameContent", "atlas", "UI_Mail")
-INK = "#0b1430"
 PAPER = "#fbf1d8"
 PAPER_SHADE = "#e2cf9f"
 SEAL = "#d8413b"
@@ -27,8 +28,7 @@ sprites = {}
 
 
 def svg(name, w, h, body):
-    sprites[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                     f'{body}</svg>\n')
+    sprites[name] = page(w, h, body)
 
 
 def scaled(size, body):
@@ -80,13 +80,7 @@ def main():
     svg("Mail_Row_Shop", 64, 64, gift())
     svg("Mail_Clock", 24, 24, scaled(24, clock()))
     svg("Mail_Empty", 128, 128, mailbox())
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg") and old[:-4] not in sprites:
-            os.remove(os.path.join(OUT, old))
-    for name, text in sprites.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_sheet(OUT, sprites)
     print(f"{len(sprites)} sprites")
 
 

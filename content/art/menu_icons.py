@@ -8,9 +8,10 @@ highlight, on a 64-pixel square.
 
 import os
 
+from sign_kit import INK, write_sheet
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "packages", "ContentResources", "InGameContent", "atlas", "UI_Menu")
-INK = "#0b1430"
 GOLD = ("#f5b731", "#c88a16", "#fff1b0")
 STEEL = ("#c9d4e4", "#8d9ab0", "#ffffff")
 RED = ("#e25a40", "#a8321f", "#ffb8a0")
@@ -125,13 +126,7 @@ def main():
     menu_signs()
     kind_signs()
     equipment_marks()
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
-    for name, text in sprites.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_sheet(OUT, sprites)
 
 
 if __name__ == "__main__":

@@ -7,28 +7,16 @@ has a dark outline, a body, a shadow tone and a highlight, as the other screens'
 
 import os
 
+from sign_kit import INK, page, disc, outlined, write_sheet
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "packages", "ContentResources", "InGameContent", "atlas", "UI_Pass")
-INK = "#0b1430"
 
 sprites = {}
 
 
 def svg(name, w, h, body):
-    sprites[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                     f'{body}</svg>\n')
-
-
-def disc(fill, rim):
-    return (f'<circle cx="32" cy="32" r="30" fill="{INK}"/><circle cx="32" cy="32" r="27" fill="{rim}"/>'
-            f'<circle cx="32" cy="32" r="23" fill="{fill}"/>'
-            f'<path d="M14 30 A18 18 0 0 1 32 12" fill="none" stroke="#ffffff55" stroke-width="4" stroke-linecap="round"/>')
-
-
-def outlined(path, body, shadow=None, width=5):
-    b = f'<path d="{path}" fill="{INK}" stroke="{INK}" stroke-width="{width}" stroke-linejoin="round"/>'
-    b += f'<path d="{path}" fill="{shadow or body}"/>'
-    return b
+    sprites[name] = page(w, h, body)
 
 
 def tab_signs():
@@ -102,13 +90,7 @@ def marks():
 def main():
     tab_signs()
     marks()
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(OUT, old))
-    for name, text in sprites.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_sheet(OUT, sprites)
 
 
 if __name__ == "__main__":

@@ -154,7 +154,11 @@ ScenarioRunner::Outcome ScenarioRunner::DoGuideAt(const Args& args) {
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
     if (std::string fault = Hooks().setGuideSequence(server->GetPlayerUid(), *sequence); !fault.empty()) return fault;
     server->playerInfoData->guide_last_complete_sequence = *sequence;
-    if (GuideManager::isAlive()) GuideManager::Instance()->SetCompleteGuideID(&*server->playerInfoData);
+    // As a claim's reply would, the marker leaves the step it was on before the guide moves.
+    if (GuideManager::isAlive()) {
+        GuideManager::Instance()->HideFocus();
+        GuideManager::Instance()->SetCompleteGuideID(&*server->playerInfoData);
+    }
     return OneFrame();
 }
 

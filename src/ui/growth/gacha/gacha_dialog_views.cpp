@@ -97,6 +97,9 @@ RewardLook LookOf(GachaTypeName type, int id, bool equipmentPicture) {
         look.colour = GlobalContent::GetGradeColor(equip->EquipRarityEnum);
         look.grade = equip->EquipGradeString;
     }
+    // A level reward that is a wallet item (the skill and ally draws pay gems) shows the item's icon, not a
+    // blank square.
+    if (!look.icon) look.icon = ItemSprite(id);
     return look;
 }
 

@@ -11,6 +11,7 @@ HUD = {
     "Dungeon_UI_Chapter": ("지역", "Map", "地域", "地區", "Mapa"),
     "Dungeon_UI_Exit": ("나가기", "Leave", "退出", "離開", "Sair"),
     "Dungeon_UI_Time": ("남은 시간", "Time", "残り時間", "剩餘時間", "Tempo"),
+    "Dungeon_UI_ExitTitle": ("도전 포기", "Give up the run", "挑戦をやめる", "放棄挑戰", "Desistir"),
     "Dungeon_UI_ExitConfirm": ("던전을 나가시겠습니까?\n입장권은 돌려받을 수 없습니다.",
                                "Leave the dungeon?\nThe ticket is not returned.",
                                "ダンジョンから出ますか?\n入場券は戻りません。", "要離開地城嗎？\n入場券不會退還。",

@@ -2,6 +2,7 @@
 
 #include "data/local_string_manager.h"
 
+#include "base/format_pattern.h"
 #include "base/log.h"
 #include "engine/render/font.h"
 #include "engine/ui/ui_system.h"
@@ -83,6 +84,17 @@ void LocalStringManager::SetLocalizeText(engine::Label& text, std::string id) {
     m_localizeUIs.insert_or_assign(&text, Binding{engine::Ref<engine::Label>(&text), std::move(id)});
 }
 
+void LocalStringManager::SetLocalizeFormat(engine::Label& text, std::string id, std::string value) {
+    Binding binding{engine::Ref<engine::Label>(&text), std::move(id), std::move(value)};
+    text.SetText(Compose(binding));
+    m_localizeUIs.insert_or_assign(&text, std::move(binding));
+}
+
+std::string LocalStringManager::Compose(const Binding& binding) const {
+    std::string pattern = GetLocalString(binding.key);
+    return binding.value ? base::FormatPattern(pattern, *binding.value) : pattern;
+}
+
 void LocalStringManager::RemoveLocalizeText(engine::Label& text) { m_localizeUIs.erase(&text); }
 
 void LocalStringManager::ChangeLocalize(LocalizeType type) {
@@ -95,7 +107,7 @@ void LocalStringManager::ChangeLocalize(LocalizeType type) {
             std::string error;
             if (!font->SetLanguage(FontLanguage(type), error)) base::Warn("the font stays: {}", error);
         }
-    for (auto& [address, binding] : m_localizeUIs) binding.label->SetText(GetLocalString(binding.key));
+    for (auto& [address, binding] : m_localizeUIs) binding.label->SetText(Compose(binding));
     RefreshLocalString.Invoke();
     if (PreferenceStore* stores = PreferenceStore::Of(App()))
         stores->Plain().SetInt(Define::DeviceLocalizeKey, static_cast<int>(type));

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     std::string GetLocalString(std::string_view id) const;
     /// Shows the text of `id` on the label now and after every change of language.
     void SetLocalizeText(engine::Label& text, std::string id);
+    /// The same for a pattern such as "Lv.{0}", with `value` in its place each time, so that a text composed
+    /// once (a card's level) follows the language too.
+    void SetLocalizeFormat(engine::Label& text, std::string id, std::string value);
     void RemoveLocalizeText(engine::Label& text);
     /// Switches the language: every bound label is set again, the refresh event is raised and the choice
     /// is stored, even when the language is the current one.
@@ -47,7 +51,9 @@ private:
     struct Binding {
         engine::Ref<engine::Label> label;
         std::string key;
+        std::optional<std::string> value;  // the pattern's argument, when the key is a pattern
     };
+    std::string Compose(const Binding& binding) const;
 
     /// The table, found in the registry on first need. Shared, so that a registry cleared or destroyed
     /// first leaves nothing dangling; looked for again while there is none, so a table registered after

@@ -214,14 +214,34 @@ ScenarioRunner::Outcome ScenarioRunner::DoCheat(const Args& args) {
     return OneFrame();
 }
 
+namespace {
+
+const std::map<std::string, LocalizeType> kLanguageCodes{{"en", LocalizeType::English},
+                                                         {"ko", LocalizeType::Korean},
+                                                         {"ja", LocalizeType::Japanese},
+                                                         {"zh", LocalizeType::ChineseTraditional},
+                                                         {"pt", LocalizeType::Portuguesa}};
+
+/// A shot's file name with `{language}` and `{window}` filled in, so that one list of steps, played in
+/// every language and window, keeps each run's pictures apart.
+std::string ShotName(std::string name, glm::ivec2 window) {
+    std::string language = "none";
+    if (LocalStringManager::isAlive())
+        for (const auto& [code, type] : kLanguageCodes)
+            if (type == LocalStringManager::Instance()->GetLocalizeType()) language = code;
+    const std::pair<std::string, std::string> fields[] = {{"{language}", language},
+                                                          {"{window}", fmt::format("{}x{}", window.x, window.y)}};
+    for (const auto& [field, value] : fields)
+        for (std::size_t at = name.find(field); at != std::string::npos; at = name.find(field, at + value.size()))
+            name.replace(at, field.size(), value);
+    return name;
+}
+
+}  // namespace
+
 ScenarioRunner::Outcome ScenarioRunner::DoLanguage(const Args& args) {
-    static const std::map<std::string, LocalizeType> kCodes{{"en", LocalizeType::English},
-                                                            {"ko", LocalizeType::Korean},
-                                                            {"ja", LocalizeType::Japanese},
-                                                            {"zh", LocalizeType::ChineseTraditional},
-                                                            {"pt", LocalizeType::Portuguesa}};
-    auto code = kCodes.find(args[0]);
-    if (code == kCodes.end()) return fmt::format("no language is called {}", args[0]);
+    auto code = kLanguageCodes.find(args[0]);
+    if (code == kLanguageCodes.end()) return fmt::format("no language is called {}", args[0]);
     if (!LocalStringManager::isAlive()) return "the game has no strings yet";
     LocalStringManager::Instance()->ChangeLocalize(code->second);
     return OneFrame();
@@ -394,7 +414,7 @@ ScenarioRunner::Outcome ScenarioRunner::DoMonkey(const Args& args) {
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoShot(const Args& args) {
-    const std::string& file = args[0];
+    const std::string file = ShotName(args[0], m_windowSize);
     if (m_options.shots.empty()) {
         base::Log("{} not saved: no --shots folder was given", file);
         return {};

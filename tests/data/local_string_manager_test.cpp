@@ -18,6 +18,7 @@ constexpr std::string_view kDevice = R"([
   {"LocalstringID": "Title", "ko": "제목", "en": "Title", "ja": "題名", "zhcht": "標題", "pt": "Título"},
   {"LocalstringID": "Two_Lines", "ko": "a\\nb", "en": "first\\nsecond", "ja": "x", "zhcht": "x", "pt": "x"},
   {"LocalstringID": "Half", "ko": "반", "en": "Half"},
+  {"LocalstringID": "Level", "ko": "x", "en": "Lv.{0}", "ja": "x", "zhcht": "x", "pt": "Nv.{0}"},
   {"LocalstringID": "Title", "ko": "다른", "en": "Other", "ja": "x", "zhcht": "x", "pt": "x"},
   {"ko": "no key"}
 ])";
@@ -125,6 +126,24 @@ TEST_F(LocalStringManagerTest, BoundLabelsFollowAChangeOfLanguage) {
     strings->ChangeLocalize(LocalizeType::Korean);  // the same language still sets every text again
     EXPECT_EQ(kept.Text(), "제목");
     EXPECT_EQ(refreshed, 2);
+}
+
+// A text composed from a pattern (a card's level) is composed again in the new language, with its value;
+// a plain binding of the same label afterwards takes its place.
+TEST_F(LocalStringManagerTest, BoundPatternsFollowAChangeOfLanguage) {
+    preferences->SetInt(Define::DeviceLocalizeKey, static_cast<int>(LocalizeType::Portuguesa));
+    engine::Ref<LocalStringManager> strings = Start();
+    engine::Label& level = app->CreateObject("Level").AddComponent<engine::Label>();
+    strings->SetLocalizeFormat(level, "Level", "12");
+    EXPECT_EQ(level.Text(), "Nv.12");
+    strings->ChangeLocalize(LocalizeType::English);
+    EXPECT_EQ(level.Text(), "Lv.12");
+    strings->SetLocalizeFormat(level, "Level", "Max");
+    strings->ChangeLocalize(LocalizeType::Portuguesa);
+    EXPECT_EQ(level.Text(), "Nv.Max");
+    strings->SetLocalizeText(level, "Title");
+    strings->ChangeLocalize(LocalizeType::English);
+    EXPECT_EQ(level.Text(), "Title");
 }
 
 }  // namespace

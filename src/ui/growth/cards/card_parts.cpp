@@ -35,4 +35,13 @@ void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
     if (engine::Label* found = label.GetIfAlive()) found->SetText(text);
 }
 
+void SetLocalFormat(const engine::Ref<engine::Label>& label, std::string key, std::string value) {
+    engine::Label* found = label.GetIfAlive();
+    if (!found) return;
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->SetLocalizeFormat(*found, std::move(key), std::move(value));
+    else
+        found->SetText(base::FormatPattern(key, value));
+}
+
 }  // namespace Varnholt::CardParts

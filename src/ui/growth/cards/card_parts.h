@@ -43,5 +43,7 @@ void SetBar(const Gauge& gauge, int held, int needed);
 std::string LocalFormat(std::string_view key, int value);
 std::string Local(std::string_view key);
 void SetText(const engine::Ref<engine::Label>& label, std::string_view text);
+/// The pattern `key` with `value` in it, written again whenever the language changes.
+void SetLocalFormat(const engine::Ref<engine::Label>& label, std::string key, std::string value);
 
 }  // namespace Varnholt::CardParts

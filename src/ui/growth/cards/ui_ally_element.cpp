@@ -51,7 +51,7 @@ void UIAllyElement::SetAllyElement(const AllyData* allyData, const PlayerAllyInf
         return;
     }
     Show(m_allyLevelText, true);
-    CardParts::SetText(m_allyLevelText, CardParts::LocalFormat("Common_UI_Lv", info->AllyLv));
+    CardParts::SetLocalFormat(m_allyLevelText, "Common_UI_Lv", std::to_string(info->AllyLv));
     const int needed = AllyDataManager::isAlive() ? AllyDataManager::Instance()->GetNeedEnhanceAllyCount(*allyData) : 0;
     CardParts::SetBar({m_amountCountFilled, m_amountCountImage, m_completeAmountCountFilledColor,
                        m_inCompleteAmountCountFilledColor, m_amountFilledMaxWidth},

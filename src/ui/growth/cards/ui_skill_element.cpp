@@ -42,7 +42,7 @@ void UISkillElement::SetSkillElement(const SkillData* skillData, const PlayerSki
         if (const engine::Sprite* drawn = ChartAtlasSpriteSource::EngineSprite(skillData->SkillSprite))
             icon->SetSprite(*drawn);
     Show(m_skillLevelText, info != nullptr);
-    if (info) CardParts::SetText(m_skillLevelText, CardParts::LocalFormat("Common_UI_Lv", info->Level));
+    if (info) CardParts::SetLocalFormat(m_skillLevelText, "Common_UI_Lv", std::to_string(info->Level));
     const int held = info ? info->Count : 0;
     const int needed =
         SkillDataManager::isAlive() ? SkillDataManager::Instance()->GetNeedEnhanceSkillCount(*skillData) : -1;

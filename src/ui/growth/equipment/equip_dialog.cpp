@@ -183,7 +183,7 @@ void EquipDialog::RefreshNickName(const Event::RefreshNickNameMsg&) {
 
 void EquipDialog::RefreshLevel(const Event::RefreshLevelMsg&) {
     int level = PlayerDataManager::isAlive() ? PlayerDataManager::Instance()->Container().PlayerLevel : 0;
-    EquipmentViewParts::SetText(m_playerLevel, EquipmentViewParts::LocalFormat("Common_UI_Lv", level));
+    EquipmentViewParts::SetLocalFormat(m_playerLevel, "Common_UI_Lv", std::to_string(level));
 }
 
 void EquipDialog::RefreshPromoUI(const Event::RefreshPromoUIMsg&) {

@@ -31,6 +31,8 @@ std::string LocalFormat(std::string_view key, double value);
 std::string LocalFormat(std::string_view key, std::string_view value);
 /// Sets a label's text and colour when the label exists.
 void SetText(const engine::Ref<engine::Label>& label, std::string_view text);
+/// The pattern `key` with `value` in it, written again whenever the language changes.
+void SetLocalFormat(const engine::Ref<engine::Label>& label, std::string key, std::string value);
 /// Puts a chart sprite on an image; a missing one leaves the image as it is.
 void SetSprite(const engine::Ref<engine::Image>& image, const ChartSpritePtr& sprite);
 

@@ -38,8 +38,7 @@ void UIEquipmentElement::SetEquipmentElement(const EquipData* equipmentdata, con
     bool showLevel = equipmentinfo && equipmentinfo->Level >= 0;
     Show(m_equipmentLevelText, showLevel);
     if (showLevel)
-        EquipmentViewParts::SetText(m_equipmentLevelText,
-                                    EquipmentViewParts::LocalFormat("Common_UI_Lv", equipmentinfo->Level));
+        EquipmentViewParts::SetLocalFormat(m_equipmentLevelText, "Common_UI_Lv", std::to_string(equipmentinfo->Level));
     if (engine::Label* label = m_equipmentGrade.GetIfAlive()) {
         label->SetText(equipmentdata->EquipGradeString);
         label->SetColour(grade);

@@ -34,6 +34,13 @@ constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 std::string Local(std::string_view key) {
     return LocalStringManager::isAlive() ? LocalStringManager::Instance()->GetLocalString(key) : std::string(key);
 }
+/// A level text that follows the language.
+void LocalLevel(engine::Label& label, std::string value) {
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->SetLocalizeFormat(label, "Common_UI_Lv", std::move(value));
+    else
+        label.SetText(base::FormatPattern("Lv.{0}", value));
+}
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.GetIfAlive()) live->SetActive(shown);
 }
@@ -90,6 +97,9 @@ RewardLook LookOf(GachaTypeName type, int id, bool equipmentPicture) {
         look.colour = GlobalContent::GetGradeColor(equip->EquipRarityEnum);
         look.grade = equip->EquipGradeString;
     }
+    // A level reward that is a wallet item (the skill and ally draws pay gems) shows the item's icon, not a
+    // blank square.
+    if (!look.icon) look.icon = ItemSprite(id);
     return look;
 }
 
@@ -248,8 +258,7 @@ void GachaDialog::RefreshGachaExpGroup() {
     const float max = m_gachaExpGaugeMax.x;
 
     if (current && next) {
-        if (engine::Label* text = m_gachaLvText.GetIfAlive())
-            text->SetText(base::FormatPattern(Local("Common_UI_Lv"), level));
+        if (engine::Label* text = m_gachaLvText.GetIfAlive()) LocalLevel(*text, std::to_string(level));
         // In 64 bits, so that chart totals far apart cannot overflow the span.
         const long long start = previous ? previous->GachaAccumCount : 0;
         const long long span = static_cast<long long>(current->GachaAccumCount) - start;
@@ -273,8 +282,7 @@ void GachaDialog::RefreshGachaExpGroup() {
         HideLevelReward();
     }
     SetGaugeWidth(max);
-    if (engine::Label* text = m_gachaLvText.GetIfAlive())
-        text->SetText(base::FormatPattern(Local("Common_UI_Lv"), "Max"));
+    if (engine::Label* text = m_gachaLvText.GetIfAlive()) LocalLevel(*text, "Max");
 }
 
 // ---- Level-reward list -----------------------------------------------------------------------------
@@ -408,7 +416,7 @@ void GachaDialog::ShowGaChaDataList() {
         grid->MarkDirty();
     }
     if (engine::Label* level = m_gachaRewardPopupCurrentGachaLevel.GetIfAlive())
-        level->SetText(base::FormatPattern(Local("Common_UI_Lv"), m_currentViewLv));
+        LocalLevel(*level, std::to_string(m_currentViewLv));
 
     struct Kept {
         int id;

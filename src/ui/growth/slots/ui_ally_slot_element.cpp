@@ -47,10 +47,11 @@ void UIAllySlotElement::SetAlly(const AllyData* ally) {
     if (owned)
         if (engine::Label* level = m_allyLv.GetIfAlive()) {
             level->Owner().SetActive(true);
-            std::string pattern = LocalStringManager::isAlive()
-                                      ? LocalStringManager::Instance()->GetLocalString("Common_UI_Lv")
-                                      : "Lv.{0}";
-            level->SetText(base::FormatPattern(pattern, owned->AllyLv));
+            if (LocalStringManager::isAlive())
+                LocalStringManager::Instance()->SetLocalizeFormat(*level, "Common_UI_Lv",
+                                                                  std::to_string(owned->AllyLv));
+            else
+                level->SetText(base::FormatPattern("Lv.{0}", owned->AllyLv));
         }
     if (engine::Image* icon = m_allyIcon.GetIfAlive()) {
         const engine::Sprite* sprite = ChartAtlasSpriteSource::EngineSprite(ally->AllyIconSprite);

@@ -61,10 +61,10 @@ void UISkillSlotElement::SetSkill(const SkillData* skill) {
         }
         if (engine::Label* level = m_skillLv.GetIfAlive()) {
             level->Owner().SetActive(true);
-            std::string pattern = LocalStringManager::isAlive()
-                                      ? LocalStringManager::Instance()->GetLocalString("Common_UI_Lv")
-                                      : "Lv.{0}";
-            level->SetText(base::FormatPattern(pattern, owned->Level));
+            if (LocalStringManager::isAlive())
+                LocalStringManager::Instance()->SetLocalizeFormat(*level, "Common_UI_Lv", std::to_string(owned->Level));
+            else
+                level->SetText(base::FormatPattern("Lv.{0}", owned->Level));
         }
     }
     if (engine::Image* icon = m_skillIcon.GetIfAlive()) {

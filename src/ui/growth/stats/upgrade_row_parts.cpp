@@ -18,7 +18,14 @@ std::string LevelText(int level) {
 }
 
 void WriteLevel(const View& view, int level) {
-    if (view.level) view.level->SetText(LevelText(level));
+    if (!view.level) return;
+    // Bound to the language, so that a row of the enhance page, which is not written again on a change of
+    // language, still shows the new language's pattern.
+    if (LocalStringManager::isAlive())
+        LocalStringManager::Instance()->SetLocalizeFormat(*view.level, "Common_UI_Lv",
+                                                          base::FormatPattern("{0:#,0}", level));
+    else
+        view.level->SetText(LevelText(level));
 }
 
 void WriteValues(const View& view, double current, double next, bool atMax) {

@@ -131,6 +131,8 @@ private:
     Outcome CompareNoted(const std::string& path, bool rise);
 
     Outcome DoDeck(const Args& args);
+    /// A new player farms, spending what he earns or nothing, until he clears a stage or time runs out.
+    Outcome DoPace(const Args& args);
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
@@ -167,6 +169,7 @@ private:
     int m_logSink = 0;
     bool m_quit = false;
     std::map<std::string, double> m_noted;  ///< figures that `note` read, by path
+    std::optional<double> m_paceStart;      ///< game time of the first `pace` stretch
 };
 
 }  // namespace Varnholt::Drive

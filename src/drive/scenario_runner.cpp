@@ -52,7 +52,8 @@ std::string RunResult::Summary() const {
 ScenarioRunner::ScenarioRunner(RunOptions options) : m_options(std::move(options)), m_random(m_options.seed) {
     // The driver draws into a window that no display shows, so that shots work everywhere.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    KeepGlDriverLoaded();
+    // With no window no GL driver is opened, so none is kept.
+    if (m_options.window) KeepGlDriverLoaded();
     m_logSink = base::AddLogSink([this](base::LogLevel level, std::string_view text) {
         if (level == base::LogLevel::Error) m_errors.emplace_back(text);
     });
@@ -107,6 +108,7 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     engine::HostOptions options;
     options.window.size = kLargestWindow;
     options.window.vsync = false;  // as fast as the machine allows
+    options.drawing = m_options.window;
     options.language = m_options.language;
     auto http = std::make_unique<engine::InProcessHttpClient>(server);
     engine::InProcessHttpClient& httpRef = *http;

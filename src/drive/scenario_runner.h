@@ -31,6 +31,7 @@ struct RunOptions {
     engine::Language language = engine::Language::English;
     std::uint64_t seed = 1013;
     double startTime = 1767225600.0;  ///< the wall clock at the start (2026-01-01 00:00 UTC)
+    bool window = true;               ///< off: no window and no renderer, as a game with drawing off; shots fail
 };
 
 struct RunResult {

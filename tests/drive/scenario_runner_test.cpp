@@ -79,6 +79,35 @@ void BuildOverflowScene(SceneContext& context) {
 
 const SceneRegistration kOverflowScene{"overflow-test", &BuildOverflowScene};
 
+/// A button whose click throws, which the engine catches and logs.
+void BuildThrowScene(SceneContext& context) {
+    engine::GameObject& root = context.host.App().CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    auto& scene = root.AddComponent<TapScene>();
+    engine::GameObject& button = Box(root, "Throw", {0, 0}, {240, 80});
+    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Button>().onClick.Add(scene, [] { throw std::runtime_error("boom"); });
+}
+
+const SceneRegistration kThrowScene{"throw-test", &BuildThrowScene};
+
+/// The quit question's exit button over most of the screen, which logs when pressed, beside a small button.
+void BuildQuitScene(SceneContext& context) {
+    engine::GameObject& root = context.host.App().CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    auto& scene = root.AddComponent<TapScene>();
+    engine::GameObject& frame = Box(Box(root, "ExitGameDialog", {0, 0}, {1280, 720}), "Frame", {0, 0}, {1200, 700});
+    engine::GameObject& exit = Box(frame, "Exit", {0, 0}, {1100, 600});
+    exit.AddComponent<engine::Image>();
+    exit.AddComponent<engine::Button>().onClick.Add(&scene, &TapScene::OnFail);
+    Box(exit, "Label", {0, 0}, {200, 40}).AddComponent<engine::Label>().SetText("Exit");
+    engine::GameObject& other = Box(root, "Other", {600, 330}, {60, 40});
+    other.AddComponent<engine::Image>();
+    other.AddComponent<engine::Button>();
+}
+
+const SceneRegistration kQuitScene{"quit-test", &BuildQuitScene};
+
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -133,6 +162,20 @@ TEST_F(ScenarioRunnerTest, EmptySceneWaitsAndTheMonkeyPlaysOnTheTestScene) {
     RunResult monkey = Play("scene tap-test\nallow boom\nmonkey 40 7\n");
     EXPECT_TRUE(monkey.Ok()) << monkey.failure;
     EXPECT_EQ(monkey.passed, 3);
+}
+
+TEST_F(ScenarioRunnerTest, ACaughtExceptionFailsWhateverIsAllowedAndTheMonkeyNeverQuits) {
+    RunResult thrown = Play("scene throw-test\nallow boom\ntap Throw\n");
+    EXPECT_FALSE(thrown.Ok());
+    EXPECT_NE(thrown.failure.find("main.play:3: tap Throw: a caught exception: "), std::string::npos) << thrown.failure;
+    EXPECT_NE(thrown.failure.find("boom"), std::string::npos) << thrown.failure;
+    // A caught exception counts once: the next run starts clean.
+    EXPECT_TRUE(Play("scene throw-test\nwait 0.5\n").Ok());
+
+    // Any press of the exit button logs an error that is not allowed.
+    RunResult monkey = Play("scene quit-test\nmonkey 300 5\n");
+    EXPECT_TRUE(monkey.Ok()) << monkey.failure;
+    EXPECT_FALSE(Play("scene quit-test\ntap Exit\n").Ok());
 }
 
 TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/framework/aos_back_btn_manager.h"
 
 namespace Varnholt::Drive {
 namespace {
@@ -108,6 +109,48 @@ void BuildQuitScene(SceneContext& context) {
 
 const SceneRegistration kQuitScene{"quit-test", &BuildQuitScene};
 
+/// The game's back key over a main screen whose quit question shows when nothing is open; "Open" opens a panel
+/// that pushes its close, "Stuck" one that swallows every back key by pushing itself again. With `noQuestion`,
+/// the back key with nothing open shows nothing at all.
+void BuildBackScene(SceneContext& context, bool noQuestion) {
+    engine::GameObject& root = context.host.App().CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    auto& scene = root.AddComponent<TapScene>();
+    Box(root, "Back", {0, 0}, {1280, 720}).AddComponent<engine::Image>().SetColour({0.1f, 0.1f, 0.1f, 1});
+    engine::GameObject& question = Box(Box(root, "ExitGameDialog", {0, 0}, {400, 200}), "Frame", {0, 0}, {400, 200});
+    question.AddComponent<engine::Image>();
+    question.Parent()->SetActive(false);
+    engine::GameObject& panel = Box(root, "Panel", {0, -250}, {300, 100});
+    panel.AddComponent<engine::Image>();
+    panel.SetActive(false);
+    engine::Ref<AOSBackBtnManager> back = AOSBackBtnManager::Instance();
+    back->Initialize();
+    engine::Ref<engine::GameObject> shownQuestion(question.Parent()), shownPanel(&panel);
+    if (!noQuestion) {
+        back->showExitGameDialog = [shownQuestion] { shownQuestion->SetActive(true); };
+        back->hideExitGameDialog = [shownQuestion] { shownQuestion->SetActive(false); };
+    }
+    auto button = [&](const char* name, float x, std::function<void()> click) {
+        engine::GameObject& object = Box(root, name, {x, 250}, {200, 80});
+        object.AddComponent<engine::Image>();
+        object.AddComponent<engine::Button>().onClick.Add(scene, std::move(click));
+    };
+    button("Open", -200, [shownPanel] {
+        shownPanel->SetActive(true);
+        AOSBackBtnManager::Instance()->EnterBackBtnAction([shownPanel] { shownPanel->SetActive(false); });
+    });
+    button("Stuck", 200, [shownPanel] {
+        shownPanel->SetActive(true);
+        std::shared_ptr<std::function<void()>> again = std::make_shared<std::function<void()>>();
+        *again = [again] { AOSBackBtnManager::Instance()->EnterBackBtnAction(*again); };
+        AOSBackBtnManager::Instance()->EnterBackBtnAction(*again);
+    });
+}
+
+const SceneRegistration kBackScene{"back-test", [](SceneContext& context) { BuildBackScene(context, false); }};
+const SceneRegistration kNoQuestionScene{"no-question-test",
+                                         [](SceneContext& context) { BuildBackScene(context, true); }};
+
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -176,6 +219,17 @@ TEST_F(ScenarioRunnerTest, ACaughtExceptionFailsWhateverIsAllowedAndTheMonkeyNev
     RunResult monkey = Play("scene quit-test\nmonkey 300 5\n");
     EXPECT_TRUE(monkey.Ok()) << monkey.failure;
     EXPECT_FALSE(Play("scene quit-test\ntap Exit\n").Ok());
+}
+
+TEST_F(ScenarioRunnerTest, TheMonkeyEndsWhereTheBackKeyLeadsHome) {
+    // Open panels close by the back key, and the quit question shows and closes again.
+    EXPECT_TRUE(Play("scene back-test\ntap Open\nmonkey 0 1\n").Ok());
+    RunResult stuck = Play("scene back-test\ntap Stuck\nmonkey 0 1\n");
+    EXPECT_NE(stuck.failure.find("after the last input: 25 back keys did not lead to the main screen"),
+              std::string::npos)
+        << stuck.failure;
+    RunResult silent = Play("scene no-question-test\nmonkey 0 1\n");
+    EXPECT_NE(silent.failure.find("did not lead to the main screen"), std::string::npos) << silent.failure;
 }
 
 TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {

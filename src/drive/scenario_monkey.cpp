@@ -50,6 +50,9 @@ constexpr int kLeaveEvery = 500;        // inputs between two proofs that the ba
 constexpr int kMostBackPresses = 25;    // a screen that needs more is taken for one that can't be left
 constexpr double kBackPressWait = 0.5;  // what a player leaves for a closing animation
 
+/// The entries on the back key's stack, logged with each input so that a run that loses one can be followed.
+std::size_t BackKeyDepth() { return AOSBackBtnManager::isAlive() ? AOSBackBtnManager::Instance()->Count() : 0; }
+
 glm::vec2 Centre(const engine::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 void CollectOpenDialogs(engine::GameObject& object, std::set<std::string>& open) {
@@ -120,9 +123,8 @@ ScenarioRunner::Outcome ScenarioRunner::LeaveToMainScreen(const std::set<std::st
         base::Log("monkey: back at the main screen after {} back keys", press);
         return CheckAfter();
     }
-    std::size_t stack = AOSBackBtnManager::isAlive() ? AOSBackBtnManager::Instance()->Count() : 0;
     return fmt::format("{} back keys did not lead to the main screen ({} panels on the back key; open: {})",
-                       kMostBackPresses, stack, Joined(lastOpen));
+                       kMostBackPresses, BackKeyDepth(), Joined(lastOpen));
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoMonkey(const Args& args) {
@@ -149,14 +151,14 @@ ScenarioRunner::Outcome ScenarioRunner::DoMonkey(const Args& args) {
             if (NeverPressed(point))
                 pointer = false;
             else
-                base::Log("monkey {}: {} {} at {:.0f},{:.0f}", i + 1,
+                base::Log("monkey {} [{}]: {} {} at {:.0f},{:.0f}", i + 1, BackKeyDepth(),
                           roll < 70   ? "tap"
                           : roll < 85 ? "hold"
                                       : "drag",
                           aim.path, point.x, point.y);
         }
         if (!pointer) {
-            base::Log("monkey {}: back key", i + 1);
+            base::Log("monkey {} [{}]: back key", i + 1, BackKeyDepth());
             m_host->GetInput().PressKey(engine::Key::Escape);
             why = OneFrame();
         } else if (roll < 70) {

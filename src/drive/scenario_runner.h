@@ -143,6 +143,8 @@ private:
     Outcome CompareNoted(const std::string& path, bool rise);
 
     Outcome DoDeck(const Args& args);
+    /// A new player farms, spending what he earns or nothing, until he clears a stage or time runs out.
+    Outcome DoPace(const Args& args);
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
@@ -182,10 +184,11 @@ private:
     std::uint64_t m_caughtSeen = 0;
     int m_logSink = 0;
     bool m_quit = false;
-    std::map<std::string, double> m_noted;
-    long m_frames = 0;  ///< frames stepped, which date the listing below
+    std::map<std::string, double> m_noted;  ///< figures that `note` read, by path
+    std::optional<double> m_paceStart;      ///< game time of the first `pace` stretch
+    long m_frames = 0;                      ///< frames stepped, which date the listing below
     long m_visibleFrame = -1;
-    std::vector<engine::UIObjectInfo> m_visible;  ///< figures that `note` read, by path
+    std::vector<engine::UIObjectInfo> m_visible;
 };
 
 }  // namespace Varnholt::Drive

@@ -1,5 +1,7 @@
 #include "base/log.h"
 
+#include "base/caught.h"
+
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -12,6 +14,8 @@ struct Sinks {
     std::vector<std::pair<int, LogSink>> list;
     int next = 1;
     LogLevel stderrLevel = LogLevel::Log;
+    std::uint64_t caught = 0;
+    std::string lastCaught;
 };
 
 Sinks& TheSinks() {
@@ -54,6 +58,29 @@ void RemoveLogSink(int id) {
     Sinks& sinks = TheSinks();
     std::lock_guard lock(sinks.mutex);
     std::erase_if(sinks.list, [id](const auto& entry) { return entry.first == id; });
+}
+
+void WriteCaught(std::string_view text) {
+    Sinks& sinks = TheSinks();
+    {
+        // Counted before the line goes out, so that a listener that reads the count sees this one.
+        std::lock_guard lock(sinks.mutex);
+        ++sinks.caught;
+        sinks.lastCaught = text;
+    }
+    Write(LogLevel::Error, text);
+}
+
+std::uint64_t CaughtCount() {
+    Sinks& sinks = TheSinks();
+    std::lock_guard lock(sinks.mutex);
+    return sinks.caught;
+}
+
+std::string LastCaught() {
+    Sinks& sinks = TheSinks();
+    std::lock_guard lock(sinks.mutex);
+    return sinks.lastCaught;
 }
 
 void SetStderrLevel(LogLevel level) {

@@ -85,6 +85,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"later", 1, 1, "SECONDS", true, &ScenarioRunner::DoLater},
         {"relaunch", 0, 1, "[SECONDS]", false, &ScenarioRunner::DoRelaunch},
         {"monkey", 2, 2, "INPUTS SEED", true, &ScenarioRunner::DoMonkey},
+        {"same-as-login", 0, 1, "[SECONDS]", true, &ScenarioRunner::DoSameAsLogin},
         {"shot", 1, 1, "FILE.png", true, &ScenarioRunner::DoShot},
         {"dump", 0, 0, "nothing more", true, &ScenarioRunner::DoDump},
         {"allow", 1, 1, "TEXT", false, &ScenarioRunner::DoAllow},
@@ -383,34 +384,6 @@ ScenarioRunner::Outcome ScenarioRunner::DoRelaunch(const Args& args) {
     Stop();
     if (Outcome why = CheckAfter(); !why.empty()) return "on quitting: " + why;
     return Start(wall);
-}
-
-ScenarioRunner::Outcome ScenarioRunner::DoMonkey(const Args& args) {
-    auto inputs = base::ParseInt(args[0]);
-    auto seed = base::ParseLong(args[1]);
-    if (!inputs || !seed || *inputs < 0 || *seed < 0) return "INPUTS and SEED must be whole numbers";
-    base::SeededRandom random{static_cast<std::uint64_t>(*seed)};
-    for (int i = 0; i < *inputs; ++i) {
-        std::vector<engine::UIObjectInfo> visible = engine::ListVisible(m_host->App());
-        int roll = random.Range(0, 100);
-        Outcome why;
-        if (visible.empty() || roll < 10) {
-            m_host->GetInput().PressKey(engine::Key::Escape);
-            why = OneFrame();
-        } else {
-            const engine::Rect& r = visible[std::size_t(random.Range(0, int(visible.size())))].rect;
-            glm::vec2 point{r.x + random.Value() * r.w, r.y + random.Value() * r.h};
-            if (roll < 70)
-                why = Tap(point);
-            else if (roll < 85)
-                why = Hold(point, random.Range(0.2f, 1.5f));
-            else
-                why = Drag(point, {random.Range(-300.0f, 300.0f), random.Range(-300.0f, 300.0f)});
-        }
-        if (why.empty()) why = CheckAfter();
-        if (!why.empty()) return fmt::format("input {} of {}: {}", i + 1, *inputs, why);
-    }
-    return {};
 }
 
 ScenarioRunner::Outcome ScenarioRunner::DoShot(const Args& args) {

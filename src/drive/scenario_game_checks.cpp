@@ -93,8 +93,7 @@ ScenarioRunner::Outcome ScenarioRunner::DoLater(const Args& args) {
 ScenarioRunner::Outcome ScenarioRunner::VisibleText(const std::string& path, std::string& text) {
     const engine::UIObjectInfo* found = nullptr;
     bool any = false;
-    std::vector<engine::UIObjectInfo> visible = engine::ListVisible(m_host->App());
-    for (const engine::UIObjectInfo& info : visible) {
+    for (const engine::UIObjectInfo& info : VisibleNow()) {
         if (!engine::PathEndsWith(info.path, path)) continue;
         any = true;
         if (info.hasText) found = &info;  // the last drawn is on top

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "app/settings/preference_store.h"
+#include "base/caught.h"
 #include "base/log.h"
 #include "drive/drive_hooks.h"
 #include "drive/scene_registry.h"
@@ -57,6 +58,7 @@ ScenarioRunner::ScenarioRunner(RunOptions options) : m_options(std::move(options
     m_logSink = base::AddLogSink([this](base::LogLevel level, std::string_view text) {
         if (level == base::LogLevel::Error) m_errors.emplace_back(text);
     });
+    m_caughtSeen = base::CaughtCount();
 }
 
 ScenarioRunner::~ScenarioRunner() {
@@ -133,6 +135,7 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
 }
 
 void ScenarioRunner::Stop() {
+    ++m_frames;  // what was listed belonged to this run
     if (m_host) m_host->Close();
     m_host.reset();
     m_http = nullptr;
@@ -152,6 +155,7 @@ ScenarioRunner::Outcome ScenarioRunner::BuildScene() {
 bool ScenarioRunner::Frame() {
     if (m_quit || !m_host) return false;
     m_clock->Advance(kFrame);
+    ++m_frames;
     if (!m_host->Step()) m_quit = true;
     return !m_quit;
 }
@@ -168,20 +172,33 @@ ScenarioRunner::Outcome ScenarioRunner::Frames(double seconds) {
 ScenarioRunner::Outcome ScenarioRunner::CheckAfter() {
     std::vector<std::string> errors = std::move(m_errors);
     m_errors.clear();
+    // An exception that a hook, routine or callback was ended by is a fault that no `allow` excuses.
+    if (std::uint64_t caught = base::CaughtCount(); caught != m_caughtSeen) {
+        m_caughtSeen = caught;
+        return fmt::format("a caught exception: {}", base::LastCaught());
+    }
     for (const std::string& error : errors) {
         bool allowed =
             std::ranges::any_of(m_allowed, [&](const std::string& a) { return error.find(a) != error.npos; });
         if (!allowed) return fmt::format("error in the log: {}", error);
     }
     if (!m_host || m_quit) return {};
-    engine::Application& app = m_host->App();
-    std::vector<std::string> overflowing = engine::OverflowingLabels(app);
-    if (!overflowing.empty()) return fmt::format("label {} overflows its box", overflowing.front());
+    for (const engine::UIObjectInfo& info : VisibleNow())
+        if (info.overflows) return fmt::format("label {} overflows its box", info.path);
     if (Hooks().isStringKey)
-        for (const engine::UIObjectInfo& info : engine::ListVisible(app))
+        for (const engine::UIObjectInfo& info : VisibleNow())
             if (info.hasText && Hooks().isStringKey(info.text))
                 return fmt::format("{} shows the string key {} in place of a text", info.path, info.text);
     return {};
+}
+
+const std::vector<engine::UIObjectInfo>& ScenarioRunner::VisibleNow() {
+    // A listing walks and hit-tests the whole UI; within one frame nothing it lists can change.
+    if (m_visibleFrame != m_frames) {
+        m_visible = m_host ? engine::ListVisible(m_host->App()) : std::vector<engine::UIObjectInfo>{};
+        m_visibleFrame = m_frames;
+    }
+    return m_visible;
 }
 
 ScenarioRunner::Outcome ScenarioRunner::Execute(const Command& command) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "drive/scenario.h"
 #include "engine/platform/in_process_http_client.h"
 #include "engine/render/font.h"
+#include "engine/ui/ui_query.h"
 
 namespace engine {
 class DataFolder;
@@ -106,7 +108,18 @@ private:
     Outcome DoExpect(const Args& args);
     Outcome DoAway(const Args& args);
     Outcome DoRelaunch(const Args& args);
+    // The monkey, in scenario_monkey.cpp.
     Outcome DoMonkey(const Args& args);
+    /// True when the pointer at `point` would press a control the monkey must leave alone (quit, sign-out,
+    /// account deletion, outside links), or anything inside one.
+    bool NeverPressed(glm::vec2 point) const;
+    /// Back keys until the quit question shows with nothing but `home` open, and one more to close it; a
+    /// screen that can't be left that way fails, named.
+    Outcome LeaveToMainScreen(const std::set<std::string>& home);
+    // The login comparison, in scenario_login_check.cpp.
+    /// Steps frames until no request has been in flight for a second.
+    Outcome Settle(double seconds);
+    Outcome DoSameAsLogin(const Args& args);
     Outcome DoShot(const Args& args);
     Outcome DoDump(const Args& args);
     Outcome DoAllow(const Args& args);
@@ -144,6 +157,8 @@ private:
     Outcome Hold(glm::vec2 point, double seconds);
     Outcome Drag(glm::vec2 from, glm::vec2 by);
     Outcome Until(const std::string& path, double seconds, bool shown);
+    /// Every visible UI object, listed once a frame: the checks after a command and the monkey share it.
+    const std::vector<engine::UIObjectInfo>& VisibleNow();
     /// The text of the topmost visible label whose path ends in `path`.
     Outcome VisibleText(const std::string& path, std::string& text);
 
@@ -166,10 +181,15 @@ private:
     glm::ivec2 m_windowSize{1280, 720};
     std::vector<std::string> m_allowed;
     std::vector<std::string> m_errors;
+    /// Caught exceptions reported before this point; one more fails the run, whatever `allow` permits.
+    std::uint64_t m_caughtSeen = 0;
     int m_logSink = 0;
     bool m_quit = false;
     std::map<std::string, double> m_noted;  ///< figures that `note` read, by path
     std::optional<double> m_paceStart;      ///< game time of the first `pace` stretch
+    long m_frames = 0;                      ///< frames stepped, which date the listing below
+    long m_visibleFrame = -1;
+    std::vector<engine::UIObjectInfo> m_visible;
 };
 
 }  // namespace Varnholt::Drive

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/framework/aos_back_btn_manager.h"
 
 namespace Varnholt::Drive {
 namespace {
@@ -79,6 +80,77 @@ void BuildOverflowScene(SceneContext& context) {
 
 const SceneRegistration kOverflowScene{"overflow-test", &BuildOverflowScene};
 
+/// A button whose click throws, which the engine catches and logs.
+void BuildThrowScene(SceneContext& context) {
+    engine::GameObject& root = context.host.App().CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    auto& scene = root.AddComponent<TapScene>();
+    engine::GameObject& button = Box(root, "Throw", {0, 0}, {240, 80});
+    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Button>().onClick.Add(scene, [] { throw std::runtime_error("boom"); });
+}
+
+const SceneRegistration kThrowScene{"throw-test", &BuildThrowScene};
+
+/// The quit question's exit button over most of the screen, which logs when pressed, beside a small button.
+void BuildQuitScene(SceneContext& context) {
+    engine::GameObject& root = context.host.App().CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    auto& scene = root.AddComponent<TapScene>();
+    engine::GameObject& frame = Box(Box(root, "ExitGameDialog", {0, 0}, {1280, 720}), "Frame", {0, 0}, {1200, 700});
+    engine::GameObject& exit = Box(frame, "Exit", {0, 0}, {1100, 600});
+    exit.AddComponent<engine::Image>();
+    exit.AddComponent<engine::Button>().onClick.Add(&scene, &TapScene::OnFail);
+    Box(exit, "Label", {0, 0}, {200, 40}).AddComponent<engine::Label>().SetText("Exit");
+    engine::GameObject& other = Box(root, "Other", {600, 330}, {60, 40});
+    other.AddComponent<engine::Image>();
+    other.AddComponent<engine::Button>();
+}
+
+const SceneRegistration kQuitScene{"quit-test", &BuildQuitScene};
+
+/// The game's back key over a main screen whose quit question shows when nothing is open; "Open" opens a panel
+/// that pushes its close, "Stuck" one that swallows every back key by pushing itself again. With `noQuestion`,
+/// the back key with nothing open shows nothing at all.
+void BuildBackScene(SceneContext& context, bool noQuestion) {
+    engine::GameObject& root = context.host.App().CreateObject("UI");
+    root.AddComponent<engine::Canvas>();
+    auto& scene = root.AddComponent<TapScene>();
+    Box(root, "Back", {0, 0}, {1280, 720}).AddComponent<engine::Image>().SetColour({0.1f, 0.1f, 0.1f, 1});
+    engine::GameObject& question = Box(Box(root, "ExitGameDialog", {0, 0}, {400, 200}), "Frame", {0, 0}, {400, 200});
+    question.AddComponent<engine::Image>();
+    question.Parent()->SetActive(false);
+    engine::GameObject& panel = Box(root, "Panel", {0, -250}, {300, 100});
+    panel.AddComponent<engine::Image>();
+    panel.SetActive(false);
+    engine::Ref<AOSBackBtnManager> back = AOSBackBtnManager::Instance();
+    back->Initialize();
+    engine::Ref<engine::GameObject> shownQuestion(question.Parent()), shownPanel(&panel);
+    if (!noQuestion) {
+        back->showExitGameDialog = [shownQuestion] { shownQuestion->SetActive(true); };
+        back->hideExitGameDialog = [shownQuestion] { shownQuestion->SetActive(false); };
+    }
+    auto button = [&](const char* name, float x, std::function<void()> click) {
+        engine::GameObject& object = Box(root, name, {x, 250}, {200, 80});
+        object.AddComponent<engine::Image>();
+        object.AddComponent<engine::Button>().onClick.Add(scene, std::move(click));
+    };
+    button("Open", -200, [shownPanel] {
+        shownPanel->SetActive(true);
+        AOSBackBtnManager::Instance()->EnterBackBtnAction([shownPanel] { shownPanel->SetActive(false); });
+    });
+    button("Stuck", 200, [shownPanel] {
+        shownPanel->SetActive(true);
+        std::shared_ptr<std::function<void()>> again = std::make_shared<std::function<void()>>();
+        *again = [again] { AOSBackBtnManager::Instance()->EnterBackBtnAction(*again); };
+        AOSBackBtnManager::Instance()->EnterBackBtnAction(*again);
+    });
+}
+
+const SceneRegistration kBackScene{"back-test", [](SceneContext& context) { BuildBackScene(context, false); }};
+const SceneRegistration kNoQuestionScene{"no-question-test",
+                                         [](SceneContext& context) { BuildBackScene(context, true); }};
+
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -133,6 +205,31 @@ TEST_F(ScenarioRunnerTest, EmptySceneWaitsAndTheMonkeyPlaysOnTheTestScene) {
     RunResult monkey = Play("scene tap-test\nallow boom\nmonkey 40 7\n");
     EXPECT_TRUE(monkey.Ok()) << monkey.failure;
     EXPECT_EQ(monkey.passed, 3);
+}
+
+TEST_F(ScenarioRunnerTest, ACaughtExceptionFailsWhateverIsAllowedAndTheMonkeyNeverQuits) {
+    RunResult thrown = Play("scene throw-test\nallow boom\ntap Throw\n");
+    EXPECT_FALSE(thrown.Ok());
+    EXPECT_NE(thrown.failure.find("main.play:3: tap Throw: a caught exception: "), std::string::npos) << thrown.failure;
+    EXPECT_NE(thrown.failure.find("boom"), std::string::npos) << thrown.failure;
+    // A caught exception counts once: the next run starts clean.
+    EXPECT_TRUE(Play("scene throw-test\nwait 0.5\n").Ok());
+
+    // Any press of the exit button logs an error that is not allowed.
+    RunResult monkey = Play("scene quit-test\nmonkey 300 5\n");
+    EXPECT_TRUE(monkey.Ok()) << monkey.failure;
+    EXPECT_FALSE(Play("scene quit-test\ntap Exit\n").Ok());
+}
+
+TEST_F(ScenarioRunnerTest, TheMonkeyEndsWhereTheBackKeyLeadsHome) {
+    // Open panels close by the back key, and the quit question shows and closes again.
+    EXPECT_TRUE(Play("scene back-test\ntap Open\nmonkey 0 1\n").Ok());
+    RunResult stuck = Play("scene back-test\ntap Stuck\nmonkey 0 1\n");
+    EXPECT_NE(stuck.failure.find("after the last input: 25 back keys did not lead to the main screen"),
+              std::string::npos)
+        << stuck.failure;
+    RunResult silent = Play("scene no-question-test\nmonkey 0 1\n");
+    EXPECT_NE(silent.failure.find("did not lead to the main screen"), std::string::npos) << silent.failure;
 }
 
 TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {

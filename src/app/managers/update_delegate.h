@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/caught.h"
 #include "base/log.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -69,7 +70,7 @@ public:
             try {
                 handler();
             } catch (const std::exception& e) {
-                base::Error("an update handler failed: {}", e.what());
+                base::Caught("an update handler failed: {}", e.what());
             }
         }
     }

@@ -21,6 +21,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/ui/ui_system.h"
+#include "ui/framework/content_dialog_opener.h"
 
 namespace Varnholt {
 
@@ -93,7 +94,8 @@ engine::Routine DungeonManager::ChangeDungeonRoutine(bool needShowDungeonUI) {
     m_currentDungeonLogic = GetDungeonLogic(m_currentDungeonKinds);
     if (m_currentDungeonLogic) m_currentDungeonLogic->OnEnterDungeon();
     if (links.reArmDecks) links.reArmDecks();
-    if (needShowDungeonUI) App().GetBus().Send(std::string("DungeonSelectDialog"), UI::Event::ShowDialogMsg(false));
+    // Back from a run, the select screen opens with its back-key close, as the menu opens it (found by the monkey).
+    if (needShowDungeonUI) ShowContentDialog("DungeonSelectDialog");
     PlayDungeonMusic();
     m_dungeonChange = {};
     m_blockDungeonChange = false;

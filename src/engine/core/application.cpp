@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "base/caught.h"
 #include "base/log.h"
 
 namespace engine {
@@ -32,9 +33,9 @@ void ReportFailure(const char* what, const Object& where, std::exception_ptr fai
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        base::Error("{} of {} failed: {}", what, place, e.what());
+        base::Caught("{} of {} failed: {}", what, place, e.what());
     } catch (...) {
-        base::Error("{} of {} failed", what, place);
+        base::Caught("{} of {} failed", what, place);
     }
 }
 
@@ -170,9 +171,9 @@ void Application::RunPhase(Phase phase) {
             try {
                 systems[i].run();
             } catch (const std::exception& e) {
-                base::Error("an engine system failed: {}", e.what());
+                base::Caught("an engine system failed: {}", e.what());
             } catch (...) {
-                base::Error("an engine system failed");
+                base::Caught("an engine system failed");
             }
         }
     std::erase_if(systems, [](const System& system) { return system.id == 0; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/caught.h"
 #include "base/log.h"
 #include "engine/core/application.h"
 #include "engine/core/component.h"
@@ -20,7 +21,7 @@ void Routine::promise_type::unhandled_exception() {
     if (owner)
         ReportFailure("a routine", *owner, std::current_exception());
     else
-        base::Error("a routine failed after its owner was gone");
+        base::Caught("a routine failed after its owner was gone");
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -156,10 +157,10 @@ bool RoutineScheduler::Due(const RoutineState& state) const {
         case RoutineWait::RealSeconds: return unscaledTime >= state.until;
         case RoutineWait::Condition: try { return state.condition && state.condition();
             } catch (const std::exception& e) {
-                base::Error("a routine's wait condition failed: {}", e.what());
+                base::Caught("a routine's wait condition failed: {}", e.what());
                 return false;
             } catch (...) {
-                base::Error("a routine's wait condition failed");
+                base::Caught("a routine's wait condition failed");
                 return false;
             }
         case RoutineWait::Child:

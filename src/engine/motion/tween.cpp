@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/caught.h"
 #include "base/log.h"
 
 namespace engine {
@@ -16,9 +17,9 @@ void Call(const std::function<void()>& callback, const char* what) {
     try {
         callback();
     } catch (const std::exception& failure) {
-        base::Error("a tween's {} callback failed: {}", what, failure.what());
+        base::Caught("a tween's {} callback failed: {}", what, failure.what());
     } catch (...) {
-        base::Error("a tween's {} callback failed", what);
+        base::Caught("a tween's {} callback failed", what);
     }
 }
 
@@ -171,7 +172,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 void Tween::Kill(bool complete) {
     if (!m_state) return;
     if (m_state->inSequence) {
-        base::Error("a tween inside a sequence is killed with its sequence");
+        base::Caught("a tween inside a sequence is killed with its sequence");
         return;
     }
     m_state->Kill(complete);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/caught.h"
 #include "base/log.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ void TweenRunner::Step(double scaled, double unscaled) {
         try {
             tween->Step(tween->unscaled ? unscaled : scaled);
         } catch (const std::exception& failure) {
-            base::Error("a tween failed and was killed: {}", failure.what());
+            base::Caught("a tween failed and was killed: {}", failure.what());
             tween->killed = true;
         }
         if (tween->complete && tween->autoKill) tween->killed = true;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/caught.h"
 #include "base/log.h"
 
 namespace engine {
@@ -200,9 +201,9 @@ void CurlHttpClient::Poll() {
         try {
             transfer->done(std::move(transfer->result));
         } catch (const std::exception& e) {
-            base::Error("HTTP callback for {} failed: {}", transfer->request.url, e.what());
+            base::Caught("HTTP callback for {} failed: {}", transfer->request.url, e.what());
         } catch (...) {
-            base::Error("HTTP callback for {} failed", transfer->request.url);
+            base::Caught("HTTP callback for {} failed", transfer->request.url);
         }
     }
     m_impl->polling = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/caught.h"
 #include "base/log.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ void InProcessHttpClient::Poll() {
             try {
                 result = m_handler(pending.request);
             } catch (const std::exception& e) {
-                base::Error("In-process handler for {} failed: {}", pending.request.url, e.what());
+                base::Caught("In-process handler for {} failed: {}", pending.request.url, e.what());
                 result = HttpResult{.outcome = HttpOutcome::ConnectionFailed, .error = e.what()};
             }
         }
@@ -49,9 +50,9 @@ void InProcessHttpClient::Poll() {
         try {
             pending.done(std::move(result));
         } catch (const std::exception& e) {
-            base::Error("HTTP callback for {} failed: {}", pending.request.url, e.what());
+            base::Caught("HTTP callback for {} failed: {}", pending.request.url, e.what());
         } catch (...) {
-            base::Error("HTTP callback for {} failed", pending.request.url);
+            base::Caught("HTTP callback for {} failed", pending.request.url);
         }
     }
     m_polling = false;

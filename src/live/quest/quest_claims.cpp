@@ -17,6 +17,7 @@
 #include "player/ally/ally_data_manager.h"
 #include "player/player_data_manager.h"
 #include "player/skill/skill_data_manager.h"
+#include "ui/framework/content_dialog_opener.h"
 #include "ui/global/global_content.h"
 
 namespace Varnholt {
@@ -122,7 +123,9 @@ std::string QuestManager::GetQuestSubNameLocalID(const QuestInfo* quest) const {
 
 void QuestManager::GoShortCutDialog(const QuestInfo* quest) {
     if (IsNoneShortCut(quest) || quest->QuestType == QuestTypeNameEnum::Guide) return;
-    App().GetBus().Send(quest->ShortCut, UI::Event::ShowDialogMsg(false));
+    // Opened as the menu opens it, with its back-key close: else the back key would pass the dialog by, and
+    // its own close button would take the quest list's entry.
+    ShowContentDialog(quest->ShortCut);
 }
 
 void QuestManager::API_Quest_RewardRequest(QuestInfo* quest) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/caught.h"
 #include "base/json_reader.h"
 #include "base/json_value.h"
 #include "base/log.h"
@@ -103,7 +104,7 @@ void LocalGamePlatform::Deliver() {
         try {
             report(*listener);
         } catch (const std::exception& failure) {
-            base::Error("a platform report failed: {}", failure.what());
+            base::Caught("a platform report failed: {}", failure.what());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/caught.h"
 #include "base/log.h"
 #include "server/core/server_error.h"
 #include "server/storage/account_store.h"
@@ -165,7 +166,7 @@ ServerReply GameServer::Answer(const ServerRequest& request, double now) {
     } catch (const BadRequest& e) {
         return Status(400, e.what());
     } catch (const std::exception& e) {
-        base::Error("server: {} could not be checked: {}", path, e.what());
+        base::Caught("server: {} could not be checked: {}", path, e.what());
         return Status(500, "the server failed");
     }
 
@@ -202,7 +203,7 @@ ServerReply GameServer::Answer(const ServerRequest& request, double now) {
         return Status(400, e.what());
     } catch (const std::exception& e) {
         m_db->Rollback();
-        base::Error("server: {} failed: {}", path, e.what());
+        base::Caught("server: {} failed: {}", path, e.what());
         return Status(500, "the server failed");
     }
 }

@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "engine/core/application.h"
 #include "ui/framework/aos_back_btn_manager.h"
+#include "ui/framework/i_dialog.h"
 #include "ui/framework/ui_manager.h"
 
 namespace Varnholt {
@@ -45,6 +46,13 @@ bool OpenContentDialog(std::string_view dialogName) {
         AOSBackBtnManager::Instance()->EnterBackBtnAction(CloseActionOf(dialogName));
     engine::Application::Current().GetBus().Send(dialogName, UI::Event::ShowDialogMsg(false));
     return true;
+}
+
+bool ShowContentDialog(std::string_view dialogName) {
+    engine::GameObject* object = UIManager::isAlive() ? UIManager::Instance()->Get(dialogName) : nullptr;
+    IDialog* dialog = object ? object->GetComponent<IDialog>() : nullptr;
+    if (dialog && dialog->isEnter()) return true;
+    return OpenContentDialog(dialogName);
 }
 
 }  // namespace Varnholt

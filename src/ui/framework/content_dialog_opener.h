@@ -9,5 +9,9 @@ namespace Varnholt {
 
 /// True when the dialog was asked to open.
 bool OpenContentDialog(std::string_view dialogName);
+/// The same for a name that may stand for a dialog already open (a quest's shortcut may name a panel of the
+/// main screen): an open one is left as it is, with no second close action, which would hide it at a later
+/// back key.
+bool ShowContentDialog(std::string_view dialogName);
 
 }  // namespace Varnholt

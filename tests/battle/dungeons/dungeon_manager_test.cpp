@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "app/define.h"
 #include "app/messages/content_messages.h"
 #include "battle/scenery/bg_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "ui/framework/aos_back_btn_manager.h"
 
 namespace Varnholt::test {
 namespace {
@@ -119,6 +121,22 @@ TEST_F(DungeonManagerTest, TheFirstSwitchEntersAtOnceAndTheNextWaitsForTheOldMod
               (std::vector<std::string>{"close menu", "exit savage", "enter savage", "decks", "music Short Version"}));
     manager.PlayerDead();
     EXPECT_EQ(log.back(), "dead savage");
+}
+
+TEST_F(DungeonManagerTest, BackFromARunTheSelectScreenOpensWithItsBackKeyClose) {
+    Define::EnableBackBtn = true;
+    AOSBackBtnManager& back = *AOSBackBtnManager::Instance();
+    std::vector<std::string> heard;
+    app->GetBus().AddListener<UI::Event::ShowDialogMsg>("DungeonSelectDialog", manager,
+                                                        [&](const auto&) { heard.push_back("show"); });
+    app->GetBus().AddListener<UI::Event::HideDialogMsg>("DungeonSelectDialog", manager,
+                                                        [&](const auto&) { heard.push_back("hide"); });
+    manager.ChangeDungeon(DungeonType::Farm, true);
+    EXPECT_EQ(heard, std::vector<std::string>{"show"});
+    ASSERT_EQ(back.Count(), 1u);
+    back.OnBackKey();
+    EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide"}));
+    Define::Reset();
 }
 
 TEST_F(DungeonManagerTest, TheFarmPlaysEitherOfItsTwoTracks) {

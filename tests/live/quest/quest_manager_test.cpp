@@ -7,8 +7,11 @@
 
 #include <map>
 
+#include "app/define.h"
+#include "app/messages/content_messages.h"
 #include "data/charts/quest_local_chart.h"
 #include "net/senders/sender_fixture.h"
+#include "ui/framework/aos_back_btn_manager.h"
 
 namespace Varnholt::test {
 namespace {
@@ -216,6 +219,24 @@ TEST_F(QuestManagerTest, OneClaimAtATimeAndAGoalOfZeroNeverDivides) {
     Quest(kRepeatMonsters).CurrentCount = 250;
     EXPECT_EQ(Quests().GetQuestRewardAmount(&Quest(kRepeatMonsters)), 40);
     EXPECT_EQ(QuestManager::CompletionCount(Quest(kRepeatMonsters)), 2);
+}
+
+TEST_F(QuestManagerTest, AShortcutOpensItsDialogWithABackKeyClose) {
+    Define::EnableBackBtn = true;
+    AOSBackBtnManager& back = *AOSBackBtnManager::Instance();
+    std::vector<std::string> heard;
+    app->GetBus().AddListener<UI::Event::ShowDialogMsg>(
+        "GachaDialog", *server, [&](const UI::Event::ShowDialogMsg&) { heard.push_back("show"); });
+    app->GetBus().AddListener<UI::Event::HideDialogMsg>(
+        "GachaDialog", *server, [&](const UI::Event::HideDialogMsg&) { heard.push_back("hide"); });
+    Quest(kDailyGacha).ShortCut = "GachaDialog";
+    Quests().GoShortCutDialog(&Quest(kDailyGacha));
+    EXPECT_EQ(heard, (std::vector<std::string>{"show"}));
+    ASSERT_EQ(back.Count(), 1u) << "the back key closes the dialog the shortcut opened";
+    back.OnBackKey();
+    EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_EQ(back.Count(), 0u);
+    Define::Reset();
 }
 
 }  // namespace

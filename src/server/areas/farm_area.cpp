@@ -124,6 +124,7 @@ BattleFarmFinishResponse Finish(const BattleFarmFinishRequest& request, RequestC
         FarmStore store(context.db);
         FarmRewardEntry boss = ValidEntry(context, store, request.reward_id, stage.FarmStageID, true);
         store.SpendTable(context.caller.playerUid, boss.generation);
+        store.AddClear(context.caller.playerUid, stage.FarmStageID);
         const int clearedBefore = knight.farm_clear_max_stage_id;
         knight.farm_clear_max_stage_id = HigherStage(context, knight.farm_clear_max_stage_id, stage);
         if (knight.farm_clear_max_stage_id != clearedBefore)
@@ -135,6 +136,14 @@ BattleFarmFinishResponse Finish(const BattleFarmFinishRequest& request, RequestC
     }
     reply.knight = knight;
     reply.quest_list = ChangedQuests(context, context.caller.playerUid);
+    return reply;
+}
+
+/// The knight and how often each farm stage was cleared. Nothing in the game asks for it.
+BattleFarmGetAllResponse GetAll(const BattleFarmGetAllRequest& request, RequestContext& context) {
+    BattleFarmGetAllResponse reply;
+    reply.knight = OwnKnight(context, request.char_uid);
+    reply.battle_farm_list = FarmStore(context.db).Clears(context.caller.playerUid);
     return reply;
 }
 
@@ -199,6 +208,8 @@ OfflineRewardResponse OfflineReward(const OfflineRewardRequest& request, Request
 }  // namespace
 
 void AddFarmArea(RouteTable& routes) {
+    routes.Add(std::string(EndpointPaths::API_Battle_Get_All),
+               TypedRoute<BattleFarmGetAllRequest, BattleFarmGetAllResponse>(Access::Bearer, GetAll));
     routes.Add(std::string(EndpointPaths::API_Battle_Farm_Start),
                TypedRoute<BattleFarmStartRequest, BattleFarmStartResponse>(Access::Bearer, Start));
     routes.Add(

@@ -43,6 +43,11 @@ public:
     /// Marks the boss of a table as cleared, so no other boss id of that table pays.
     void SpendTable(int playerUid, int generation);
 
+    /// Counts one more clear of the stage.
+    void AddClear(int playerUid, int stageId);
+    /// Every stage the player cleared, with how often, by stage id.
+    std::vector<Varnholt::BattleFarmListInfo_ServerData> Clears(int playerUid);
+
     FarmAccessRecord Access(int playerUid);
     void PutAccess(int playerUid, const FarmAccessRecord& record);
 

@@ -14,6 +14,7 @@
 
 #include "base/random.h"
 #include "drive/scenario.h"
+#include "drive/transit_faults.h"
 #include "engine/platform/in_process_http_client.h"
 #include "engine/render/font.h"
 
@@ -127,6 +128,12 @@ private:
     Outcome CompareNoted(const std::string& path, bool rise);
 
     Outcome DoDeck(const Args& args);
+    // Faults on the line to the server, in scenario_faults.cpp.
+    Outcome DoFaults(const Args& args);
+    Outcome DoRestartServer(const Args& args);
+    Outcome DoMatchesServer(const Args& args);
+    /// Taps PATH if it shows within SECONDS: over a bad line a claim may be refused as already paid.
+    Outcome DoMaybe(const Args& args);
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
@@ -156,6 +163,7 @@ private:
         std::string body;  ///< the held request's body, once one was seen; a re-send differs in it
     };
     std::optional<Delay> m_delay;
+    TransitFaults m_faults;
     std::string m_scene;
     glm::ivec2 m_windowSize{1280, 720};
     std::vector<std::string> m_allowed;

@@ -64,6 +64,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"delay", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoDelay},
         {"faults", 2, 2, "SEED RATE", true, &ScenarioRunner::DoFaults},
         {"restart-server", 1, 1, "SECONDS", true, &ScenarioRunner::DoRestartServer},
+        {"garble", 1, 1, "RATE", true, &ScenarioRunner::DoGarble},
         {"matches-server", 0, 0, "nothing more", true, &ScenarioRunner::DoMatchesServer},
         {"maybe", 2, 2, "PATH SECONDS", true, &ScenarioRunner::DoMaybe},
         {"player", 3, 3, "NAME CHANNEL TEXT", true, &ScenarioRunner::DoPlayer},

@@ -34,6 +34,13 @@ ScenarioRunner::Outcome ScenarioRunner::DoFaults(const Args& args) {
     return {};
 }
 
+ScenarioRunner::Outcome ScenarioRunner::DoGarble(const Args& args) {
+    std::optional<double> rate = base::ParseDouble(args[0]);
+    if (!rate || !std::isfinite(*rate) || *rate < 0 || *rate > 1) return "RATE must be a share from 0 to 1";
+    m_faults.Garble(*rate);
+    return {};
+}
+
 ScenarioRunner::Outcome ScenarioRunner::DoRestartServer(const Args& args) {
     std::optional<double> seconds = base::ParseDouble(args[0]);
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > 600) return "SECONDS must be 0 to 600";

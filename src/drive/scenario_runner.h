@@ -131,6 +131,7 @@ private:
     // Faults on the line to the server, in scenario_faults.cpp.
     Outcome DoFaults(const Args& args);
     Outcome DoRestartServer(const Args& args);
+    Outcome DoGarble(const Args& args);
     Outcome DoMatchesServer(const Args& args);
     /// Taps PATH if it shows within SECONDS: over a bad line a claim may be refused as already paid.
     Outcome DoMaybe(const Args& args);

@@ -20,7 +20,10 @@ public:
 
     /// From now on, each game request meets a fault with the given chance (0 turns them off).
     void Start(std::uint64_t seed, double rate);
-    bool On() const { return m_rate > 0; }
+    bool On() const { return m_rate > 0 || m_garble > 0; }
+    /// From now on, each answer that meets no other fault is garbled with the given chance: cut short,
+    /// with bytes changed, or with numbers put to extremes and to values of other types.
+    void Garble(double rate);
 
     /// Polls a request waits before it is answered: up to 2.5 s of frames, so that a battle finish is
     /// sometimes sent again.
@@ -32,15 +35,17 @@ public:
 
     /// What went wrong since the last call: requests paid twice.
     std::vector<std::string> TakeViolations() { return std::exchange(m_violations, {}); }
-    /// How many faults of each kind were played, for the log: late, refused, cut, twice.
+    /// How many faults of each kind were played, for the log: late, refused, cut, twice, garbled.
     std::string Summary() const;
 
 private:
-    bool Roll();
+    bool Roll(double chance);
+    void GarbleBody(std::string& body);
 
     std::mt19937_64 m_dice;
     double m_rate = 0;
-    int m_late = 0, m_refused = 0, m_cut = 0, m_twice = 0;
+    double m_garble = 0;
+    int m_late = 0, m_refused = 0, m_cut = 0, m_twice = 0, m_garbled = 0;
     std::vector<std::string> m_violations;
 };
 

@@ -53,6 +53,8 @@ void InGameContent::OnEnter() {
     // The shop's once-a-second tick: ad cooldowns end, periods renew and the store badge follows them.
     ShopManager::Instance()->SetShopInfo();
     Define::EnableBackBtn = true;
+    // Last, once the menu is on show: a first step whose control is hidden is passed over, and the folded
+    // menu's button, every mission's first step, is hidden until its dialog has entered.
     if (GuideManager::isAlive()) GuideManager::Instance()->PlayGuide();
 }
 

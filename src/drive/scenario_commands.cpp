@@ -86,6 +86,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"guide-at", 1, 1, "SEQUENCE", true, &ScenarioRunner::DoGuideAt},
         {"deck", 2, 4, "skill|ally PAGE [SLOT ID]", true, &ScenarioRunner::DoDeck},
         {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
+        {"later", 1, 1, "SECONDS", true, &ScenarioRunner::DoLater},
         {"relaunch", 0, 1, "[SECONDS]", false, &ScenarioRunner::DoRelaunch},
         {"monkey", 2, 2, "INPUTS SEED", true, &ScenarioRunner::DoMonkey},
         {"shot", 1, 1, "FILE.png", true, &ScenarioRunner::DoShot},

@@ -15,6 +15,7 @@
 #include "drive/drive_hooks.h"
 #include "drive/scenario_runner.h"
 #include "engine/host/host.h"
+#include "engine/platform/manual_clock.h"
 #include "engine/ui/ui_query.h"
 #include "live/guide/guide_manager.h"
 #include "net/orv_server_manager.h"
@@ -70,6 +71,24 @@ engine::Sprite DrawnSword() {
 }
 
 }  // namespace
+
+ScenarioRunner::Outcome ScenarioRunner::DoLater(const Args& args) {
+    std::optional<double> seconds = base::ParseDouble(args[0]);
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > 86400.0 * 365)
+        return fmt::format("{} is not a number of seconds", args[0]);
+    // The server reads the wall clock; the game keeps the server time of the last reply and moves it on
+    // by its frames. Both move by the same step, so that the game meets the new time as a reply would
+    // bring it: a passed midnight starts the daily reset at once.
+    m_clock->SetNow(m_clock->Now() + *seconds);
+    if (!OrvServerManager::isAlive()) return {};
+    engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
+    if (server->Server_TimeStamp() <= 0) return {};
+    const std::string utc = fmt::format("{}", server->Server_Utc_TimeStamp() + *seconds);
+    const std::string local = fmt::format("{}", server->Server_TimeStamp() + *seconds);
+    server->SetServerUTCTimeStamp(utc);
+    server->SetServerTimeStamp(local);
+    return {};
+}
 
 ScenarioRunner::Outcome ScenarioRunner::VisibleText(const std::string& path, std::string& text) {
     const engine::UIObjectInfo* found = nullptr;
@@ -154,7 +173,11 @@ ScenarioRunner::Outcome ScenarioRunner::DoGuideAt(const Args& args) {
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
     if (std::string fault = Hooks().setGuideSequence(server->GetPlayerUid(), *sequence); !fault.empty()) return fault;
     server->playerInfoData->guide_last_complete_sequence = *sequence;
-    if (GuideManager::isAlive()) GuideManager::Instance()->SetCompleteGuideID(&*server->playerInfoData);
+    // As a claim's reply would, the marker leaves the step it was on before the guide moves.
+    if (GuideManager::isAlive()) {
+        GuideManager::Instance()->HideFocus();
+        GuideManager::Instance()->SetCompleteGuideID(&*server->playerInfoData);
+    }
     return OneFrame();
 }
 

@@ -125,6 +125,9 @@ private:
     Outcome DoNote(const Args& args);
     Outcome DoRises(const Args& args);
     Outcome DoSame(const Args& args);
+    /// Moves the wall clock on while the game runs, the server's and the game's server clock alike, as a
+    /// device that slept with the game open finds it; no frame passes and no request is sent meanwhile.
+    Outcome DoLater(const Args& args);
     Outcome CompareNoted(const std::string& path, bool rise);
 
     Outcome DoDeck(const Args& args);

@@ -114,11 +114,13 @@ TEST_F(MailPaths, EachKindPaysWhatItNames) {
         MailBoxInfo_ServerData mail;
         std::vector<std::pair<int, double>> shown;  // the popup's items and counts
     };
-    // 2004 pays 1100 paid gems and 110 mileage, and 150 gems besides.
+    // 2004 pays 1100 paid gems and 110 mileage, and 150 gems besides; the starter pack 1004 has no bonus, and
+    // its chart's empty list must not hold the mail back.
     for (const Case& c : std::vector<Case>{
              {Mail(2, kGold, 500), {{kGold, 500}}},
              {Mail(5, kMileage, 20), {{kMileage, 20}}},
              {Mail(1, 0, 0, 0, 2004), {{kPaidGem, 1100}, {kMileage, 110}, {kGem, 150}}},
+             {Mail(1, 0, 0, 0, 1004), {{kGem, 600}, {301, 300}, {kMileage, 55}}},
              {Mail(3, kSkill, 2), {{kSkill, 2}}},
              {Mail(4, kAlly, 3), {{30000 + kAlly, 3}}},
              {Mail(2, kSword, 2), {{kSword, 2}}},

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ private:
     Product log_shop;
     Product log_shop_iap;
     std::string m_place;
+    /// The store orders reported this run: the server credits an order once, and a second report of it
+    /// (a store that delivers a purchase again) must not count its revenue twice either.
+    std::set<std::string> m_reportedOrders;
 };
 
 }  // namespace Varnholt

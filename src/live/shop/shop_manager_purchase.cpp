@@ -144,6 +144,12 @@ void ShopManager::API_Shop_Product_Purchase_Get_AllResponse(const ShopProductPur
 }
 
 void ShopManager::onPurchaseSuccess(const PlatformPurchase& purchase) {
+    if (!purchase.orderId.empty() && !m_reportedOrders.insert(purchase.orderId).second) {
+        // The goods were credited with the first report; the purchase in flight, if any, is another one.
+        base::Log("store order {} was reported again; it was credited once already", purchase.orderId);
+        if (links.RefreshAllMail) links.RefreshAllMail();
+        return;
+    }
     GlobalContent::ShowGlobalNotice(Localised("Shop_Message_PurchaseComplete"));
     // The goods wait in the mailbox, where the platform put them before it reported the purchase.
     if (links.RefreshAllMail) links.RefreshAllMail();

@@ -119,7 +119,8 @@ bool MailPayout::Add(RequestContext& context, const MailBoxInfo_ServerData& mail
             known = true;
             auto addList = [&](const std::vector<int>& ids, const std::vector<int>& counts) {
                 for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i)
-                    known = AddItem(context, ids[i], counts[i], picks) && known;
+                    // An empty list cell of the chart reads as item 0: it pays nothing and is no fault.
+                    if (ids[i] != 0) known = AddItem(context, ids[i], counts[i], picks) && known;
             };
             addList(row->RewardIDsList, row->RewardCountsList);
             addList(row->BounusRewardIDsList, row->BounusItemCountsList);

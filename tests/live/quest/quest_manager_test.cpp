@@ -162,6 +162,29 @@ TEST_F(QuestManagerTest, TheDailyResetClearsDailyQuestsAndOnlyWeeklyOnesWhosePer
     EXPECT_EQ(Quest(kWeeklyGacha).CurrentCount, 0);
 }
 
+TEST_F(QuestManagerTest, TheQuickQuestIsTheGuidesThenTheFirstClaimableThenTheDaysThenTheMonsters) {
+    auto quick = [this] { return Quests().GetQuickQuestInfo()->QuestID; };
+    EXPECT_EQ(quick(), kDailyPlay) << "the first daily quest not done";
+    bool guiding = true;
+    Quests().links.doingGuide = [&] { return guiding; };
+    Quests().links.currentGuideQuest = [this] { return &Quest(kGuideMonsters); };
+    EXPECT_EQ(quick(), kGuideMonsters);
+    guiding = false;
+    // Claimable quests by list: the weekly one waits behind a claimable daily one, the repeat one behind both.
+    Quests().RefreshQuestInfo({Record(kRepeatMonsters, 100, 0), Record(kWeeklyGacha, 5)});
+    EXPECT_EQ(quick(), kWeeklyGacha);
+    Quests().RefreshQuestInfo({Record(kDailyGacha, 4)});
+    EXPECT_EQ(quick(), kDailyGacha);
+    Quests().RefreshQuestInfo({Record(kWeeklyGacha, 5, kNow + 1000, kNow), Record(kDailyGacha, 4, kNow + 1000, kNow)});
+    EXPECT_EQ(quick(), kRepeatMonsters);
+    // With every daily quest done and nothing to claim, the repeat monster quest.
+    Quests().RefreshQuestInfo({Record(kRepeatMonsters, 20, 0)});
+    std::vector<QuestInfo_ServerData> done;
+    for (int id : {kDailyPlay, kDailyMonsters, kDailyDone}) done.push_back(Record(id, 0, kNow + 1000, kNow));
+    Quests().RefreshQuestInfo(done);
+    EXPECT_EQ(quick(), kRepeatMonsters);
+}
+
 TEST_F(QuestManagerTest, DisplayOrderPutsClaimableFirstAndTheTallyLast) {
     QuestInfo a{.QuestID = 1}, b{.QuestID = 2}, tally{.QuestID = 0}, ready{.QuestID = 9};
     tally.QuestSubType = QuestSubTypeNameEnum::DailyQuestComplete;

@@ -4,6 +4,7 @@
 #include "live/shop/shop_manager.h"
 
 #include "app/define.h"
+#include "app/messages/global_ui_messages.h"
 #include "data/charts/item_local_chart.h"
 #include "data/charts/shop_local_chart.h"
 #include "live/game_pot_manager.h"
@@ -250,6 +251,34 @@ TEST_F(ShopManagerTest, MoneyGoesThroughThePlatformAndTheServerReplyIsMerged) {
     EXPECT_FALSE(shop->IsBuying());
     EXPECT_FALSE(P(kDaily).IsEnable);
     EXPECT_EQ(PlayerDataManager::Instance()->GetGoodsAmount(kGem), 77);
+}
+
+TEST_F(ShopManagerTest, AStoreOrderReportedAgainIsNeitherAnnouncedNorCountedTwice) {
+    int notices = 0;
+    app->GetBus().AddListener<Event::GlobalNoticeMsg>("", *server, [&](const Event::GlobalNoticeMsg&) { ++notices; });
+    auto sent = [this](std::string_view path) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < http->sent.size(); ++i)
+            if (PathOf(i) == path) ++count;
+        return count;
+    };
+    const PlatformPurchase order{"order-1", "store.gems", "1200", "KRW"};
+    shop->DoBuyShopProduct(shop->GetShopProductInfo(kPayGems));
+    shop->onPurchaseSuccess(order);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(sent("api/v1/shop-product-purchase-get-all"), 1u);
+    const std::size_t mailFetches = sent("api/v1/mail-get-all");
+
+    // The store delivers the first order again while a second purchase is under way.
+    shop->DoBuyShopProduct(shop->GetShopProductInfo(kPayGems));
+    shop->onPurchaseSuccess(order);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(sent("api/v1/shop-product-purchase-get-all"), 1u);
+    EXPECT_EQ(sent("api/v1/mail-get-all"), mailFetches + 1) << "the mailbox is asked again, which pays nothing";
+
+    shop->onPurchaseSuccess({"order-2", "store.gems", "1200", "KRW"});
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(sent("api/v1/shop-product-purchase-get-all"), 2u);
 }
 
 TEST_F(ShopManagerTest, TheStoresPricesReplaceTheChartsOnes) {

@@ -8,11 +8,10 @@
 #include "base/format_pattern.h"
 #include "base/log.h"
 #include "data/chart_atlas_sprite_source.h"
-#include "data/charts/quest_local_chart.h"
 #include "data/local_string_manager.h"
-#include "data/table_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "live/guide/guide_manager.h"
 #include "live/quest/quest_manager.h"
 #include "ui/content/quest/ui_quest_list_element.h"
 #include "ui/framework/aos_back_btn_manager.h"
@@ -28,15 +27,6 @@ QuestManager* Quests() { return QuestManager::Instance().GetIfAlive(); }
 
 void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (engine::GameObject* live = part.GetIfAlive()) live->SetActive(shown);
-}
-
-/// The chart's condition of a guide step (the stage a stage-clear step names); 0 without a row.
-int GuideCondition(const QuestInfo& quest) {
-    if (!TableManager::isAlive()) return 0;
-    engine::Ref<TableManager> tables = TableManager::Instance();
-    if (!tables->HasTable<QuestLocalChart>()) return 0;
-    const QuestData* row = tables->GetTableClass<QuestLocalChart>()->GetQuestData(quest.QuestID);
-    return row ? row->Condition : 0;
 }
 
 }  // namespace
@@ -158,7 +148,9 @@ void InGameQuestDialog::SetQuickQuest() {
         const std::string key = quests->GetQuestSubNameLocalID(quest);
         if (quest->QuestType == QuestTypeNameEnum::Guide && quest->QuestSubType == QuestSubTypeNameEnum::StageClearID) {
             strings->RemoveLocalizeText(*title);
-            title->SetText(base::FormatPattern(strings->GetLocalString(key), GuideCondition(*quest)));
+            title->SetText(
+                base::FormatPattern(strings->GetLocalString(key),
+                                    GuideManager::isAlive() ? GuideManager::Instance()->GetGuideCondition(quest) : 0));
         } else {
             strings->SetLocalizeText(*title, key);
         }

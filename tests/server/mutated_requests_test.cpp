@@ -14,6 +14,7 @@
 
 #include "net/records/endpoint_paths.h"
 #include "server/core/sql_database.h"
+#include "server/storage/player_store.h"
 #include "server_fixture.h"
 
 namespace server::test {
@@ -134,6 +135,10 @@ constexpr const char* kValues[] = {"0",
                                    "[2147483647,2147483647]",
                                    "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]"};
 
+// Ids and counts of the kind that the charts hold.
+constexpr const char* kPlausible[] = {"1",    "1",    "1",    "2",     "3",   "0",    "101",
+                                      "1001", "2001", "3001", "10001", "[1]", "[1,2]"};
+
 /// The whole store as text, table by table, so that any change at all shows.
 std::string Digest(const std::filesystem::path& file) {
     SqlDatabase db(file);
@@ -180,6 +185,16 @@ protected:
         }
         const TestPlayer& who = pick(8) == 0 ? other : self;
         std::string body = fmt::format(R"({{"player_uid":{},"char_uid":{})", who.playerUid, who.charUid);
+        if (pick(2) == 0) {
+            // Every field, mostly with small ids and counts that the charts know, so that many requests
+            // pass the rules' checks and reach what they change; a few fields at an extreme.
+            for (const char* field : kFields) {
+                const char* value =
+                    pick(10) == 0 ? kValues[pick(std::size(kValues))] : kPlausible[pick(std::size(kPlausible))];
+                body += fmt::format(R"(,"{}":{})", field, value);
+            }
+            return body + "}";
+        }
         for (std::size_t i = 0, n = 1 + pick(6); i < n; ++i)
             body += fmt::format(R"(,"{}":{})", kFields[pick(std::size(kFields))], kValues[pick(std::size(kValues))]);
         return body + "}";
@@ -200,9 +215,16 @@ TEST_F(MutatedRequests, TheServerAnswersEveryOneOfItsPaths) {
 TEST_F(MutatedRequests, NoMutationFaultsTheServerChangesStateOnRefusalOrTouchesAnotherPlayer) {
     TestPlayer self = NewPlayer();
     TestPlayer other = NewPlayer();
+    {
+        // Wealth enough that draws, upgrades and purchases pass the wallet's check.
+        SqlDatabase db(Db());
+        PlayerStore store(db);
+        for (int item : {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211})
+            store.SetAmount(self.playerUid, item, 1e7);
+    }
     const std::string otherBefore = PlayerDigest(Db(), other.playerUid);
     std::mt19937 dice(20261229);
-    int answered = 0;
+    int answered = 0, applied = 0;
     for (int round = 0; round < 6; ++round) {
         for (std::string_view path : Varnholt::kEndpointPaths) {
             // Leaving ends the player for the rest of the run; it is mutated once, at the very end.
@@ -219,9 +241,11 @@ TEST_F(MutatedRequests, NoMutationFaultsTheServerChangesStateOnRefusalOrTouchesA
                 EXPECT_EQ(Digest(Db()), before) << "a refusal changes nothing";
             }
             answered += reply.status == 200;
+            applied += !refused;
         }
     }
     EXPECT_GT(answered, 0);
+    EXPECT_GT(applied, 0) << "some mutated requests pass the rules and change what they may";
     EXPECT_EQ(PlayerDigest(Db(), other.playerUid), otherBefore) << "another player's state is untouched";
     SqlDatabase db(Db());
     for (const SqlRow& row : db.Query("SELECT currency_id, currency_amount FROM wallet")) {

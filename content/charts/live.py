@@ -134,8 +134,15 @@ def _rewards(rewards):
     return out
 
 
+# What a quest with a goal of one asks, where the counted form reads wrongly ("Log in on 1 days").
+ASKS_ONCE = {
+    "Login": ("오늘 접속", "Log in today", "今日ログインする", "今日登入", "Entre no jogo hoje"),
+}
+
+
 def _quest_name(strings, qid, kind, goal, condition):
-    texts = tuple(t.format(n=goal, c=condition) for t in ASKS[kind])
+    asks = ASKS_ONCE.get(kind) if goal == 1 else None
+    texts = tuple(t.format(n=goal, c=condition) for t in asks or ASKS[kind])
     return strings.add(f"Quest_Name_{qid}", *texts)
 
 

@@ -7,9 +7,10 @@
 //   server->SendWebRequest<GachaEquipResponse>(server->Url(OrvServer_Define::API_Gacha_Equip),
 //                                              base::ToJson(request), [](GachaEquipResponse reply) { ... });
 //
-// A callback runs at most once, on the main thread, in a later frame than the send, and only when the
-// server answered without an HTTP-level error: a connection error is sent again, HTTP 401 starts the
-// forced quit, any other HTTP error is logged. Requests whose body carries a top-level `retry_count`
+// A callback runs at most once, on the main thread, in a later frame than the send: a connection error
+// is sent again, HTTP 401 starts the forced quit and answers nothing, and any other HTTP error or a reply
+// that does not read is logged and answered with a failure (DroppedRequestErrorCode), so that no caller
+// waits for ever. Requests whose body carries a top-level `retry_count`
 // (the battle finishes) also time out after 2 s and are sent again, three sends in all.
 
 #include <cstdint>

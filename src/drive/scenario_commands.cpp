@@ -85,6 +85,7 @@ const std::vector<ScenarioRunner::CommandSpec>& ScenarioRunner::Commands() {
         {"guide", 0, 1, "[PATH]", true, &ScenarioRunner::DoGuide},
         {"guide-at", 1, 1, "SEQUENCE", true, &ScenarioRunner::DoGuideAt},
         {"deck", 2, 4, "skill|ally PAGE [SLOT ID]", true, &ScenarioRunner::DoDeck},
+        {"pace", 1, 3, "draw | spend|save STAGE SECONDS", true, &ScenarioRunner::DoPace},
         {"away", 1, 1, "SECONDS", true, &ScenarioRunner::DoAway},
         {"later", 1, 1, "SECONDS", true, &ScenarioRunner::DoLater},
         {"relaunch", 0, 1, "[SECONDS]", false, &ScenarioRunner::DoRelaunch},

@@ -130,6 +130,7 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     // Frames run the same with drawing off; only shots draw, which saves most of the time.
     m_host->App().SetDrawing(false);
     m_quit = false;
+    m_paceStart.reset();  // game time begins again with each start
     return BuildScene();
 }
 

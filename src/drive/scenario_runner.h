@@ -138,6 +138,8 @@ private:
     Outcome DoMatchesServer(const Args& args);
     /// Taps PATH if it shows within SECONDS: over a bad line a claim may be refused as already paid.
     Outcome DoMaybe(const Args& args);
+    /// A new player farms, spending what he earns or nothing, until he clears a stage or time runs out.
+    Outcome DoPace(const Args& args);
 
     /// The visible object whose path ends in `path` and a point at which the pointer reaches it.
     Outcome Target(const std::string& path, glm::vec2& point);
@@ -175,6 +177,7 @@ private:
     int m_logSink = 0;
     bool m_quit = false;
     std::map<std::string, double> m_noted;  ///< figures that `note` read, by path
+    std::optional<double> m_paceStart;      ///< game time of the first `pace` stretch
 };
 
 }  // namespace Varnholt::Drive

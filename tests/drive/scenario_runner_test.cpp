@@ -160,6 +160,13 @@ TEST_F(ScenarioRunnerTest, FailsNamingTheLineAndTheReason) {
              {"scene tap-test\nwallet 201 0\n", "main.play:2:", "the game has no player yet"},
              {"scene tap-test\nsword 1110\n", "main.play:2:", "the game has no equipment yet"},
              {"scene tap-test\ncheat-item 201 lots\n", "main.play:2:", "ID and AMOUNT must be numbers"},
+             // The pace player, with no farm to play: a stretch that ends without its stage, or without a lost
+             // boss for the one who spends nothing, fails.
+             {"scene tap-test\npace walk\n", "main.play:2:", "wants pace draw, or pace spend|save STAGE SECONDS"},
+             {"scene tap-test\npace spend ten 60\n", "main.play:2:", "STAGE and SECONDS must be numbers above 0"},
+             {"scene tap-test\npace draw\n", "main.play:2:", "the game has no priced draw"},
+             {"scene tap-test\npace spend 1 1\n", "main.play:2:", "stage 1 was not cleared within 0:01 (stage 0 was)"},
+             {"scene tap-test\npace save 10 1\n", "main.play:2:", "spends nothing lost no boss fight in 0:01"},
          }) {
         RunResult result = Play(c.script);
         EXPECT_FALSE(result.Ok()) << c.script;

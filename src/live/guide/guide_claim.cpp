@@ -72,6 +72,8 @@ void GuideManager::OnCompleteQuest(QuestInfo& quest) {
 void GuideManager::API_Quest_RewardRequest(QuestInfo* quest) {
     if (!quest || m_benQuest_RewardRequest || !quest->IsNeedReward || !OrvServerManager::isAlive()) return;
     m_benQuest_RewardRequest = true;
+    // The claimed quest travels with its request: the reply reports that one, whatever is current by then.
+    m_claimQuest = quest;
     engine::Ref<GuideManager> self(this);
     OrvServerManager::Instance()->API_Quest_RewardRequest(quest->QuestID, [self](QuestRewardResponse reply) {
         if (self) self->API_Quest_RewardResponse(reply);
@@ -80,14 +82,18 @@ void GuideManager::API_Quest_RewardRequest(QuestInfo* quest) {
 
 void GuideManager::API_Quest_RewardResponse(const QuestRewardResponse& reply) {
     m_benQuest_RewardRequest = false;
+    QuestInfo* const kept = m_claimQuest;
+    m_claimQuest = nullptr;
     if (reply.error_code != 0) {
         base::Error("the guide's quest-reward failed with error {}", reply.error_code);
         return;
     }
     HideFocus();
-    if (GetGuideQuestSubTypeNameEnum() == QuestSubTypeNameEnum::ReceiveMail && ProjectReviewManager::isAlive())
+    QuestInfo* claimed = kept ? kept : m_currentGuide;
+    if (claimed && claimed->QuestSubType == QuestSubTypeNameEnum::ReceiveMail && ProjectReviewManager::isAlive())
         ProjectReviewManager::Instance()->ShowReview();
-    const FirstReward reward(CurrentRow());
+    const FirstReward reward(claimed && m_questLocalChart ? m_questLocalChart->GetQuestData(claimed->QuestID)
+                                                          : nullptr);
     const int before = reward.Owned();
 
     if (QuestManager::isAlive()) QuestManager::Instance()->RefreshQuestInfo(reply.quest_list);
@@ -98,7 +104,7 @@ void GuideManager::API_Quest_RewardResponse(const QuestRewardResponse& reply) {
     }
     if (SkillDataManager::isAlive()) SkillDataManager::Instance()->RefreshSkillDataInfo(reply.skill_list);
     if (AllyDataManager::isAlive()) AllyDataManager::Instance()->RefreshAllyDataInfo(reply.ally_list);
-    if (m_currentGuide) m_currentGuide->IsNeedReward = false;
+    if (claimed) claimed->IsNeedReward = false;
 
     const int after = reward.Owned();
     std::string title = LocalStringManager::isAlive()

@@ -165,6 +165,17 @@ void ConnectLiveServices(GachaDataManager& gacha) {
         ThirdPartyLog::Instance()->SendLog_Gacha_BonusEvent(e.gacha_lv, e.type, e.reward_type, e.before_quan,
                                                             e.reward_quan, e.after_quan);
     };
+    // The promotion and the skill combine report themselves to analytics after their reply is applied.
+    PlayerDataManager::Instance()->links.sendPromoLog = [](int usedType, double former, double used, double keep) {
+        if (engine::Ref<ThirdPartyLog> sink = ThirdPartyLog::Instance())
+            sink->SendLog_Char_PromoEvent(usedType, former, used, keep);
+    };
+    if (engine::Ref<SkillDataManager> skills = SkillDataManager::Instance())
+        skills->links.sendSkillMixLog = [](const SkillMixLog& log) {
+            if (engine::Ref<ThirdPartyLog> sink = ThirdPartyLog::Instance())
+                sink->SendLog_Skill_MixEvent(log.rarity, log.usedTypes, log.formerQuan, log.usedQuan, log.keepQuan,
+                                             log.rewardTypes, log.beforeQuan, log.rewardQuan, log.afterQuan);
+        };
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The farming stage's paths: a start rolls the stage's reward tables, uploads pay the kills' reward ids,
-// a finish closes a boss attempt (a clear pays the boss entry and moves the knight up the ladder), and the
-// access-time heartbeat records absences, which the offline reward's claim pays once.
+// a finish closes a boss attempt (a clear pays the boss entry, counts the clear and moves the knight up the
+// ladder), the battle query lists those counts, and the access-time heartbeat records absences, which the
+// offline reward's claim pays once.
 
 #include <fmt/format.h>
 
@@ -139,7 +140,7 @@ BattleFarmFinishResponse Finish(const BattleFarmFinishRequest& request, RequestC
     return reply;
 }
 
-/// The knight and how often each farm stage was cleared. Nothing in the game asks for it.
+/// The knight and how often each farm stage's boss was beaten. The game itself never asks for it.
 BattleFarmGetAllResponse GetAll(const BattleFarmGetAllRequest& request, RequestContext& context) {
     BattleFarmGetAllResponse reply;
     reply.knight = OwnKnight(context, request.char_uid);
@@ -208,8 +209,6 @@ OfflineRewardResponse OfflineReward(const OfflineRewardRequest& request, Request
 }  // namespace
 
 void AddFarmArea(RouteTable& routes) {
-    routes.Add(std::string(EndpointPaths::API_Battle_Get_All),
-               TypedRoute<BattleFarmGetAllRequest, BattleFarmGetAllResponse>(Access::Bearer, GetAll));
     routes.Add(std::string(EndpointPaths::API_Battle_Farm_Start),
                TypedRoute<BattleFarmStartRequest, BattleFarmStartResponse>(Access::Bearer, Start));
     routes.Add(
@@ -223,6 +222,8 @@ void AddFarmArea(RouteTable& routes) {
                                   ? request.reward_id
                                   : std::string();
                    }));
+    routes.Add(std::string(EndpointPaths::API_Battle_Get_All),
+               TypedRoute<BattleFarmGetAllRequest, BattleFarmGetAllResponse>(Access::Bearer, GetAll));
     routes.Add(std::string(EndpointPaths::API_Player_Access_Time_Set),
                TypedRoute<PlayerAccessTimeSetRequest, PlayerAccessTimeSetResponse>(Access::Bearer, AccessTime));
     routes.Add(std::string(EndpointPaths::API_Offline_Reward),

@@ -64,7 +64,7 @@ void FarmStore::SpendTable(int playerUid, int generation) {
 }
 
 void FarmStore::AddClear(int playerUid, int stageId) {
-    // Saturated, so that no count of clears ever overflows what the record carries.
+    // Saturates: a count held in 32 bits never wraps to a negative number.
     m_db.Execute(
         "INSERT INTO farm_clears (player_uid, farm_stage_id, clear_count) VALUES (?, ?, 1) "
         "ON CONFLICT (player_uid, farm_stage_id) DO UPDATE SET clear_count = MIN(clear_count + 1, 2147483647)",

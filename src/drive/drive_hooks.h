@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/in_process_http_client.h"
 #include "net/records/server_data.h"
@@ -24,6 +26,13 @@ struct DriveHooks {
     std::function<std::string(const std::string& channel, const std::string& text)> operatorSay;
     /// Posts mail to a player, as the server's own systems do: "" or the fault.
     std::function<std::string(int playerUid, const MailBoxInfo_ServerData& mail)> postMail;
+    /// The server's whole stored state as text: equal texts, equal states.
+    std::function<std::string()> serverDigest;
+    /// Stops the server as a killed process would; it opens again on the same data at the next request.
+    std::function<void()> restartServer;
+    /// The server's wallet of a player, item id and amount, and the selected knight's level.
+    std::function<std::vector<std::pair<int, double>>(int playerUid)> serverWallet;
+    std::function<int(int playerUid)> serverLevel;
     /// Sets the player's last completed guide step on the server: "" or the fault.
     std::function<std::string(int playerUid, int sequence)> setGuideSequence;
 };

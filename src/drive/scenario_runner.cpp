@@ -106,7 +106,10 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     if (!m_data) return error;
     auto clock = std::make_unique<engine::ManualClock>(wallTime);
     engine::ManualClock& clockRef = *clock;
-    engine::InProcessHttpClient::Handler server = Hooks().server ? Hooks().server : NoServer;
+    engine::InProcessHttpClient::Handler inner = Hooks().server ? Hooks().server : NoServer;
+    engine::InProcessHttpClient::Handler server = [this, inner](const engine::HttpRequest& request) {
+        return m_faults.Answer(inner, request, Hooks().serverDigest);
+    };
     engine::HostOptions options;
     options.window.size = kLargestWindow;
     options.window.vsync = false;  // as fast as the machine allows
@@ -119,6 +122,7 @@ ScenarioRunner::Outcome ScenarioRunner::Start(double wallTime) {
     m_http = &httpRef;
     m_delay.reset();
     m_http->SetHold([this](const engine::HttpRequest& request) { return Held(request); });
+    m_http->SetDelay([this](const engine::HttpRequest& request) { return m_faults.DelayPolls(request); });
     try {
         Varnholt::PreferenceStore::Install(m_host->App(), *m_data);
         Varnholt::ReportLog::Install(m_host->App(), m_data->Path() / Varnholt::ReportLog::kFileName);
@@ -177,6 +181,7 @@ ScenarioRunner::Outcome ScenarioRunner::CheckAfter() {
         m_caughtSeen = caught;
         return fmt::format("a caught exception: {}", base::LastCaught());
     }
+    if (std::vector<std::string> paidTwice = m_faults.TakeViolations(); !paidTwice.empty()) return paidTwice.front();
     for (const std::string& error : errors) {
         bool allowed =
             std::ranges::any_of(m_allowed, [&](const std::string& a) { return error.find(a) != error.npos; });

@@ -15,6 +15,7 @@
 
 #include "base/random.h"
 #include "drive/scenario.h"
+#include "drive/transit_faults.h"
 #include "engine/platform/in_process_http_client.h"
 #include "engine/render/font.h"
 #include "engine/ui/ui_query.h"
@@ -144,6 +145,13 @@ private:
     Outcome CompareNoted(const std::string& path, bool rise);
 
     Outcome DoDeck(const Args& args);
+    // Faults on the line to the server, in scenario_faults.cpp.
+    Outcome DoFaults(const Args& args);
+    Outcome DoRestartServer(const Args& args);
+    Outcome DoGarble(const Args& args);
+    Outcome DoMatchesServer(const Args& args);
+    /// Taps PATH if it shows within SECONDS: over a bad line a claim may be refused as already paid.
+    Outcome DoMaybe(const Args& args);
     /// A new player farms, spending what he earns or nothing, until he clears a stage or time runs out.
     Outcome DoPace(const Args& args);
 
@@ -177,6 +185,7 @@ private:
         std::string body;  ///< the held request's body, once one was seen; a re-send differs in it
     };
     std::optional<Delay> m_delay;
+    TransitFaults m_faults;
     std::string m_scene;
     glm::ivec2 m_windowSize{1280, 720};
     std::vector<std::string> m_allowed;

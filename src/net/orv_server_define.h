@@ -24,6 +24,10 @@ struct OrvServer_Define {
     static constexpr std::string_view SaveCurrentSkillDeckKey = "SaveCurrentSkillDeck";
     static constexpr std::string_view SaveCurrentAllyDeckKey = "SaveCurrentAllyDeck";
 
+    /// The `error_code` of the failure that the client hands a caller whose request it gives up (an HTTP
+    /// error other than 401, or a reply that does not read). The server's own codes are all positive.
+    static constexpr int DroppedRequestErrorCode = -1;
+
     /// Defaults of the address that the build environment may replace (see ServerAddress).
     static constexpr std::string_view ServerPort = "3013";
     /// The port goes in place of "{0}".

@@ -206,8 +206,18 @@ engine::Routine OrvServerManager::RunPost(PostSend send) {
         co_return;
     }
     if (!result.IsSuccess()) {
-        base::Error("{}", ThreeLines(fmt::format("HTTP {}", result.status), send.URL, send.json));
-        if (result.status == 401) PlayForceRelease();
+        const std::string status = fmt::format("HTTP {}", result.status);
+        base::Error("{}", ThreeLines(status, send.URL, send.json));
+        if (result.status == 401) {
+            PlayForceRelease();
+            co_return;
+        }
+        // The caller hears of the failure, so that nothing it locked for the answer stays locked, once no
+        // other send of the id is left that might still be answered. The id is then settled: a send of it
+        // that comes back later is dropped as already answered, so the caller hears once.
+        auto live = m_liveSends.find(send.id);
+        if (live != m_liveSends.end() && live->second > 1) co_return;
+        if (m_retryProtocol.erase(send.id) && send.fail) send.fail(status);
         co_return;
     }
     auto accepted = m_retryProtocol.find(send.id);

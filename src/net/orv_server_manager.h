@@ -7,9 +7,10 @@
 //   server->SendWebRequest<GachaEquipResponse>(server->Url(OrvServer_Define::API_Gacha_Equip),
 //                                              base::ToJson(request), [](GachaEquipResponse reply) { ... });
 //
-// A callback runs at most once, on the main thread, in a later frame than the send, and only when the
-// server answered without an HTTP-level error: a connection error is sent again, HTTP 401 starts the
-// forced quit, any other HTTP error is logged. Requests whose body carries a top-level `retry_count`
+// A callback runs at most once, on the main thread, in a later frame than the send: a connection error
+// is sent again, HTTP 401 starts the forced quit and answers nothing, and any other HTTP error or a reply
+// that does not read is logged and answered with a failure (DroppedRequestErrorCode), so that no caller
+// waits for ever. Requests whose body carries a top-level `retry_count`
 // (the battle finishes) also time out after 2 s and are sent again, three sends in all.
 
 #include <cstdint>
@@ -439,6 +440,8 @@ private:
         std::int64_t id = 0;
         /// Parses the body and calls back; empty when the request has no callback.
         std::function<void(const std::string& body)> deliver;
+        /// Calls back with a failure that says why the request was given up; empty without a callback.
+        std::function<void(const std::string& why)> fail;
         /// Starts another routine of the same response type for this id.
         std::function<void(std::string URL, std::string json, std::int64_t id)> resend;
     };
@@ -465,9 +468,13 @@ private:
     void RequestEnded(std::int64_t id);
     /// Shows the no-network notice unless one is still showing; shared by every waiting request.
     void ShowNetworkNotice();
-    /// Parses a reply body into T and calls back; a body that does not parse is logged and dropped.
+    /// Parses a reply body into T and calls back; a body that does not parse is logged and answered as a
+    /// failure.
     template <class T>
     static void Deliver(const std::string& URL, const std::string& body, const Callback<T>& onComplete);
+    /// Calls back with an envelope that only says the request was given up, and why.
+    template <class T>
+    static void Fail(const std::string& why, const Callback<T>& onComplete);
 
     std::string m_serverURL;
     std::string m_createAtTime;
@@ -499,9 +506,11 @@ void OrvServerManager::SendWebRequest(std::string URL, std::string json, Callbac
 template <class T>
 engine::Routine OrvServerManager::PlayWebRequest_Post(std::string URL, std::string json, Callback<T> onComplete,
                                                       std::int64_t myProtocalID) {
-    PostSend send{std::move(URL), std::move(json), myProtocalID, {}, {}};
-    if (onComplete)
+    PostSend send{std::move(URL), std::move(json), myProtocalID, {}, {}, {}};
+    if (onComplete) {
         send.deliver = [url = send.URL, onComplete](const std::string& body) { Deliver<T>(url, body, onComplete); };
+        send.fail = [onComplete](const std::string& why) { Fail<T>(why, onComplete); };
+    }
     engine::Ref<OrvServerManager> self(this);
     send.resend = [self, onComplete](std::string url, std::string text, std::int64_t id) {
         if (OrvServerManager* manager = self.GetIfAlive())
@@ -531,9 +540,23 @@ void OrvServerManager::Deliver(const std::string& URL, const std::string& body, 
     std::optional<T> record = base::FromJson<T>(body, engine::TypeName(typeid(T)), &error);
     if (!record) {
         base::Error("the reply of {} does not read: {}", URL, ReplyFaultText(error));
+        Fail<T>("the reply does not read", onComplete);
         return;
     }
     onComplete(std::move(*record));
+}
+
+template <class T>
+void OrvServerManager::Fail(const std::string& why, const Callback<T>& onComplete) {
+    T failure{};
+    if constexpr (requires {
+                      failure.error_code = 0;
+                      failure.error_message = why;
+                  }) {
+        failure.error_code = OrvServer_Define::DroppedRequestErrorCode;
+        failure.error_message = why;
+        onComplete(std::move(failure));
+    }
 }
 
 }  // namespace Varnholt

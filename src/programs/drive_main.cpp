@@ -20,6 +20,7 @@
 #include "engine/host/program_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
+#include "server/core/sql_database.h"
 #include "server/in_process_server.h"
 #include "server/rules/mail_rules.h"
 #include "server/storage/chat_store.h"
@@ -59,6 +60,22 @@ engine::HttpResult AnswerInProcess(server::InProcessServer& game, const engine::
     result.headers.Set("Content-Type", reply.contentType);
     for (auto& [name, value] : reply.headers) result.headers.Add(name, value);
     return result;
+}
+
+/// The whole store as text, table by table: two equal texts are two equal states.
+std::string StoreDigest(const std::filesystem::path& file) {
+    server::SqlDatabase db(file);
+    std::string text;
+    for (const server::SqlRow& table : db.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        const std::string name = server::SqlText(table[0]);
+        text += name + ':';
+        for (const server::SqlRow& row : db.Query(fmt::format("SELECT * FROM \"{}\"", name))) {
+            for (const server::SqlValue& cell : row) text += server::SqlText(cell) + ',';
+            text += ';';
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 /// Keeps the console short, so that a failure is read at a glance among many scenarios: every line goes to
@@ -161,6 +178,29 @@ int main(int argc, char** argv) {
             return e.what();
         }
         return {};
+    };
+    Varnholt::Drive::Hooks().restartServer = [&game] { game.Restart(); };
+    Varnholt::Drive::Hooks().serverDigest = [&game] {
+        return game.DataFolder().empty() ? std::string() : StoreDigest(game.DataFolder() / "server.db");
+    };
+    Varnholt::Drive::Hooks().serverWallet = [&game](int playerUid) {
+        std::vector<std::pair<int, double>> wallet;
+        if (game.DataFolder().empty()) return wallet;
+        server::SqlDatabase db(game.DataFolder() / "server.db");
+        for (const server::SqlRow& row :
+             db.Query("SELECT currency_id, currency_amount FROM wallet WHERE player_uid = ? ORDER BY currency_id",
+                      {std::int64_t{playerUid}}))
+            wallet.emplace_back(static_cast<int>(server::SqlInt(row[0])), server::SqlReal(row[1]));
+        return wallet;
+    };
+    Varnholt::Drive::Hooks().serverLevel = [&game](int playerUid) {
+        if (game.DataFolder().empty()) return 0;
+        server::SqlDatabase db(game.DataFolder() / "server.db");
+        server::PlayerStore store(db);
+        std::optional<Varnholt::PlayerInfo_ServerData> player = store.Player(playerUid);
+        std::optional<Varnholt::KnightInfo_ServerData> knight =
+            player ? store.Knight(player->selected_char_uid) : std::nullopt;
+        return knight ? knight->char_level : 0;
     };
     options.shots = shots;
     if (!language.empty()) options.language = engine::ParseLanguage(language).value_or(engine::Language::English);

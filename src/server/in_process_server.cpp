@@ -46,14 +46,18 @@ InProcessServer::~InProcessServer() {
     std::filesystem::remove_all(m_folder, ec);
 }
 
+void InProcessServer::Restart() { m_server.reset(); }
+
 ServerReply InProcessServer::Answer(std::string method, std::string_view url, std::string authorization,
                                     std::string body) {
     if (!m_server && !m_failed) {
         std::string error;
         std::shared_ptr<const ServerContent> content = ServerContent::Load(m_content, error);
-        std::random_device device;
-        m_folder = std::filesystem::temp_directory_path() /
-                   fmt::format("varnholt-in-process-server-{}-{}", ::getpid(), device());
+        if (m_folder.empty()) {
+            std::random_device device;
+            m_folder = std::filesystem::temp_directory_path() /
+                       fmt::format("varnholt-in-process-server-{}-{}", ::getpid(), device());
+        }
         ServerOptions options;
         options.dataDir = m_folder;
         options.cheats = m_cheats;

@@ -27,6 +27,8 @@ public:
     /// Answers a request for a whole address ("http://127.0.0.1:3013/api/v1/login"); the server opens on
     /// the first. A server that can't open answers 500 and says why in the log.
     ServerReply Answer(std::string method, std::string_view url, std::string authorization, std::string body);
+    /// Closes the server as a stopped process would; the next request opens it again on the same folder.
+    void Restart();
     /// The folder the server keeps its state in once open; empty before.
     const std::filesystem::path& DataFolder() const { return m_folder; }
 

@@ -258,21 +258,28 @@ TEST_F(TransportTest, ARequestWaitingForTheNetworkWhenTheQuitBeginsGoesOutButIsN
     EXPECT_TRUE(replies.empty());
 }
 
-TEST_F(TransportTest, HttpErrorsNeverReachTheCallback) {
+TEST_F(TransportTest, AnHttpErrorAnswersTheCallerOnceWithAFailureAnd401AnswersNothing) {
     struct Case {
         int status;
         bool quits;
-    } cases[] = {{500, false}, {404, false}, {401, true}};
+    } cases[] = {{500, false}, {404, false}, {413, false}, {401, true}};
     for (const Case& c : cases) {
         LogCapture log;
+        replies.clear();
         const std::int64_t id = server->m_protocalSendCount + 1;
         Send(R"({"player_uid":7})");
         http->Answer(http->sent.size() - 1, ScriptedHttpClient::Status(c.status));
         Frames(1);
-        EXPECT_TRUE(replies.empty()) << c.status;
-        EXPECT_TRUE(server->m_retryProtocol.contains(id)) << "the id stays registered";
         EXPECT_EQ(server->m_doForceRelease, c.quits) << c.status;
         EXPECT_EQ(CountContaining(log.errors, fmt::format("HTTP {}", c.status)), 1);
+        if (c.quits) {
+            EXPECT_TRUE(replies.empty()) << "the forced quit delivers nothing";
+            continue;
+        }
+        ASSERT_EQ(replies.size(), 1u) << c.status;
+        EXPECT_EQ(replies[0].error_code, OrvServer_Define::DroppedRequestErrorCode);
+        EXPECT_EQ(replies[0].error_message, fmt::format("HTTP {}", c.status));
+        EXPECT_FALSE(server->m_retryProtocol.contains(id)) << "the id is settled";
     }
 }
 
@@ -293,25 +300,40 @@ TEST_F(TransportTest, TwoRejectedSessionsInOneFrameStartOneQuitAndNothingIsSentA
     EXPECT_EQ(CountContaining(log.errors, "종료"), 1) << "a second trigger does nothing";
 }
 
-TEST_F(TransportTest, TheOverlayOfAResendGoesWhenTheRequestEndsInAnHttpError) {
+TEST_F(TransportTest, AnHttpErrorOfOneSendWaitsForTheOtherSendsOfItsIdAndTheCallerHearsOnce) {
     Send(kFinish);
     Seconds(2.1);
     ASSERT_TRUE(GlobalContent::IsBuffering());
     http->Answer(0, ScriptedHttpClient::Status(500));
     Frames(1);
     EXPECT_TRUE(GlobalContent::IsBuffering()) << "the re-send is still on its way";
+    EXPECT_TRUE(replies.empty()) << "the re-send may still be answered";
     http->Answer(1, ScriptedHttpClient::Status(500));
     Frames(1);
     EXPECT_FALSE(GlobalContent::IsBuffering());
-    EXPECT_TRUE(replies.empty());
+    ASSERT_EQ(replies.size(), 1u) << "the last send's error is the caller's failure";
+    EXPECT_EQ(replies[0].error_code, OrvServer_Define::DroppedRequestErrorCode);
+
+    // A failure that settles an id makes a later answer of another of its sends a duplicate.
+    replies.clear();
+    Send(kFinish);
+    Seconds(2.1);
+    http->Answer(2, ScriptedHttpClient::Ok(R"({"value":"late"})"));
+    http->Answer(3, ScriptedHttpClient::Status(500));
+    Frames(1);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].value, "late") << "the success wins; the error of the other send is dropped";
+    EXPECT_EQ(server->m_doForceRelease, false);
 }
 
-TEST_F(TransportTest, AReplyThatDoesNotReadIsLoggedAndDropped) {
+TEST_F(TransportTest, AReplyThatDoesNotReadIsLoggedAndAnsweredAsAFailure) {
     LogCapture log;
     Send("{}");
     http->Answer(0, ScriptedHttpClient::Ok(R"({"value": 12, "error_code": "x"})"));
     Frames(1);
-    EXPECT_TRUE(replies.empty());
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].error_code, OrvServer_Define::DroppedRequestErrorCode);
+    EXPECT_EQ(replies[0].value, "") << "nothing of the broken body is handed on";
     EXPECT_EQ(CountContaining(log.errors, "does not read"), 1);
 }
 
@@ -327,12 +349,14 @@ TEST_F(TransportTest, AReplyThatDoesNotReadNeverShowsItsTokenInTheLog) {
     };
     for (const Case& c : cases) {
         LogCapture log;
-        bool delivered = false;
+        std::optional<LoginResponse> delivered;
         server->SendWebRequest<LoginResponse>(server->Url("api/v1/login"), "{}",
-                                              [&](LoginResponse) { delivered = true; });
+                                              [&](LoginResponse reply) { delivered = reply; });
         http->Answer(http->sent.size() - 1, ScriptedHttpClient::Ok(c.body));
         Frames(1);
-        EXPECT_FALSE(delivered) << c.body;
+        ASSERT_TRUE(delivered) << c.body;
+        EXPECT_EQ(delivered->error_code, OrvServer_Define::DroppedRequestErrorCode) << c.body;
+        EXPECT_EQ(delivered->session_token, "") << "only the failure is handed on: " << c.body;
         EXPECT_EQ(CountContaining(log.errors, c.hidden), 0) << c.body;
         EXPECT_EQ(CountContaining(log.errors, c.shown), 1) << c.body;
     }

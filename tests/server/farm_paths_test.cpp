@@ -250,6 +250,22 @@ TEST_F(FarmPaths, AFailedFinishPaysNothingWhateverIdItCarries) {
     EXPECT_EQ(Knight().farm_clear_max_stage_id, 1);
 }
 
+TEST_F(FarmPaths, TheFarmQueryCountsClearsButNotTheirRepeatsOrFailures) {
+    EXPECT_TRUE(
+        Send<BattleFarmGetAllResponse>("api/v1/battle-get-all", R"("is_cheat":false)").battle_farm_list.empty());
+    BattleFarmStartResponse table = StartStage(1);
+    Send<BattleFarmFinishResponse>(kFinish, Finish(1, 2, ""));
+    Send<BattleFarmFinishResponse>(kFinish, Finish(1, 1, table.boss_reward_list[0].reward_id));
+    Send<BattleFarmFinishResponse>(kFinish, Finish(1, 1, table.boss_reward_list[0].reward_id));  // a re-send
+    ClearFirstStage();
+    BattleFarmGetAllResponse all = Send<BattleFarmGetAllResponse>("api/v1/battle-get-all", R"("is_cheat":false)");
+    ASSERT_EQ(all.battle_farm_list.size(), 1u);
+    EXPECT_EQ(all.battle_farm_list[0].farm_stage_id, 1);
+    EXPECT_EQ(all.battle_farm_list[0].clear_count, 2);
+    ASSERT_TRUE(all.knight);
+    EXPECT_EQ(all.knight->farm_clear_max_stage_id, 1);
+}
+
 TEST_F(FarmPaths, ClearingTheLastStageKeepsTheKnightThere) {
     const int last = Stages().GetFarmStageAllList().back()->FarmStageID;
     const int beforeLast = Stages().GetFarmStageAllList()[Stages().GetFarmStageAllList().size() - 2]->FarmStageID;

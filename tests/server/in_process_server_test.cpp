@@ -34,6 +34,13 @@ TEST(InProcessServer, AnswersWholeAddressesOnTheCallersClock) {
                 folder = entry.path();
         ASSERT_FALSE(folder.empty());
         EXPECT_TRUE(std::filesystem::exists(folder / "server.db"));
+
+        // A restart keeps the folder and what it holds: the same device signs in as the same member.
+        game.Restart();
+        ServerReply again = game.Answer("POST", "http://127.0.0.1:3013/sdk/v1/sign-in", "",
+                                        R"({"provider":9,"secret":"in-process-secret-001"})");
+        EXPECT_EQ(Text(Body(again), "member_id"), Text(Body(signIn), "member_id"));
+        EXPECT_EQ(game.DataFolder(), folder);
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
 }

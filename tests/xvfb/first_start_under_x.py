@@ -41,14 +41,14 @@ class Failure(Exception):
 class Game:
     """The game's process and its stderr, read on a thread so that a wait can time out."""
 
-    def __init__(self, program, data, display, log_path):
+    def __init__(self, program, data, display, log_path, extra=()):
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
         self.lines = []
         self.cond = threading.Condition()
         self.log = open(log_path, "a", encoding="utf-8")
         self.proc = subprocess.Popen(
-            [program, "--data-dir", data, "--window", "1280x720"],
+            [program, "--data-dir", data, "--window", "1280x720", *extra],
             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
             start_new_session=True)
         self.reader = threading.Thread(target=self._read, daemon=True)

@@ -11,7 +11,8 @@ namespace engine {
 
 HttpHandle InProcessHttpClient::Send(HttpRequest request, HttpCallback done) {
     uint64_t id = m_nextId++;
-    m_queue.push_back({id, std::move(request), std::move(done)});
+    const int waits = m_delay ? std::max(0, m_delay(request)) : 0;
+    m_queue.push_back({id, std::move(request), std::move(done), waits});
     return HttpHandle{id};
 }
 
@@ -29,7 +30,7 @@ void InProcessHttpClient::Poll() {
     uint64_t passed = 0;              // the id up to which held requests have been looked at
     while (true) {
         auto due = std::find_if(m_queue.begin(), m_queue.end(), [&](const Pending& p) {
-            return p.id > passed && p.id <= lastDue && !(m_hold && m_hold(p.request));
+            return p.id > passed && p.id <= lastDue && p.waits == 0 && !(m_hold && m_hold(p.request));
         });
         if (due == m_queue.end()) break;
         passed = due->id;
@@ -55,6 +56,8 @@ void InProcessHttpClient::Poll() {
             base::Caught("HTTP callback for {} failed", pending.request.url);
         }
     }
+    for (Pending& pending : m_queue)
+        if (pending.id <= lastDue && pending.waits > 0) --pending.waits;
     m_polling = false;
 }
 

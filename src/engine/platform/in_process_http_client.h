@@ -28,16 +28,21 @@ public:
     /// A request for which `hold` says true stays unanswered, as a slow server's would, while later ones
     /// are answered; it is asked again at every Poll.
     void SetHold(std::function<bool(const HttpRequest&)> hold) { m_hold = std::move(hold); }
+    /// Asked once for each request as it is sent: how many more Polls it waits before it is answered, as
+    /// on a slow or uneven line, so that answers come out of order. Unset, none waits.
+    void SetDelay(std::function<int(const HttpRequest&)> delay) { m_delay = std::move(delay); }
 
 private:
     struct Pending {
         uint64_t id;
         HttpRequest request;
         HttpCallback done;
+        int waits = 0;  ///< Polls still to pass before it is due
     };
 
     Handler m_handler;
     std::function<bool(const HttpRequest&)> m_hold;
+    std::function<int(const HttpRequest&)> m_delay;
     std::deque<Pending> m_queue;
     uint64_t m_nextId = 1;
     bool m_online = true;

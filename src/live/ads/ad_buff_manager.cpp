@@ -149,14 +149,9 @@ void AdBuffManager::ActiveAdBuff(int buffId) {
     API_AdBuff(buffId);
 }
 
-bool AdBuffManager::IsWaiting() const {
-    return m_benAdBuff && App().GetTime().unscaledTime - m_waitStarted < kWaitSeconds;
-}
-
 void AdBuffManager::API_AdBuff(int buffId) {
     if (Define::IsAdFree || IsWaiting() || !sendBuffAdSet) return;
     m_benAdBuff = true;
-    m_waitStarted = App().GetTime().unscaledTime;
     choiceAdBuff = buffId;
     engine::Ref<AdBuffManager> self(this);
     sendBuffAdSet(buffId, [self](BuffAdSetResponse reply) {

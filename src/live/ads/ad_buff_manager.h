@@ -43,8 +43,7 @@ public:
     const std::vector<std::shared_ptr<AdBuffStateData>>& GetBuffList() const { return m_buffState_List; }
     const AdBuffStateData* GetBuffState(int buffId) const;
     /// After a buff's ad: asks the server to start it. Nothing for an unknown buff, once ad-free, or while
-    /// an earlier request waits; a request refused at the HTTP level never answers, so a wait ends after
-    /// kWaitSeconds and a late reply still applies the records it brings.
+    /// an earlier request waits.
     void ActiveAdBuff(int buffId);
     void API_AdBuff(int buffId);
     void API_Buff_Ad_SetResponse(const BuffAdSetResponse& reply);
@@ -56,8 +55,9 @@ public:
 
     /// The badge of a buff on a stat type; None for a type that has none.
     static int BadgeOf(StatType type);
-    bool IsWaiting() const;
-    static constexpr double kWaitSeconds = 10;
+    /// Whether a request is out. The server client answers every request, with a failure when it gives
+    /// one up, so this never holds for the rest of the run.
+    bool IsWaiting() const { return m_benAdBuff; }
 
 protected:
     void Init() override;
@@ -84,7 +84,6 @@ private:
     bool m_statesBuilt = false;
     bool m_stopped = false;
     bool m_benAdBuff = false;
-    double m_waitStarted = 0;
     int choiceAdBuff = 0;
 };
 

@@ -23,16 +23,7 @@ void ChatDataManager::RefreshChatBlockData(const std::vector<PlayerChatBlockData
     App().GetBus().Send(m_refreshBlockUserMsg);
 }
 
-bool ChatDataManager::Busy() const { return m_benBlock && App().GetTime().unscaledTime - m_waitStarted < kWaitSeconds; }
-
-int ChatDataManager::StartRequest() {
-    m_benBlock = true;
-    m_waitStarted = App().GetTime().unscaledTime;
-    return ++m_waitSerial;
-}
-
-void ChatDataManager::EndRequest(int serial) {
-    if (serial != m_waitSerial) return;
+void ChatDataManager::EndRequest() {
     m_benBlock = false;
     m_unblockUser = -1;
 }
@@ -40,12 +31,11 @@ void ChatDataManager::EndRequest(int serial) {
 void ChatDataManager::API_Player_Chat_BlockRequest(int uid) {
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
     if (!server || uid == server->GetPlayerUid() || IsBlockUser(uid) || Busy()) return;
-    int serial = StartRequest();
+    m_benBlock = true;
     engine::Ref<ChatDataManager> self(this);
-    // A late reply still counts: the server made the change it reports.
-    server->API_Player_Chat_BlockRequest(uid, [self, serial](PlayerChatBlockResponse reply) {
+    server->API_Player_Chat_BlockRequest(uid, [self](PlayerChatBlockResponse reply) {
         if (!self) return;
-        self->EndRequest(serial);
+        self->EndRequest();
         if (reply.error_code != 0) {
             base::Log("{}", reply.error_message);
             return;
@@ -58,12 +48,12 @@ void ChatDataManager::API_Player_Chat_UnBlockRequest(int uid) {
     if (!IsBlockUser(uid) || Busy()) return;
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
     if (!server) return;
-    int serial = StartRequest();
+    m_benBlock = true;
     m_unblockUser = uid;
     engine::Ref<ChatDataManager> self(this);
-    server->API_Player_Chat_UnBlockRequest(uid, [self, serial, uid](PlayerChatUnBlockResponse reply) {
+    server->API_Player_Chat_UnBlockRequest(uid, [self, uid](PlayerChatUnBlockResponse reply) {
         if (!self) return;
-        self->EndRequest(serial);
+        self->EndRequest();
         if (reply.error_code != 0) {
             base::Log("{}", reply.error_message);
             return;

@@ -14,10 +14,6 @@ namespace Varnholt {
 
 class ChatDataManager : public MonoSingleton<ChatDataManager> {
 public:
-    /// How long a block or unblock may stay outstanding before another may go: a request that fails at the
-    /// HTTP level never answers, and must not hold blocking for the rest of the run.
-    static constexpr double kWaitSeconds = 10;
-
     bool IsBlockUser(int uid) const { return m_blockList.contains(uid); }
     /// Adds the entries not yet blocked and reports the new ones (also when there are none).
     void RefreshChatBlockData(const std::vector<PlayerChatBlockData_ServerData>& list);
@@ -27,24 +23,19 @@ public:
     void API_Player_Chat_UnBlockRequest(int uid);
 
     const std::map<int, std::string>& BlockList() const { return m_blockList; }
-    /// Whether a request is out and not yet given up.
-    bool Busy() const;
+    /// Whether a request is out. The server client answers every request, with a failure when it gives
+    /// one up, so this never holds for the rest of the run.
+    bool Busy() const { return m_benBlock; }
 
     std::map<int, std::string> m_blockList;
 
 private:
-    /// Marks a request out and gives its number.
-    int StartRequest();
-    /// Releases the next request when `serial` is the one out.
-    void EndRequest(int serial);
+    void EndRequest();
 
     Event::RefreshBlockUserMsg m_refreshBlockUserMsg;
     Event::RefreshUnBlockUserMsg m_refreshUnBlockUserMsg;
     bool m_benBlock = false;
     int m_unblockUser = -1;
-    /// When the request out was sent, and its number: only its own reply releases the next one.
-    double m_waitStarted = 0;
-    int m_waitSerial = 0;
 };
 
 }  // namespace Varnholt

@@ -21,9 +21,7 @@ std::string Text(std::string_view key) {
 }  // namespace
 
 void GlobalProfileLookup::Show(int uid) {
-    const double now = m_app.GetTime().unscaledTime;
-    if (m_waitUserData && now - m_waitStarted < kWaitSeconds) return;
-    m_waitUserData = false;
+    if (m_waitUserData) return;
     if (m_hasUserInfo && uid == m_lastCheckUserInfo.Uid) {
         Send();
         return;
@@ -35,16 +33,14 @@ void GlobalProfileLookup::Show(int uid) {
     engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
     GlobalContent::ShowGlobalNotice(Text("Common_Message_Loading_OtherPlayer"));
     m_waitUserData = true;
-    m_waitStarted = now;
-    const int serial = ++m_waitSerial;
     std::weak_ptr<GlobalProfileLookup> self = weak_from_this();
-    server->API_OtherPlayer_Get_AllRequest(uid, [self, serial](PlayerGetAllResponse reply) {
-        if (auto lookup = self.lock()) lookup->OnPlayerReply(serial, reply);
+    server->API_OtherPlayer_Get_AllRequest(uid, [self](PlayerGetAllResponse reply) {
+        if (auto lookup = self.lock()) lookup->OnPlayerReply(reply);
     });
 }
 
-void GlobalProfileLookup::OnPlayerReply(int serial, const PlayerGetAllResponse& reply) {
-    if (!m_waitUserData || serial != m_waitSerial) return;
+void GlobalProfileLookup::OnPlayerReply(const PlayerGetAllResponse& reply) {
+    if (!m_waitUserData) return;
     if (reply.error_code != 0) {
         base::Log("{}", reply.error_message);
         Fail();
@@ -64,13 +60,13 @@ void GlobalProfileLookup::OnPlayerReply(int serial, const PlayerGetAllResponse& 
     otherPlayerGetAllResponse = reply;
     std::weak_ptr<GlobalProfileLookup> self = weak_from_this();
     server->API_OtherKnight_Get_AllRequest(reply.player->player_uid, reply.player->selected_char_uid,
-                                           [self, serial](KnightGetAllResponse knight) {
-                                               if (auto lookup = self.lock()) lookup->OnKnightReply(serial, knight);
+                                           [self](KnightGetAllResponse knight) {
+                                               if (auto lookup = self.lock()) lookup->OnKnightReply(knight);
                                            });
 }
 
-void GlobalProfileLookup::OnKnightReply(int serial, const KnightGetAllResponse& reply) {
-    if (!m_waitUserData || serial != m_waitSerial) return;
+void GlobalProfileLookup::OnKnightReply(const KnightGetAllResponse& reply) {
+    if (!m_waitUserData) return;
     m_waitUserData = false;
     if (reply.error_code != 0) {
         base::Log("{}", reply.error_message);

@@ -16,27 +16,21 @@ namespace Varnholt {
 
 class GlobalProfileLookup : public std::enable_shared_from_this<GlobalProfileLookup> {
 public:
-    /// How long a lookup may wait for its replies before a new one may start: a request that fails at the
-    /// HTTP level never answers, and must not hold lookups for the rest of the run.
-    static constexpr double kWaitSeconds = 10;
-
     explicit GlobalProfileLookup(engine::Application& app) : m_app(app) {}
 
-    /// A second call while one waits is dropped.
+    /// A second call while one waits is dropped. The server client answers every request, with a failure
+    /// when it gives one up, so a wait never holds lookups for the rest of the run.
     void Show(int uid);
     bool IsWaiting() const { return m_waitUserData; }
 
 private:
-    void OnPlayerReply(int serial, const PlayerGetAllResponse& reply);
-    void OnKnightReply(int serial, const KnightGetAllResponse& reply);
+    void OnPlayerReply(const PlayerGetAllResponse& reply);
+    void OnKnightReply(const KnightGetAllResponse& reply);
     void Fail();
     void Send();
 
     engine::Application& m_app;
     bool m_waitUserData = false;
-    /// When the lookup under way began, and its number, so that a reply to one given up is ignored.
-    double m_waitStarted = 0;
-    int m_waitSerial = 0;
     OtherUserInfo m_lastCheckUserInfo;
     /// Whether the cache holds a profile: the empty one matches no uid, 0 included.
     bool m_hasUserInfo = false;

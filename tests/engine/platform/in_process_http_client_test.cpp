@@ -59,5 +59,21 @@ TEST(InProcessHttpClientTest, AHeldRequestWaitsWhileLaterOnesAreAnswered) {
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
+TEST(InProcessHttpClientTest, ADelayedRequestWaitsItsPollsSoAnswersComeOutOfOrder) {
+    InProcessHttpClient client([](const HttpRequest& request) {
+        return HttpResult{.outcome = HttpOutcome::Response, .status = 200, .body = request.body};
+    });
+    client.SetDelay([](const HttpRequest& request) { return request.body == "a" ? 2 : request.body == "b" ? -5 : 1; });
+    std::vector<std::string> answers;
+    for (const char* body : {"a", "b", "c"})
+        client.Send({.url = "/x", .body = body}, [&](HttpResult r) { answers.push_back(r.body); });
+    client.Poll();
+    EXPECT_EQ(answers, std::vector<std::string>{"b"}) << "a negative wait is none";
+    client.Poll();
+    EXPECT_EQ(answers, (std::vector<std::string>{"b", "c"}));
+    client.Poll();
+    EXPECT_EQ(answers, (std::vector<std::string>{"b", "c", "a"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -134,21 +134,21 @@ TEST_F(AdBuffManagerTest, AReplyStartsTheBuffAndAnErrorChangesNothing) {
     EXPECT_EQ(AtkPer(), base + 20);
 }
 
-TEST_F(AdBuffManagerTest, ARequestThatNeverAnswersIsGivenUpSoALaterAdStillCounts) {
+TEST_F(AdBuffManagerTest, ARequestWaitsForItsAnswerWithNoTimeOfItsOwnAndAGivenUpOneFreesTheNext) {
     buffs->ActiveAdBuff(kAtk);
-    AdBuffManager::Sender<BuffAdSetResponse> lost = std::move(buffReply);
-    Seconds(AdBuffManager::kWaitSeconds - 1);
+    Seconds(60);
     buffs->ActiveAdBuff(kAtkSmall);
-    EXPECT_EQ(sentBuffs, std::vector<int>{kAtk}) << "still waiting";
-    Seconds(2);
+    EXPECT_EQ(sentBuffs, std::vector<int>{kAtk}) << "still waiting: the server client answers every request";
+
+    // What the server client hands over when it gives a request up.
+    BuffAdSetResponse givenUp;
+    givenUp.error_code = OrvServer_Define::DroppedRequestErrorCode;
+    givenUp.error_message = "HTTP 500";
+    buffReply(givenUp);
     EXPECT_FALSE(buffs->IsWaiting());
+    EXPECT_FALSE(State(kAtk).IsEnableBuff);
     buffs->ActiveAdBuff(kAtkSmall);
     EXPECT_EQ(sentBuffs, (std::vector<int>{kAtk, kAtkSmall}));
-
-    BuffAdSetResponse late;
-    late.buff_list = {Record(kAtk, 1, 1600, 2800, 90000)};
-    lost(late);
-    EXPECT_TRUE(State(kAtk).IsEnableBuff) << "a late reply still brings the server's records";
 }
 
 TEST_F(AdBuffManagerTest, TheShopsAdFreeSwitchTakesTheBuffsBackReloadsTheStatsAndIgnoresLaterRecords) {

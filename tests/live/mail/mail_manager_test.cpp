@@ -185,5 +185,24 @@ TEST_F(MailManagerTest, AFailedReceiveChangesNothingAndLetsTheNextGo) {
     EXPECT_EQ(PlayerDataManager::Instance()->GetGoodsAmount(202), 10);
 }
 
+TEST_F(MailManagerTest, AReceiveTheServerClientGivesUpLetsTheNextGoWithNoTimeOfItsOwn) {
+    mail->RefreshMailBox({Mail(1, 2), Mail(2, 5)});
+    for (const auto& broken : {ScriptedHttpClient::Status(500), ScriptedHttpClient::Ok(R"({"error_code":"x"})")}) {
+        const std::size_t before = Sent("api/v1/mail-receive");
+        mail->RecvMail(mail->GetShopMailBox()[0]);
+        Frames(600);
+        mail->RecvMail(mail->GetShopMailBox()[0]);
+        EXPECT_EQ(Sent("api/v1/mail-receive"), before + 1) << "still waiting after 10 s";
+        std::size_t receive = http->sent.size();
+        while (receive-- > 0 && PathOf(receive) != "api/v1/mail-receive") {
+        }
+        http->Answer(receive, broken);
+        Frames(1);
+        EXPECT_EQ(Uids(mail->GetShopMailBox()), (std::vector<int>{2})) << "nothing was received";
+    }
+    mail->RecvMail(mail->GetShopMailBox()[0]);
+    EXPECT_EQ(Sent("api/v1/mail-receive"), 3u) << "the failures let the next go";
+}
+
 }  // namespace
 }  // namespace Varnholt::test

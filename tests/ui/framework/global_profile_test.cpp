@@ -225,19 +225,25 @@ TEST_F(GlobalProfileTest, FailedOrIncompleteRepliesEndTheWaitWithTheFailureNotic
     EXPECT_EQ(http->sent.size(), first + 1) << "9 comes from the cache";
 }
 
-TEST_F(GlobalProfileTest, ALookupThatIsNeverAnsweredIsGivenUpAndItsLateReplyIgnored) {
+TEST_F(GlobalProfileTest, ALookupWaitsForItsAnswerAndAnHttpErrorEndsItWithTheFailNotice) {
     http->responder = {};
     GlobalContent::ShowOtherPlayerInfo(7);
-    Seconds(5);
+    Seconds(60);
     GlobalContent::ShowOtherPlayerInfo(8);
-    EXPECT_EQ(SentTo("api/v1/player-get-all").size(), 1u) << "still waiting";
-    Seconds(GlobalProfileLookup::kWaitSeconds);
+    EXPECT_EQ(SentTo("api/v1/player-get-all").size(), 1u) << "still waiting: there is no time-out";
+    // The server client gives the request up and says so, which ends the lookup.
+    http->Answer(0, test::ScriptedHttpClient::Status(500));
+    Frames(1);
     GlobalContent::ShowOtherPlayerInfo(8);
-    ASSERT_EQ(SentTo("api/v1/player-get-all").size(), 2u) << "the wait was given up";
-    Answer(0, kPlayerReply);
-    EXPECT_EQ(SentTo("api/v1/knight-get-all").size(), 0u) << "the given-up lookup's reply changes nothing";
+    ASSERT_EQ(SentTo("api/v1/player-get-all").size(), 2u) << "the failed lookup let the next one go";
     Answer(1, R"({"player":{"player_uid":8,"player_name":"Tamsin","selected_char_uid":80}})");
-    Answer(2, R"({})");
+    // An unreadable knight reply is given up as well.
+    Answer(2, R"({"error_code":"x"})");
+    EXPECT_FALSE(panel->IsShown());
+    GlobalContent::ShowOtherPlayerInfo(8);
+    ASSERT_EQ(SentTo("api/v1/player-get-all").size(), 3u);
+    Answer(3, R"({"player":{"player_uid":8,"player_name":"Tamsin","selected_char_uid":80}})");
+    Answer(4, R"({})");
     ASSERT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->Shown().Name, "Tamsin");
 }
@@ -277,34 +283,29 @@ TEST_F(GlobalProfileTest, TheBlockButtonBlocksThePlayerOnShowAndTheBlockListUnbl
     EXPECT_FALSE(BlockButton()->Interactable());
 }
 
-TEST_F(GlobalProfileTest, ABlockOrUnblockThatIsNeverAnsweredIsGivenUpAndALateReplyStillCounts) {
+TEST_F(GlobalProfileTest, ABlockOrUnblockWaitsForItsAnswerAndAnHttpErrorFreesTheNext) {
     LogCapture log;
     ChatDataManager* chat = ChatDataManager::Instance().GetIfAlive();
     const std::string brun = R"({"player_uid":1,"block_player_uid":8,"block_player_name":"Brun"})";
-    // An HTTP error answers no callback: the request stays out until its wait runs out.
     chat->API_Player_Chat_BlockRequest(7);
+    Seconds(60);
+    chat->API_Player_Chat_BlockRequest(8);
+    EXPECT_EQ(SentTo("api/v1/player-chat-block").size(), 1u) << "still waiting: there is no time-out";
     http->Answer(SentTo("api/v1/player-chat-block").at(0), test::ScriptedHttpClient::Status(500));
-    Frames(2);
+    Frames(1);
+    EXPECT_FALSE(chat->Busy()) << "the server client answered the given-up request with a failure";
+    EXPECT_FALSE(chat->IsBlockUser(7));
     chat->API_Player_Chat_BlockRequest(8);
-    EXPECT_EQ(SentTo("api/v1/player-chat-block").size(), 1u) << "still waiting";
-    Seconds(ChatDataManager::kWaitSeconds);
-    EXPECT_FALSE(chat->Busy());
-    chat->API_Player_Chat_BlockRequest(8);
-    ASSERT_EQ(SentTo("api/v1/player-chat-block").size(), 2u) << "the wait was given up";
+    ASSERT_EQ(SentTo("api/v1/player-chat-block").size(), 2u);
     Answer(SentTo("api/v1/player-chat-block")[1], R"({"player_chat_block_list":[)" + brun + "]}");
     EXPECT_TRUE(chat->IsBlockUser(8));
     EXPECT_FALSE(chat->Busy());
 
-    // An unblock given up, then answered late, still unblocks the player it named, while a newer request
-    // stays out.
+    // An unblock whose reply does not read leaves the player blocked and the next request free to go.
     chat->API_Player_Chat_UnBlockRequest(8);
-    std::size_t unblock = SentTo("api/v1/player-chat-unblock").at(0);
-    Seconds(ChatDataManager::kWaitSeconds);
-    chat->API_Player_Chat_BlockRequest(9);
-    ASSERT_EQ(SentTo("api/v1/player-chat-block").size(), 3u);
-    Answer(unblock, R"({"player_chat_block_list":[]})");
-    EXPECT_FALSE(chat->IsBlockUser(8));
-    EXPECT_TRUE(chat->Busy()) << "the late reply does not release the block request out";
+    Answer(SentTo("api/v1/player-chat-unblock").at(0), R"({"player_chat_block_list":7})");
+    EXPECT_TRUE(chat->IsBlockUser(8));
+    EXPECT_FALSE(chat->Busy());
 }
 
 TEST_F(GlobalProfileTest, AttackAndHealthAreTheFlatStatTimesItsShareAndALaterEntryOfAKindWins) {

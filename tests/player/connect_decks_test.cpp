@@ -4,6 +4,12 @@
 
 #include "player/decks/connect_decks.h"
 
+#include <string>
+#include <vector>
+
+#include "live/analytics/third_party_log.h"
+#include "sdk/reporting/analytics_service.h"
+
 #include "player/ally/ally_data_manager.h"
 #include "player/deck_fixture.h"
 #include "player/decks/ally_slot_manager.h"
@@ -48,6 +54,33 @@ TEST_F(ConnectDecksTest, TheWalletOpensTheDecksSlotsThroughItsLinks) {
     SkillSlotManager::Instance()->ChangeSlotSkill(2, Skill(2));
     EXPECT_EQ(SkillSlotManager::Instance()->FindSlot(1)->SkillData, Skill(1)) << "an owned skill is placed";
     EXPECT_EQ(SkillSlotManager::Instance()->FindSlot(2)->SkillData, nullptr) << "one not owned is not";
+}
+
+class EventNames final : public AnalyticsService {
+public:
+    explicit EventNames(std::vector<std::string>& names) : m_names(names) {}
+    void SetUserId(const std::string&) override {}
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>&) override {
+        m_names.emplace_back(name);
+    }
+
+private:
+    std::vector<std::string>& m_names;
+};
+
+TEST_F(ConnectDecksTest, PromotionAndSkillCombineRepliesReachAnalytics) {
+    std::vector<std::string> names;
+    ThirdPartyLog::SetServiceFactories(
+        *app, [&names](engine::Application&) { return std::make_unique<EventNames>(names); }, {});
+    ThirdPartyLog::Instance();
+    ConnectDecks();
+
+    PlayerStateLinks& wallet = PlayerDataManager::Instance()->links;
+    CollectionLinks& skills = SkillDataManager::Instance()->links;
+    ASSERT_TRUE(wallet.sendPromoLog && skills.sendSkillMixLog);
+    wallet.sendPromoLog(107, 50, 20, 30);
+    skills.sendSkillMixLog(SkillMixLog{});
+    EXPECT_EQ(names, (std::vector<std::string>{"log_char_promo", "log_skill_mix"}));
 }
 
 }  // namespace

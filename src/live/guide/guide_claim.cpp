@@ -85,8 +85,9 @@ void GuideManager::API_Quest_RewardResponse(const QuestRewardResponse& reply) {
         return;
     }
     HideFocus();
-    if (GetGuideQuestSubTypeNameEnum() == QuestSubTypeNameEnum::ReceiveMail && ProjectReviewManager::isAlive())
-        ProjectReviewManager::Instance()->ShowReview();
+    // The review manager is made on first use: nothing else creates it.
+    if (GetGuideQuestSubTypeNameEnum() == QuestSubTypeNameEnum::ReceiveMail)
+        if (engine::Ref<ProjectReviewManager> review = ProjectReviewManager::Instance()) review->ShowReview();
     const FirstReward reward(CurrentRow());
     const int before = reward.Owned();
 

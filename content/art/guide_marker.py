@@ -1,5 +1,5 @@
 """Draws the tutorial guide's marker: a gold gauntlet's pointing finger with a thick dark outline and a white
-rim, and the bright ring that circles the control it points at. Both stay plain to see over dark windows,
+rim, and the bright frame that circles the control it points at. Both stay plain to see over dark windows,
 bright buttons and the battlefield alike. Run it after changing one: python3 content/art/guide_marker.py.
 It rewrites content/packages/FX_Resources/atlas/UI_Guide/, whose files are the build's sources.
 """
@@ -19,8 +19,11 @@ FLAME = "#ff7a2e"
 sprites = {}
 
 
-def svg(name, w, h, body):
-    sprites[name] = page(w, h, body)
+def svg(name, w, h, body, border=None):
+    text = page(w, h, body)
+    if border:
+        text = text.replace("<svg ", f'<svg data-border="{border}" ', 1)
+    sprites[name] = text
 
 
 def hand():
@@ -39,17 +42,20 @@ def hand():
             '</g>')
 
 
-def ring():
-    """A thick gold ring between two dark lines, with a white glow outside."""
-    return (f'<circle cx="64" cy="64" r="56" fill="none" stroke="{RIM}" stroke-width="14" stroke-opacity="0.85"/>'
-            f'<circle cx="64" cy="64" r="56" fill="none" stroke="{INK}" stroke-width="10"/>'
-            f'<circle cx="64" cy="64" r="56" fill="none" stroke="{GOLD}" stroke-width="6"/>'
-            f'<circle cx="64" cy="64" r="45" fill="none" stroke="{GOLD_LIGHT}" stroke-width="3" stroke-opacity="0.8"/>')
+def frame():
+    """A thick gold rounded frame between two dark lines, with a white glow outside. It is sliced around the
+    control, so that it circles the whole control and leaves its label and icon in plain sight."""
+    box = 'x="8" y="8" width="48" height="48" rx="14"'
+    return (f'<rect {box} fill="none" stroke="{RIM}" stroke-width="14" stroke-opacity="0.85"/>'
+            f'<rect {box} fill="none" stroke="{INK}" stroke-width="10"/>'
+            f'<rect {box} fill="none" stroke="{GOLD}" stroke-width="6"/>'
+            f'<rect x="14" y="14" width="36" height="36" rx="9" fill="none" stroke="{GOLD_LIGHT}" stroke-width="2" '
+            f'stroke-opacity="0.8"/>')
 
 
 def main():
     svg("Guide_Hand", 96, 96, hand())
-    svg("Guide_Ring", 128, 128, ring())
+    svg("Guide_Frame", 64, 64, frame(), border="24 24 24 24")
     write_sheet(OUT, sprites)
     print(f"{len(sprites)} sprites")
 

@@ -117,6 +117,8 @@ GUIDE = [
     ("StageClearID", 1, 10, 9, [(ids.STONE_CHAR, 100)], "None"),
     ("DungeonClearSavage", 1, 0, 10, [(ids.TICKET_SAVAGE, 2)], "DungeonSelectDialog"),
     ("DungeonClearPhantom", 1, 0, 11, [(ids.TICKET_PHANTOM, 2)], "DungeonSelectDialog"),
+    # An ability slot opens only with a promotion, which no guide kind counts: this mission's steps lead
+    # through the first promotion (50 stones) before the draw (10), paid by the stage-10 mission's stones.
     ("CharPromoAbilityInstall", 1, 0, 12, [(ids.STONE_CHAR, 50)], "PlayerStatDialog"),
     ("DungeonClearWell", 1, 0, 13, [(ids.TICKET_WELL, 2)], "DungeonSelectDialog"),
     ("GetPass", 1, 0, 14, [(ids.GEM, 500)], "InGamePassDialog"),

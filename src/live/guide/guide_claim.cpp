@@ -72,6 +72,8 @@ void GuideManager::OnCompleteQuest(QuestInfo& quest) {
 void GuideManager::API_Quest_RewardRequest(QuestInfo* quest) {
     if (!quest || m_benQuest_RewardRequest || !quest->IsNeedReward || !OrvServerManager::isAlive()) return;
     m_benQuest_RewardRequest = true;
+    // The claimed quest travels with its request: the reply reports that one, whatever is current by then.
+    m_claimQuest = quest;
     engine::Ref<GuideManager> self(this);
     OrvServerManager::Instance()->API_Quest_RewardRequest(quest->QuestID, [self](QuestRewardResponse reply) {
         if (self) self->API_Quest_RewardResponse(reply);
@@ -80,15 +82,19 @@ void GuideManager::API_Quest_RewardRequest(QuestInfo* quest) {
 
 void GuideManager::API_Quest_RewardResponse(const QuestRewardResponse& reply) {
     m_benQuest_RewardRequest = false;
+    QuestInfo* const kept = m_claimQuest;
+    m_claimQuest = nullptr;
     if (reply.error_code != 0) {
         base::Error("the guide's quest-reward failed with error {}", reply.error_code);
         return;
     }
     HideFocus();
+    QuestInfo* claimed = kept ? kept : m_currentGuide;
     // The review manager is made on first use: nothing else creates it.
-    if (GetGuideQuestSubTypeNameEnum() == QuestSubTypeNameEnum::ReceiveMail)
+    if (claimed && claimed->QuestSubType == QuestSubTypeNameEnum::ReceiveMail)
         if (engine::Ref<ProjectReviewManager> review = ProjectReviewManager::Instance()) review->ShowReview();
-    const FirstReward reward(CurrentRow());
+    const FirstReward reward(claimed && m_questLocalChart ? m_questLocalChart->GetQuestData(claimed->QuestID)
+                                                          : nullptr);
     const int before = reward.Owned();
 
     if (QuestManager::isAlive()) QuestManager::Instance()->RefreshQuestInfo(reply.quest_list);
@@ -99,7 +105,7 @@ void GuideManager::API_Quest_RewardResponse(const QuestRewardResponse& reply) {
     }
     if (SkillDataManager::isAlive()) SkillDataManager::Instance()->RefreshSkillDataInfo(reply.skill_list);
     if (AllyDataManager::isAlive()) AllyDataManager::Instance()->RefreshAllyDataInfo(reply.ally_list);
-    if (m_currentGuide) m_currentGuide->IsNeedReward = false;
+    if (claimed) claimed->IsNeedReward = false;
 
     const int after = reward.Owned();
     std::string title = LocalStringManager::isAlive()

@@ -122,8 +122,10 @@ void GuideManager::AddGuideCount(int count) {
 }
 
 void GuideManager::CheckClearFarmStage() {
-    // A farm stage raised past the trigger stage may have started the current mission.
-    DoingGuide();
+    // A farm stage raised past the trigger stage may start the current mission, and that start runs this
+    // check already: it is not counted twice.
+    const bool wasRunning = IsDoingGuide;
+    if (DoingGuide() && !wasRunning && !m_checking) return;
     const QuestData* row = CurrentRow();
     if (!row || m_currentGuide->QuestSubType != QuestSubTypeNameEnum::StageClearID || Done(*m_currentGuide)) return;
     if (!DungeonDataManager::isAlive() || DungeonDataManager::Instance()->GetMaxClearFarmStageStep() < row->Condition)
@@ -166,7 +168,8 @@ void GuideManager::CheckBuyPackage() {
 
 void GuideManager::CheckReceiveMail() {
     if (!m_currentGuide || m_currentGuide->QuestSubType != QuestSubTypeNameEnum::ReceiveMail) return;
-    if (MailManager::isAlive() && MailManager::Instance()->NeedRecvMail()) return;
+    // Without the mailbox nothing tells that no mail waits.
+    if (!MailManager::isAlive() || MailManager::Instance()->NeedRecvMail()) return;
     DoGuideMission(QuestSubTypeNameEnum::ReceiveMail);
 }
 

@@ -113,6 +113,8 @@ private:
     engine::Ref<UIGuideInteractor> m_waitingNext;
     engine::Ref<engine::GameObject> m_guideFocusInteration;
     bool m_benQuest_RewardRequest = false;
+    /// The guide quest whose claim is under way (the quest manager keeps every quest for the run).
+    QuestInfo* m_claimQuest = nullptr;
     bool m_handOver = false;
     bool m_checkWaiting = false;
     bool m_checking = false;

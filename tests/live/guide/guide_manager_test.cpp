@@ -117,6 +117,7 @@ TEST_F(GuideManagerTest, TheMailCheckWaitsForTheMailOfTheHandOver) {
         bool mailWaits;
         std::size_t sent;
     };
+    MailManager::Instance();  // the mailbox that tells whether mail waits
     for (Case c : {Case{false, 1}, Case{true, 0}}) {
         http->sent.clear();
         Guide().BeginHandOver();
@@ -134,18 +135,28 @@ TEST_F(GuideManagerTest, TheMailCheckWaitsForTheMailOfTheHandOver) {
 }
 
 TEST_F(GuideManagerTest, ADeedDoneBeforeTheTriggerStageCountsOnceTheStageIsReached) {
-    Farm().Farm_Clear_Max_Stage_Id = 5;  // past the mission's stage 4 already
-    Choose(2);
-    ASSERT_EQ(Current(), kStage);
-    EXPECT_FALSE(Guide().DoingGuide());
-    EXPECT_EQ(SentTo("api/v1/quest-proceed"), 0u) << "the mission waits for stage 3";
-    Farm().Farm_Reach_Max_Stage_Id = 3;
-    EXPECT_TRUE(Guide().DoingGuide());
-    ASSERT_EQ(SentTo("api/v1/quest-proceed"), 1u);
-    EXPECT_NE(BodyOf(0).find(R"("quest_id":303,"quest_add_count":1)"), std::string::npos) << BodyOf(0);
-    // Running on, the guide does not check itself again.
-    EXPECT_TRUE(Guide().DoingGuide());
-    EXPECT_EQ(SentTo("api/v1/quest-proceed"), 1u);
+    // The stage is reached by the once-a-second look at the farm, or by the clear that raises the best stage,
+    // which starts the mission and checks it: either way the deed counts once.
+    for (bool byClear : {false, true}) {
+        http->sent.clear();
+        Farm().Farm_Reach_Max_Stage_Id = 1;
+        Farm().Farm_Clear_Max_Stage_Id = 5;  // past the mission's stage 4 already
+        Choose(0);
+        Choose(2);
+        ASSERT_EQ(Current(), kStage);
+        EXPECT_FALSE(Guide().DoingGuide());
+        EXPECT_EQ(SentTo("api/v1/quest-proceed"), 0u) << "the mission waits for stage 3";
+        Farm().Farm_Reach_Max_Stage_Id = 3;
+        if (byClear)
+            Guide().CheckClearFarmStage();
+        else
+            EXPECT_TRUE(Guide().DoingGuide());
+        ASSERT_EQ(SentTo("api/v1/quest-proceed"), 1u) << "by clear: " << byClear;
+        EXPECT_NE(BodyOf(0).find(R"("quest_id":303,"quest_add_count":1)"), std::string::npos) << BodyOf(0);
+        // Running on, the guide does not check itself again.
+        EXPECT_TRUE(Guide().DoingGuide());
+        EXPECT_EQ(SentTo("api/v1/quest-proceed"), 1u);
+    }
 }
 
 TEST_F(GuideManagerTest, TheMarkerWalksTheStepsOfTheCurrentKind) {
@@ -220,12 +231,17 @@ TEST_F(GuideManagerTest, AClaimMovesTheChainOnAndAFailedOneCanBeRepeated) {
     EXPECT_EQ(Current(), kInstall);
     Guide().OnCompleteQuest(quest);
     ASSERT_EQ(SentTo("api/v1/quest-reward"), 2u);
+    // The reply reports the quest it was sent for, though another became current meanwhile.
+    Choose(7);
+    QuestInfo& pass = *Guide().GetCurrentGuideData();
+    pass.IsNeedReward = true;
     http->Answer(1, ScriptedHttpClient::Ok(R"({"error_code":0,"player":{"guide_last_complete_sequence":7},
         "quest_list":[{"quest_id":307,"quest_count":1,"quest_daily_reward_timestamp":5}]})"));
     Frames(2);
     EXPECT_EQ(Current(), kPass);
     EXPECT_TRUE(quest.IsComplete);
     EXPECT_FALSE(quest.IsNeedReward);
+    EXPECT_TRUE(pass.IsNeedReward) << "the quest not claimed stays claimable";
 }
 
 // The claim of the mail mission asks the store for its review prompt, though no scene holds the

@@ -10,6 +10,7 @@
 #include "data/local_string_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "engine/ui/button.h"
 #include "live/pass/pass_manager.h"
 #include "live/project_notice_content.h"
 #include "live/red_dot/red_dot_manager.h"
@@ -18,6 +19,7 @@
 #include "ui/content/pass/ui_pass_reward_element.h"
 #include "ui/framework/aos_back_btn_manager.h"
 #include "ui/framework/widgets/reward_icon_pool.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 
 namespace Varnholt {
 
@@ -185,6 +187,13 @@ void InGamePassDialog::SetPassReward(const PassListState& step) {
                              : nullptr;
             if (!made) continue;  // a copy without the row component is skipped
             made->Init();
+            // The guide's pass mission points at the first row's free reward, which every pass opens with
+            // and which needs no purchase (claim-all shows only on a bought pass).
+            UIPassRewardIconElement* free = made->m_freeRewardGroup.GetIfAlive();
+            engine::Button* claim = free ? free->m_recvRewardBtn.GetIfAlive() : nullptr;
+            if (claim && m_uIPassRewardElement_List.empty())
+                UIGuideInteractor::Attach(claim->Owner(), QuestSubTypeNameEnum::GetPass, 2,
+                                          GuideInteratorActionType::None);
             // Named by place, so that a played test tells the rows apart.
             made->Owner().SetName(fmt::format("PassRow_{}", m_uIPassRewardElement_List.size() + 1));
             m_uIPassRewardElement_List.emplace_back(made);

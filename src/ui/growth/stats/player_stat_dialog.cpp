@@ -22,6 +22,7 @@
 #include "player/player_enhance_data_manager.h"
 #include "player/player_promo_data_manager.h"
 #include "ui/framework/aos_back_btn_manager.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/framework/widgets/ui_item_icon_and_amount.h"
 #include "ui/framework/widgets/ui_push_btn.h"
 #include "ui/growth/equipment/ui_equipment_element.h"
@@ -219,11 +220,26 @@ void PlayerStatDialog::GuideOnEnter() {
         case QuestSubTypeNameEnum::CharTrainingHP: page = PlayerStatUpgradePageID::Training; break;
         case QuestSubTypeNameEnum::CharEnhanceATKSpeed:
         case QuestSubTypeNameEnum::CharEnhanceMoveSpeed: page = PlayerStatUpgradePageID::Enhance; break;
-        case QuestSubTypeNameEnum::CharPromoAbilityInstall: page = PlayerStatUpgradePageID::PromoAbility; break;
+        case QuestSubTypeNameEnum::CharPromoAbilityInstall: page = GuideAbilityPage(*guide); break;
         default: return;
     }
     // On another page the marker stays on the page's tab.
     if (page == m_currentPlayerStatUpgradePageID) guide->SetNextGuideInterator();
+}
+
+PlayerStatUpgradePageID PlayerStatDialog::GuideAbilityPage(GuideManager& guide) {
+    // An unpromoted knight has no ability slot open: the guide takes him to his first promotion first.
+    if (!PlayerPromoDataManager::isAlive() || PlayerPromoDataManager::Instance()->GetCurrentPromoStep() < 1)
+        return PlayerStatUpgradePageID::Promo;
+    // Promoted already: the marker passes over the promotion's steps to the ability tab.
+    for (UIGuideInteractor* focused = guide.FocusedControl();
+         focused && focused->MySubType == QuestSubTypeNameEnum::CharPromoAbilityInstall &&
+         focused->MyStepID >= kGuidePromoTabStep && focused->MyStepID <= kGuidePromoteStep;) {
+        guide.SetNextGuideInterator();
+        if (guide.FocusedControl() == focused) break;
+        focused = guide.FocusedControl();
+    }
+    return PlayerStatUpgradePageID::PromoAbility;
 }
 
 void PlayerStatDialog::OnClick_ChangePage(PlayerStatUpgradePageID page) {

@@ -28,6 +28,7 @@ class UIRect;
 
 namespace Varnholt {
 
+class GuideManager;
 class UIItemIconAndAmount;
 class UIPushBtn;
 class UITrainingElement;
@@ -147,6 +148,8 @@ protected:
     void OnEnter() override;
     /// The guide's stat missions: on the page a mission needs, the marker moves on from the page's tab.
     void GuideOnEnter();
+    /// The page the guide's ability draw needs now.
+    static PlayerStatUpgradePageID GuideAbilityPage(GuideManager& guide);
 
 private:
     void LoadRows();

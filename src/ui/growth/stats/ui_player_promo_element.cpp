@@ -14,6 +14,7 @@
 #include "live/red_dot/red_dot_manager.h"
 #include "player/item_manager.h"
 #include "player/player_promo_data_manager.h"
+#include "ui/framework/widgets/ui_guide_interactor.h"
 #include "ui/growth/stats/stat_row_looks.h"
 
 namespace Varnholt {
@@ -41,6 +42,10 @@ void UIPlayerPromoElement::Init(const CharPromoData& promodata, const engine::Sp
     if (engine::Button* apply = m_promoApplyBtn.GetIfAlive(); apply && !m_hooked) {
         apply->onClick.Add(this, &UIPlayerPromoElement::OnClick_PromoApplyBtn);
         m_hooked = true;
+        // The first promotion opens the first ability slot, so the guide's ability draw leads through it.
+        if (promodata.CharPromoID == 1)
+            UIGuideInteractor::Attach(apply->Owner(), QuestSubTypeNameEnum::CharPromoAbilityInstall, kGuidePromoteStep,
+                                      GuideInteratorActionType::Next);
     }
     const ItemData* cost =
         ItemManager::isAlive() ? ItemManager::Instance()->GetItemData(promodata.CostItemID) : nullptr;

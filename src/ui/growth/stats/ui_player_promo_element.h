@@ -21,6 +21,11 @@ class Label;
 
 namespace Varnholt {
 
+/// The guide's ability draw needs an open slot, so its steps lead through the first promotion: the
+/// promotion tab, then the first row's button; the ability tab and the draw follow (layout).
+inline constexpr int kGuidePromoTabStep = 2;
+inline constexpr int kGuidePromoteStep = 3;
+
 /// One stat bonus shown on a promotion row.
 struct UIPromoStatView {
     engine::Ref<engine::GameObject> StatGroup;

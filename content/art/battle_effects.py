@@ -147,6 +147,29 @@ SOUNDS = {
     "Hit_Magic": ["# A skill's burst: a rising shimmer and a soft pop.",
                   "synth 0.18 sine 600:1400 fade 0 0.18 0.12 tremolo 40 60 vol 0.45",
                   "synth 0.06 pinknoise fade 0 0.06 0.05 highpass 2000 vol 0.3"],
+    # The knight's blade landing, played for each of his strikes that finds its mark.
+    "Sword Slash A": ["# The knight's sword landing: a fast swish that bites into a dull stop.",
+                      "synth 0.07 whitenoise fade 0 0.07 0.05 bandpass 5200 1.5q vol 0.6",
+                      "synth 0.06 pinknoise fade 0 0.06 0.05 bandpass 2400 1q vol 0.5 pad 0.04",
+                      "synth 0.07 sine 220:110 fade 0 0.07 0.05 vol 0.7 pad 0.05"],
+    # What monsters, the phantom and the well sound like when struck: one of four picked at random.
+    "Bone_Break18": ["# A bone giving way: a dry crack over a short low knock.",
+                     "synth 0.03 whitenoise fade 0 0.03 0.02 highpass 3000 vol 0.7",
+                     "synth 0.04 brownnoise fade 0 0.04 0.03 bandpass 1400 1q vol 0.6 pad 0.02",
+                     "synth 0.09 sine 140:70 fade 0 0.09 0.07 vol 0.7"],
+    "se_mace_light": ["# A light mace blow: a hollow knock with a little ring.",
+                      "synth 0.1 sine 260:150 fade 0 0.1 0.08 vol 0.7",
+                      "synth 0.16 sine 880:840 fade 0 0.16 0.14 vol 0.2",
+                      "synth 0.04 pinknoise fade 0 0.04 0.03 lowpass 1800 vol 0.4"],
+    "BoneBreak_Arm_Tear01": ["# A heavier break: two quick cracks and a torn, falling rasp.",
+                             "synth 0.03 whitenoise fade 0 0.03 0.02 highpass 2600 vol 0.6",
+                             "synth 0.03 whitenoise fade 0 0.03 0.02 highpass 2200 vol 0.5 pad 0.05",
+                             "synth 0.14 brownnoise fade 0 0.14 0.12 bandpass 900 2q vol 0.6 pad 0.03",
+                             "synth 0.1 sine 110:60 fade 0 0.1 0.08 vol 0.6"],
+    "Bone_Break19": ["# A bone giving way, lower: a blunt crack and a thud.",
+                     "synth 0.04 whitenoise fade 0 0.04 0.03 bandpass 2200 1q vol 0.6",
+                     "synth 0.12 sine 100:50 fade 0 0.12 0.1 vol 0.8",
+                     "synth 0.05 brownnoise fade 0 0.05 0.04 lowpass 700 vol 0.5 pad 0.01"],
 }
 
 

@@ -27,7 +27,13 @@ TEST(SoundTableContent, EveryRowLoadsAndTheNamedSoundsExist) {
             table = SoundTableAsset::Parse(SoundTableAsset::kAsset, *bytes, error);
         });
     ASSERT_TRUE(table) << error;
-    for (const char* named : {"Button 5", "Collect Item"}) EXPECT_TRUE(table->GetSoundData(named)) << named;
+    // What the buttons, the battle's hits and the five modes' music ask for by name; one missing plays
+    // nothing, without a word.
+    for (const char* named :
+         {"Button 5", "Collect Item", "se_heal", "Sword Slash A", "Bone_Break18", "se_mace_light",
+          "BoneBreak_Arm_Tear01", "Bone_Break19", "Cinematic Trailer 1 min", "40 sec Version",
+          "The Epic Trailer short1", "Epic Cinematic Score", "Short Version", "01. Epic Cinematic (Full)"})
+        EXPECT_TRUE(table->GetSoundData(named)) << named;
 
     engine::Ref<SoundManager> sound = SoundManager::Instance();
     sound->StartRoutine(sound->Setup(table));

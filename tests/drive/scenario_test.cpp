@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "drive/scenario.h"
+#include "engine/platform/temp_folder.h"
 
 namespace Varnholt::Drive {
 namespace {
@@ -26,7 +27,10 @@ TEST(ScenarioTest, SplitsWordsWithQuotes) {
 }
 
 TEST(ScenarioTest, FollowsIncludesAndNamesLines) {
-    auto dir = std::filesystem::temp_directory_path() / "varnholt-scenario-test";
+    // A folder of its own, since other test runs may share the machine's temporary folder.
+    engine::test::TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
+    ASSERT_FALSE(dir.empty());
     std::filesystem::create_directories(dir / "shared");
     std::ofstream(dir / "main.play") << "# a comment\n\ntap Start\ninclude shared/steps.play\nshot end.png\n";
     std::ofstream(dir / "shared" / "steps.play") << "wait 1\n";
@@ -41,7 +45,6 @@ TEST(ScenarioTest, FollowsIncludesAndNamesLines) {
     std::ofstream(dir / "loop.play") << "include loop.play\n";
     EXPECT_FALSE(ReadScenario(dir / "loop.play", error));
     EXPECT_NE(error.find("includes itself"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The decks connected to the player's state: the wallet's level-up check reads the decks' open slot
 // counts and hands them the knight record that opens more, the parties see the ally page, and only an
-// owned skill is placed.
+// owned skill is placed. The promotion and the skill combine reach analytics through the links it sets.
 
 #include "player/decks/connect_decks.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "live/analytics/third_party_log.h"
-#include "sdk/reporting/analytics_service.h"
 
 #include "player/ally/ally_data_manager.h"
 #include "player/deck_fixture.h"
@@ -16,6 +16,7 @@
 #include "player/decks/skill_slot_manager.h"
 #include "player/player_data_manager.h"
 #include "player/skill/skill_data_manager.h"
+#include "sdk/reporting/analytics_service.h"
 
 namespace Varnholt::test {
 namespace {
@@ -56,31 +57,41 @@ TEST_F(ConnectDecksTest, TheWalletOpensTheDecksSlotsThroughItsLinks) {
     EXPECT_EQ(SkillSlotManager::Instance()->FindSlot(2)->SkillData, nullptr) << "one not owned is not";
 }
 
-class EventNames final : public AnalyticsService {
+/// Remembers each event's name and parameter values.
+class RecordingAnalytics final : public AnalyticsService {
 public:
-    explicit EventNames(std::vector<std::string>& names) : m_names(names) {}
+    explicit RecordingAnalytics(std::vector<std::string>& sent) : m_sent(sent) {}
     void SetUserId(const std::string&) override {}
-    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>&) override {
-        m_names.emplace_back(name);
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override {
+        std::string line(name);
+        for (const AnalyticsParameter& p : parameters) line += " " + p.name + "=" + p.value.value_or("");
+        m_sent.push_back(line);
     }
 
 private:
-    std::vector<std::string>& m_names;
+    std::vector<std::string>& m_sent;
 };
 
-TEST_F(ConnectDecksTest, PromotionAndSkillCombineRepliesReachAnalytics) {
-    std::vector<std::string> names;
+TEST_F(ConnectDecksTest, PromotionAndSkillCombineReachAnalytics) {
+    std::vector<std::string> sent;
     ThirdPartyLog::SetServiceFactories(
-        *app, [&names](engine::Application&) { return std::make_unique<EventNames>(names); }, {});
-    ThirdPartyLog::Instance();
+        *app, [&sent](engine::Application&) { return std::make_unique<RecordingAnalytics>(sent); }, {});
     ConnectDecks();
 
-    PlayerStateLinks& wallet = PlayerDataManager::Instance()->links;
+    PlayerStateLinks& player = PlayerDataManager::Instance()->links;
     CollectionLinks& skills = SkillDataManager::Instance()->links;
-    ASSERT_TRUE(wallet.sendPromoLog && skills.sendSkillMixLog);
-    wallet.sendPromoLog(107, 50, 20, 30);
-    skills.sendSkillMixLog(SkillMixLog{});
-    EXPECT_EQ(names, (std::vector<std::string>{"log_char_promo", "log_skill_mix"}));
+    ASSERT_TRUE(player.sendPromoLog && skills.sendSkillMixLog);
+    player.sendPromoLog(70, 500, 300, 200);
+    skills.sendSkillMixLog(SkillMixLog{2, {1}, {6}, {5}, {1}, {3}, {0}, {1}, {1}});
+
+    auto has = [&sent](const std::string& event, const std::string& value) {
+        for (const std::string& line : sent)
+            if (line.starts_with(event) && line.find(value) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("log_char_promo", "=70")) << ::testing::PrintToString(sent);
+    EXPECT_TRUE(has("log_char_promo", "=300")) << "the used amount";
+    EXPECT_TRUE(has("log_skill_mix", "=2")) << ::testing::PrintToString(sent);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "battle/dungeons/dungeon_data_manager.h"
 #include "battle/dungeons/farm_stage_rows.h"
+#include "live/chat/chat_data_manager.h"
+#include "live/mail/mail_manager.h"
 #include "net/orv_server_manager.h"
 #include "player/decks/deck_storage.h"
 #include "player_fixture.h"
@@ -94,6 +96,28 @@ TEST_F(LoginHandOverTest, TheKnightsStagesAndRecordsAndTheRunsReadingsReachTheFa
     EXPECT_EQ(DungeonDataManager::Instance()->GetApplicationStartTimeSec(), 1768000000);
     EXPECT_EQ(DungeonDataManager::Instance()->GetLastOnLineTimeSec(), 1767990000);
     EXPECT_TRUE(records.SavedApplicationStartTime);
+}
+
+TEST_F(LoginHandOverTest, TheBlockListAndTheMailReachTheLiveServices) {
+    engine::Ref<OrvServerManager> server = OrvServerManager::Instance();
+    server->playerInfoData = PlayerInfo_ServerData{.player_uid = 7};
+    server->knight = KnightInfo_ServerData{.char_uid = 9, .char_level = 1};
+    server->player_chat_block_list = {{7, 55, "Brann"}};
+    // A shop mail and a normal one go to their own boxes; one long expired is left out.
+    server->mailbox_list = {{.mail_uid = 1, .mailbox_type = 1},
+                            {.mail_uid = 2, .mailbox_type = 2},
+                            {.mail_uid = 3, .mailbox_type = 2, .expired_timestamp = 1}};
+    server->SetServerTimeStamp("100");  // the clock stands past the third mail's end
+
+    LoginHandOver::Run();
+
+    EXPECT_TRUE(ChatDataManager::Instance()->IsBlockUser(55));
+    EXPECT_EQ(ChatDataManager::Instance()->BlockList().at(55), "Brann");
+    engine::Ref<MailManager> mail = MailManager::Instance();
+    ASSERT_EQ(mail->GetShopMailBox().size(), 1u);
+    EXPECT_EQ(mail->GetShopMailBox()[0].mail_uid, 1);
+    ASSERT_EQ(mail->GetNormalMailBox().size(), 1u);
+    EXPECT_EQ(mail->GetNormalMailBox()[0].mail_uid, 2);
 }
 
 TEST_F(LoginHandOverTest, WithoutAPlayerRecordNothingIsHandedOver) {

@@ -214,6 +214,27 @@ TEST_F(FarmPaths, AClearPaysItsBossEntryOnceAndMovesUpTheLadder) {
     ExpectRefused(kFinish, {Finish(99999, 2, ""), Finish(1, 0, ""), Finish(1, 7, boss.reward_id)}, ErrorCode::BadValue);
 }
 
+TEST_F(FarmPaths, TheBattleQueryCountsEachStagesClearsAndNoFailures) {
+    constexpr std::string_view kQuery = "api/v1/battle-get-all";
+    EXPECT_TRUE(Send<BattleFarmGetAllResponse>(kQuery, R"("is_cheat":false)").battle_farm_list.empty());
+    ClearFirstStage();
+    ClearFirstStage();
+    BattleFarmStartResponse table = StartStage(2);
+    Send<BattleFarmFinishResponse>(kFinish, Finish(2, 2, table.boss_reward_list[0].reward_id));
+    BattleFarmGetAllResponse reply = Send<BattleFarmGetAllResponse>(kQuery, R"("is_cheat":false)");
+    ASSERT_EQ(reply.battle_farm_list.size(), 1u) << "a failed attempt is no clear";
+    EXPECT_EQ(reply.battle_farm_list[0].farm_stage_id, 1);
+    EXPECT_EQ(reply.battle_farm_list[0].clear_count, 2);
+    EXPECT_EQ(reply.battle_farm_list[0].player_uid, player.playerUid);
+    ASSERT_TRUE(reply.knight);
+    EXPECT_EQ(reply.knight->farm_clear_max_stage_id, 1);
+    // Another player's knight is not this bearer's to ask about.
+    ServerReply other =
+        Post(kQuery, fmt::format(R"({{"player_uid":{},"char_uid":{}}})", player.playerUid, NewPlayer().charUid),
+             player.bearer);
+    EXPECT_NE(Int(Body(other), "error_code"), 0) << other.body;
+}
+
 TEST_F(FarmPaths, AFailedFinishPaysNothingWhateverIdItCarries) {
     BattleFarmStartResponse table = StartStage(1);
     const double gold = Amount(kGold);

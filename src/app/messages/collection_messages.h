@@ -10,6 +10,11 @@
 #include "data/charts/item_rows.h"
 #include "data/charts/skill_rows.h"
 
+namespace Varnholt {
+struct PlayerEquipInfo;
+struct PlayerSkillInfo;
+}  // namespace Varnholt
+
 namespace Varnholt::Event {
 
 /// The pending change of a worn piece, sent once the server has accepted it.
@@ -25,9 +30,21 @@ struct RefreshEquipmentInfoListMsg {
     std::vector<const EquipData*> datas;
 };
 
+/// One equipment row and the owned piece for a detail popup; declared, though no popup sends it.
+struct SetEquipmentPopupMsg {
+    const EquipData* equipmentdata = nullptr;
+    const PlayerEquipInfo* equipmentinfo = nullptr;
+};
+
 /// Skills that are new or whose count or level changed.
 struct RefreshSkillInfoListMsg {
     std::vector<const SkillData*> datas;
+};
+
+/// One skill row and the owned skill for a detail popup; declared, though no popup sends it.
+struct SetSkillPopupMsg {
+    const SkillData* skilldata = nullptr;
+    const PlayerSkillInfo* skillinfo = nullptr;
 };
 
 /// Each skill a rarity-up combination gave, with how many times.

@@ -54,6 +54,11 @@ struct RefreshPassUIMsg {
     std::vector<const PassInfo*> passInfos;
 };
 
+/// The pass steps to redraw; declared beside the refresh above, though nothing sends it.
+struct RefreshPassStepMsg {
+    std::vector<const PassInfo*> passInfos;
+};
+
 }  // namespace Event
 
 }  // namespace Varnholt

@@ -165,17 +165,16 @@ void ConnectLiveServices(GachaDataManager& gacha) {
         ThirdPartyLog::Instance()->SendLog_Gacha_BonusEvent(e.gacha_lv, e.type, e.reward_type, e.before_quan,
                                                             e.reward_quan, e.after_quan);
     };
-    // The promotion and skill combine replies report through the wallet's and the collection's links,
-    // which nothing else fills; without the facade the event is dropped.
+    // The promotion and the skill combine report themselves to analytics after their reply is applied.
     PlayerDataManager::Instance()->links.sendPromoLog = [](int usedType, double former, double used, double keep) {
-        if (ThirdPartyLog::isAlive()) ThirdPartyLog::Instance()->SendLog_Char_PromoEvent(usedType, former, used, keep);
+        if (engine::Ref<ThirdPartyLog> sink = ThirdPartyLog::Instance())
+            sink->SendLog_Char_PromoEvent(usedType, former, used, keep);
     };
-    if (engine::Ref<SkillDataManager> owned = SkillDataManager::Instance())
-        owned->links.sendSkillMixLog = [](const SkillMixLog& e) {
-            if (!ThirdPartyLog::isAlive()) return;
-            ThirdPartyLog::Instance()->SendLog_Skill_MixEvent(e.rarity, e.usedTypes, e.formerQuan, e.usedQuan,
-                                                              e.keepQuan, e.rewardTypes, e.beforeQuan, e.rewardQuan,
-                                                              e.afterQuan);
+    if (engine::Ref<SkillDataManager> skills = SkillDataManager::Instance())
+        skills->links.sendSkillMixLog = [](const SkillMixLog& log) {
+            if (engine::Ref<ThirdPartyLog> sink = ThirdPartyLog::Instance())
+                sink->SendLog_Skill_MixEvent(log.rarity, log.usedTypes, log.formerQuan, log.usedQuan, log.keepQuan,
+                                             log.rewardTypes, log.beforeQuan, log.rewardQuan, log.afterQuan);
         };
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The farming stage's paths: a start rolls the stage's reward tables, uploads pay the kills' reward ids,
-// a finish closes a boss attempt (a clear pays the boss entry and moves the knight up the ladder), and the
-// access-time heartbeat records absences, which the offline reward's claim pays once.
+// a finish closes a boss attempt (a clear pays the boss entry, counts the clear and moves the knight up the
+// ladder), the battle query lists those counts, and the access-time heartbeat records absences, which the
+// offline reward's claim pays once.
 
 #include <fmt/format.h>
 
@@ -124,6 +125,7 @@ BattleFarmFinishResponse Finish(const BattleFarmFinishRequest& request, RequestC
         FarmStore store(context.db);
         FarmRewardEntry boss = ValidEntry(context, store, request.reward_id, stage.FarmStageID, true);
         store.SpendTable(context.caller.playerUid, boss.generation);
+        store.AddClear(context.caller.playerUid, stage.FarmStageID);
         const int clearedBefore = knight.farm_clear_max_stage_id;
         knight.farm_clear_max_stage_id = HigherStage(context, knight.farm_clear_max_stage_id, stage);
         if (knight.farm_clear_max_stage_id != clearedBefore)
@@ -135,6 +137,14 @@ BattleFarmFinishResponse Finish(const BattleFarmFinishRequest& request, RequestC
     }
     reply.knight = knight;
     reply.quest_list = ChangedQuests(context, context.caller.playerUid);
+    return reply;
+}
+
+/// The knight and how often each farm stage's boss was beaten. The game itself never asks for it.
+BattleFarmGetAllResponse GetAll(const BattleFarmGetAllRequest& request, RequestContext& context) {
+    BattleFarmGetAllResponse reply;
+    reply.knight = OwnKnight(context, request.char_uid);
+    reply.battle_farm_list = FarmStore(context.db).Clears(context.caller.playerUid);
     return reply;
 }
 
@@ -212,6 +222,8 @@ void AddFarmArea(RouteTable& routes) {
                                   ? request.reward_id
                                   : std::string();
                    }));
+    routes.Add(std::string(EndpointPaths::API_Battle_Get_All),
+               TypedRoute<BattleFarmGetAllRequest, BattleFarmGetAllResponse>(Access::Bearer, GetAll));
     routes.Add(std::string(EndpointPaths::API_Player_Access_Time_Set),
                TypedRoute<PlayerAccessTimeSetRequest, PlayerAccessTimeSetResponse>(Access::Bearer, AccessTime));
     routes.Add(std::string(EndpointPaths::API_Offline_Reward),

@@ -14,6 +14,8 @@ CREATE TABLE IF NOT EXISTS farm_rewards (player_uid INTEGER NOT NULL, reward_id 
     generation INTEGER NOT NULL, boss INTEGER NOT NULL, entry TEXT NOT NULL, PRIMARY KEY (player_uid, reward_id));
 CREATE TABLE IF NOT EXISTS farm_access (player_uid INTEGER PRIMARY KEY, last_access REAL NOT NULL DEFAULT 0,
     offline_seconds INTEGER NOT NULL DEFAULT 0, offline_stage_id INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS farm_clears (player_uid INTEGER NOT NULL, farm_stage_id INTEGER NOT NULL,
+    clear_count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player_uid, farm_stage_id));
 )";
 }
 
@@ -59,6 +61,23 @@ std::optional<FarmRewardEntry> FarmStore::Entry(int playerUid, const std::string
 void FarmStore::SpendTable(int playerUid, int generation) {
     m_db.Execute("UPDATE farm_tables SET spent = 1 WHERE player_uid = ? AND generation = ?",
                  {std::int64_t{playerUid}, std::int64_t{generation}});
+}
+
+void FarmStore::AddClear(int playerUid, int stageId) {
+    // Saturates: a count held in 32 bits never wraps to a negative number.
+    m_db.Execute(
+        "INSERT INTO farm_clears (player_uid, farm_stage_id, clear_count) VALUES (?, ?, 1) "
+        "ON CONFLICT (player_uid, farm_stage_id) DO UPDATE SET clear_count = MIN(clear_count + 1, 2147483647)",
+        {std::int64_t{playerUid}, std::int64_t{stageId}});
+}
+
+std::vector<Varnholt::BattleFarmListInfo_ServerData> FarmStore::Clears(int playerUid) {
+    std::vector<Varnholt::BattleFarmListInfo_ServerData> list;
+    for (const SqlRow& row :
+         m_db.Query("SELECT farm_stage_id, clear_count FROM farm_clears WHERE player_uid = ? ORDER BY farm_stage_id",
+                    {std::int64_t{playerUid}}))
+        list.push_back({playerUid, static_cast<int>(SqlInt(row[0])), static_cast<int>(SqlInt(row[1]))});
+    return list;
 }
 
 FarmAccessRecord FarmStore::Access(int playerUid) {

@@ -1,7 +1,8 @@
 #pragma once
 // The farm's own server state beside the player tables: the reward tables each start rolled (the newest
 // two stay valid, so ids a client rolled just before a new start still pay), whether a table's boss has
-// been cleared, and what the access-time heartbeat records for the offline reward.
+// been cleared, how often each stage's boss was beaten, and what the access-time heartbeat records for the
+// offline reward.
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,11 @@ public:
     std::optional<FarmRewardEntry> Entry(int playerUid, const std::string& rewardId);
     /// Marks the boss of a table as cleared, so no other boss id of that table pays.
     void SpendTable(int playerUid, int generation);
+
+    /// Counts one more clear of a stage's boss.
+    void AddClear(int playerUid, int stageId);
+    /// How often each stage's boss was cleared, by stage id.
+    std::vector<Varnholt::BattleFarmListInfo_ServerData> Clears(int playerUid);
 
     FarmAccessRecord Access(int playerUid);
     void PutAccess(int playerUid, const FarmAccessRecord& record);

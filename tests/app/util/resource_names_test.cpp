@@ -13,6 +13,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/application.h"
 #include "engine/host/program_folder.h"
+#include "engine/platform/temp_folder.h"
 
 namespace Varnholt {
 namespace {
@@ -51,8 +52,10 @@ TEST(ResourceNamesTest, FileTitleAndCompare) {
     EXPECT_EQ(Util::GetFileTitle("Item"), "Item");
     EXPECT_EQ(Util::GetResourceBundleTag(nullptr), "");
 
-    auto dir = std::filesystem::temp_directory_path() / "varnholt_file_compare";
-    std::filesystem::create_directories(dir);
+    // A folder of its own, since other test runs may share the machine's temporary folder.
+    engine::test::TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
+    ASSERT_FALSE(dir.empty());
     auto write = [&](const char* name, const char* bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
         return (dir / name).string();
@@ -64,7 +67,6 @@ TEST(ResourceNamesTest, FileTitleAndCompare) {
     EXPECT_FALSE(Util::FileCompare(a, other));
     EXPECT_FALSE(Util::FileCompare(a, shorter));
     EXPECT_ANY_THROW(Util::FileCompare(a, (dir / "missing").string()));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ResourceNamesTest, NicknameCheck) {

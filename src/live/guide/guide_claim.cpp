@@ -90,8 +90,9 @@ void GuideManager::API_Quest_RewardResponse(const QuestRewardResponse& reply) {
     }
     HideFocus();
     QuestInfo* claimed = kept ? kept : m_currentGuide;
-    if (claimed && claimed->QuestSubType == QuestSubTypeNameEnum::ReceiveMail && ProjectReviewManager::isAlive())
-        ProjectReviewManager::Instance()->ShowReview();
+    // The review manager is made on first use: nothing else creates it.
+    if (claimed && claimed->QuestSubType == QuestSubTypeNameEnum::ReceiveMail)
+        if (engine::Ref<ProjectReviewManager> review = ProjectReviewManager::Instance()) review->ShowReview();
     const FirstReward reward(claimed && m_questLocalChart ? m_questLocalChart->GetQuestData(claimed->QuestID)
                                                           : nullptr);
     const int before = reward.Owned();

@@ -9,6 +9,7 @@
 #include "battle/dungeons/dungeon_data_manager.h"
 #include "data/charts/quest_local_chart.h"
 #include "live/mail/mail_manager.h"
+#include "live/project_review_manager.h"
 #include "live/quest/quest_manager.h"
 #include "net/senders/sender_fixture.h"
 #include "player/player_training_data_manager.h"
@@ -241,6 +242,33 @@ TEST_F(GuideManagerTest, AClaimMovesTheChainOnAndAFailedOneCanBeRepeated) {
     EXPECT_TRUE(quest.IsComplete);
     EXPECT_FALSE(quest.IsNeedReward);
     EXPECT_TRUE(pass.IsNeedReward) << "the quest not claimed stays claimable";
+}
+
+// The claim of the mail mission asks the store for its review prompt, though no scene holds the
+// review manager beforehand.
+TEST_F(GuideManagerTest, TheMailMissionClaimAsksForTheReview) {
+    struct Review final : StoreReview {
+        explicit Review(int& asked) : asked(asked) {}
+        void RequestReviewFlow(Done) override { ++asked; }
+        void LaunchReviewFlow(Done) override {}
+        int& asked;
+    };
+    int asked = 0;
+    ProjectReviewManager::SetReviewFactory(*app,
+                                           [&asked](engine::Application&) { return std::make_unique<Review>(asked); });
+    Choose(1);
+    ASSERT_EQ(Current(), kMail);
+    QuestInfo& quest = *Guide().GetCurrentGuideData();
+    quest.CurrentCount = 1;
+    quest.IsNeedReward = true;
+    Guide().OnCompleteQuest(quest);
+    ASSERT_EQ(SentTo("api/v1/quest-reward"), 1u);
+    http->Answer(http->sent.size() - 1,
+                 ScriptedHttpClient::Ok(R"({"error_code":0,"player":{"guide_last_complete_sequence":2},
+        "quest_list":[{"quest_id":302,"quest_count":1,"quest_daily_reward_timestamp":5}]})"));
+    Frames(2);
+    EXPECT_FALSE(Guide().IsClaimWaiting());
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

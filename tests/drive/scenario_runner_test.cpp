@@ -109,6 +109,10 @@ void BuildQuitScene(SceneContext& context) {
 
 const SceneRegistration kQuitScene{"quit-test", &BuildQuitScene};
 
+// A back action that only puts itself back: the panel it belongs to can never be left. A plain function,
+// since a closure that held itself would never be freed.
+void PushStuckAction() { AOSBackBtnManager::Instance()->EnterBackBtnAction(&PushStuckAction); }
+
 /// The game's back key over a main screen whose quit question shows when nothing is open; "Open" opens a panel
 /// that pushes its close, "Stuck" one that swallows every back key by pushing itself again. With `noQuestion`,
 /// the back key with nothing open shows nothing at all.
@@ -141,9 +145,7 @@ void BuildBackScene(SceneContext& context, bool noQuestion) {
     });
     button("Stuck", 200, [shownPanel] {
         shownPanel->SetActive(true);
-        std::shared_ptr<std::function<void()>> again = std::make_shared<std::function<void()>>();
-        *again = [again] { AOSBackBtnManager::Instance()->EnterBackBtnAction(*again); };
-        AOSBackBtnManager::Instance()->EnterBackBtnAction(*again);
+        PushStuckAction();
     });
 }
 
